@@ -1,0 +1,31 @@
+# Fails the configuration when one of the given targets links Qt, directly or through
+# another target. Qt's imported targets are only visible below window/, so a stray
+# target_link_libraries(... Qt6::Core) elsewhere already fails; this also catches a
+# plain "Qt6Core" or a path to a Qt library.
+function(_vestrel_collect_links target out)
+    set(seen ${${out}})
+    if(target IN_LIST seen)
+        return()
+    endif()
+    list(APPEND seen ${target})
+    if(TARGET ${target})
+        get_target_property(libs ${target} LINK_LIBRARIES)
+        get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+        foreach(lib IN LISTS libs ilibs)
+            if(lib AND NOT lib MATCHES "NOTFOUND$")
+                if(lib MATCHES "[Qq]t[56]")
+                    message(FATAL_ERROR "${target} must not link Qt (found ${lib})")
+                endif()
+                _vestrel_collect_links(${lib} seen)
+            endif()
+        endforeach()
+    endif()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(vestrel_forbid_qt)
+    foreach(target IN LISTS ARGN)
+        set(seen "")
+        _vestrel_collect_links(${target} seen)
+    endforeach()
+endfunction()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs every test.
+# VESTREL_SANITIZE=1 builds and runs them under AddressSanitizer + UBSan in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ "${VESTREL_SANITIZE:-0}" == 1 ]]; then
+    build_dir=build-asan
+    scripts/setup.sh "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=OFF
+    export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+else
+    build_dir=build
+    scripts/setup.sh "$build_dir"
+fi
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
