@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+
+#include "display/Canvas.h"
+#include "pictures/PixelSurface.h"
+
+// The canvas of an image control, drawn straight into a QImage (Format_RGB32) with the
+// exact pixel rules of the formula panels, and with single-pixel access for the pictures.
+// The image must outlive the canvas.
+class QtCanvas : public display::Canvas, public pictures::PixelSurface {
+public:
+    explicit QtCanvas(QImage& image);
+
+    // display::Canvas
+    void SetBrushColor(display::Color color) override;
+    void SetBrushStyle(display::BrushStyle style) override;
+    void SetPenColor(display::Color color) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+
+    // pictures::PixelSurface
+    int width() const override;
+    int height() const override;
+    pictures::Color Pixel(int x, int y) const override;
+    void SetPixel(int x, int y, pictures::Color color) override;
+
+    // The one place where colour values and Qt's pixel format meet.
+    static QRgb toQRgb(std::uint32_t color);
+    static std::uint32_t fromQRgb(QRgb rgb);
+
+    // The face used for "MS Sans Serif", 8 points: 11-pixel sans-serif with Cyrillic.
+    static QFont panelFont();
+
+private:
+    QImage& image_;
+    display::Color brushColor_ = display::clWhite;
+    display::BrushStyle brushStyle_ = display::BrushStyle::bsSolid;
+    display::Color penColor_ = display::clBlack;
+    QPoint position_{0, 0};
+};
