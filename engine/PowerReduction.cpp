@@ -1,0 +1,167 @@
+#include "engine/PowerReduction.h"
+
+#include <vector>
+
+#include "engine/LiteralReduction.h"
+#include "engine/PowerTerms.h"
+#include "engine/SignedDecimal.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+void uproshenie2(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        out.push_back(text[i]);
+        if (text[i] != '(') {
+            continue;
+        }
+        // The first variable carries no sign, so the count starts at 1.
+        long long count = 1;
+        std::size_t j = i + 1;
+        for (; j < size && text[j] != ')'; ++j) {
+            count += text[j] == '+' ? 1 : text[j] == '-' ? -1 : 0;
+        }
+        out += std::to_string(count);
+        out += "x)";
+        i = j;
+    }
+    text = std::move(out);
+}
+
+void uproshenie3(std::string& text) {
+    std::vector<PowerTerm> terms;
+    if (!parsePowerTerms(text, terms)) {
+        literal::uproshenie3(text);
+        return;
+    }
+    // In a text of whole terms the passes reach the negative multipliers from left to
+    // right and each pass changes only its own term, so one sweep does them all. A sin
+    // term with a coefficient would have a digit turned into a sign: left to the passes.
+    for (const PowerTerm& term : terms) {
+        if (term.name == 's' && term.multiplier[0] == '-' && !term.coefficient.empty()) {
+            literal::uproshenie3(text);
+            return;
+        }
+    }
+    std::string out;
+    out.reserve(text.size());
+    const std::string_view all(text);
+    for (const PowerTerm& term : terms) {
+        if (term.multiplier[0] != '-') {
+            out.append(all.substr(term.begin, term.end - term.begin));
+            continue;
+        }
+        const char sign = text[term.begin];
+        out.push_back(term.name == 's' ? (sign == '-' ? '+' : '-') : sign);
+        out.append(term.coefficient);
+        out += term.name == 's' ? "sin(" : "cos(";
+        out.append(term.multiplier.substr(1));
+        out += "x)";
+    }
+    text = std::move(out);
+}
+
+void uproshenie4(std::string& text) {
+    std::vector<PowerTerm> terms;
+    if (!parsePowerTerms(text, terms)) {
+        literal::uproshenie4(text);
+        return;
+    }
+    // Gather the terms by multiplier text, in the order of first occurrence. A term that
+    // is merged into an earlier one must carry no coefficient, as the passes read the
+    // character in front of its name as its sign; otherwise the passes do the work.
+    struct Group {
+        std::size_t first;  // index into terms
+        SignedDecimal value;
+        bool merged = false;
+    };
+    std::vector<Group> groups;
+    std::vector<std::size_t> groupOf(terms.size());
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        const PowerTerm& term = terms[k];
+        std::size_t g = 0;
+        while (g < groups.size() && terms[groups[g].first].multiplier != term.multiplier) {
+            ++g;
+        }
+        if (g == groups.size()) {
+            groups.push_back({k, SignedDecimal(text[term.begin] == '-', term.coefficient)});
+        } else {
+            if (!term.coefficient.empty()) {
+                literal::uproshenie4(text);
+                return;
+            }
+            groups[g].value.step(text[term.begin] == '-');
+            groups[g].merged = true;
+        }
+        groupOf[k] = g;
+    }
+    std::string out;
+    out.reserve(text.size());
+    const std::string_view all(text);
+    for (const Group& group : groups) {
+        const PowerTerm& term = terms[group.first];
+        if (!group.merged) {
+            out.append(all.substr(term.begin, term.end - term.begin));
+            continue;
+        }
+        out += group.value.signedText();
+        const std::size_t name = term.begin + 1 + term.coefficient.size();
+        out.append(all.substr(name, term.end - name));
+    }
+    text = std::move(out);
+}
+
+void uproshenie5(std::string& text) {
+    const long long L = static_cast<long long>(text.size());
+    std::string out;
+    out.reserve(text.size() + 1);
+    long long i = 1;
+    while (i <= L &&
+           !(charAt(text, i) == '0' && charAt(text, i + 1) == 'x' && charAt(text, i - 1) == '(')) {
+        ++i;
+    }
+    if (i <= L) {
+        // The term of multiplier 0: its sign and coefficient digits stand at k .. i-5.
+        long long k = i - 5;
+        while (isDigitAt(text, k)) {
+            --k;
+        }
+        out.append(slice(text, 1, k - 1));
+        if (charAt(text, i - 2) == 's') {
+            out.append(slice(text, k, i - 5));  // ch(0) = 1: the term becomes a constant
+            if (k == i - 5) {
+                out.push_back('1');
+            }
+        }
+        out.append(slice(text, i + 3, L));
+    } else {
+        out = text;
+    }
+
+    // The leading sign goes, unless it is a minus.
+    if (!out.empty() && out[0] != '-') {
+        out.erase(0, 1);
+    }
+
+    text.clear();
+    const long long M = static_cast<long long>(out.size());
+    for (long long j = 1; j <= M; ++j) {
+        if (!(charAt(out, j) == '1' && charAt(out, j - 1) == '(' && charAt(out, j + 1) == 'x')) {
+            text.push_back(out[static_cast<std::size_t>(j - 1)]);
+        }
+    }
+}
+
+std::string reducePower(std::string expanded) {
+    uproshenie2(expanded);
+    expanded.insert(expanded.begin(), '+');
+    uproshenie3(expanded);
+    uproshenie4(expanded);
+    uproshenie5(expanded);
+    return expanded;
+}
+
+}  // namespace engine
