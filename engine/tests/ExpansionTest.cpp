@@ -1,0 +1,90 @@
+#include "engine/Expansion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::Kind;
+
+// The expansion in closed form, built independently of the rewriting: one term per
+// choice of the signs s2..sn.
+std::string closedForm(Kind kind, int n) {
+    if (n == 1) {
+        return kind == Kind::Sin ? "sin(x1)" : "cos(x1)";
+    }
+    const int choices = 1 << (n - 1);
+    std::string out;
+    for (int k = 0; k < choices; ++k) {
+        // s2 changes slowest. For sin "+" comes first; for cos "-" comes first.
+        int minuses = 0;
+        std::string args = "x1";
+        for (int v = 2; v <= n; ++v) {
+            const bool bit = (k >> (n - v)) & 1;
+            const bool minus = kind == Kind::Sin ? bit : !bit;
+            minuses += minus;
+            args += minus ? "-x" : "+x";
+            args += std::to_string(v);
+        }
+        const char* name = kind == Kind::Cos || n % 2 == 0 ? "cos" : "sin";
+        if (k > 0) {
+            out += kind == Kind::Cos || minuses % 2 == 0 ? "+" : "-";
+        }
+        out += std::string(name) + "(" + args + ")";
+    }
+    return out;
+}
+
+TEST(Expansion1, SmallProductsGiveTheTabulatedSums) {
+    const struct {
+        Kind kind;
+        int n;
+        const char* expected;
+    } cases[] = {
+        {Kind::Sin, 1, "sin(x1)"},
+        {Kind::Cos, 1, "cos(x1)"},
+        {Kind::Sin, 2, "cos(x1+x2)-cos(x1-x2)"},
+        {Kind::Sin, 3, "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)"},
+        {Kind::Sin, 4,
+         "cos(x1+x2+x3+x4)-cos(x1+x2+x3-x4)-cos(x1+x2-x3+x4)+cos(x1+x2-x3-x4)-cos(x1-x2+x3+x4)"
+         "+cos(x1-x2+x3-x4)+cos(x1-x2-x3+x4)-cos(x1-x2-x3-x4)"},
+        {Kind::Cos, 2, "cos(x1-x2)+cos(x1+x2)"},
+        {Kind::Cos, 3, "cos(x1-x2-x3)+cos(x1-x2+x3)+cos(x1+x2-x3)+cos(x1+x2+x3)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::expansion1(c.kind, c.n), c.expected) << c.n;
+    }
+}
+
+TEST(Expansion1, EveryProductMatchesTheClosedFormAndTheLengthTable) {
+    const std::size_t lengths[] = {7, 21, 55, 135, 319, 735, 1663, 3711, 8191, 18431, 40959, 90111};
+    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= 12; ++n) {
+            const std::string text = engine::expansion1(kind, n);
+            EXPECT_EQ(text.size(), lengths[n - 1]) << n;
+            EXPECT_EQ(text, closedForm(kind, n)) << "kind " << int(kind) << ", n " << n;
+        }
+    }
+}
+
+TEST(Expansion1, ElevenSinesGiveATermOfSinePerSignChoice) {
+    const std::string text = engine::expansion1(Kind::Sin, 11);
+    std::size_t terms = 0;
+    for (std::size_t at = text.find("sin(x1"); at != std::string::npos;
+         at = text.find("sin(x1", at + 1)) {
+        ++terms;
+    }
+    EXPECT_EQ(terms, 1024u);
+    EXPECT_EQ(text.find("cos"), std::string::npos);
+    EXPECT_EQ(engine::expansion1(Kind::Sin, 12).find("sin"), std::string::npos);
+}
+
+TEST(Expansion1, CountsOutsideOneToTwelveGiveTheEmptyText) {
+    for (int n : {0, -1, 13, 1000}) {
+        EXPECT_EQ(engine::expansion1(Kind::Sin, n), "") << n;
+        EXPECT_EQ(engine::expansion1(Kind::Cos, n), "") << n;
+    }
+}
+
+}  // namespace

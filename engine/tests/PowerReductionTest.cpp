@@ -1,0 +1,285 @@
+#include "engine/PowerReduction.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Expansion.h"
+#include "engine/LiteralReduction.h"
+#include "engine/Rules.h"
+
+namespace {
+
+using engine::Kind;
+using Routine = void (*)(std::string&);
+
+std::string applied(Routine routine, std::string text) {
+    routine(text);
+    return text;
+}
+
+struct ChainStep {
+    Routine routine;  // nullptr: the "+" the power commands put in front
+    const char* after;
+};
+
+void expectChain(const std::string& start, const std::vector<ChainStep>& steps) {
+    std::string text = start;
+    for (const ChainStep& step : steps) {
+        if (step.routine) {
+            step.routine(text);
+        } else {
+            text.insert(text.begin(), '+');
+        }
+        EXPECT_EQ(text, step.after);
+    }
+}
+
+TEST(PowerChain, CubeOfShStepByStep) {
+    expectChain(engine::expansion1(Kind::Sin, 3),
+                {{engine::uproshenie2, "sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
+                 {nullptr, "+sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
+                 {engine::uproshenie3, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)"},
+                 {engine::uproshenie4, "+sin(3x)-3sin(1x)"},
+                 {engine::uproshenie5, "sin(3x)-3sin(x)"}});
+}
+
+TEST(PowerChain, FourthPowerOfChStepByStep) {
+    expectChain(
+        engine::expansion1(Kind::Cos, 4),
+        {{engine::uproshenie2, "cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
+         {nullptr, "+cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
+         {engine::uproshenie3, "+cos(2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
+         {engine::uproshenie4, "+4cos(2x)+3cos(0x)+cos(4x)"},
+         {engine::uproshenie5, "4cos(2x)+3+cos(4x)"}});
+}
+
+TEST(PowerChain, EveryPowerGivesItsReductionFormula) {
+    const char* sh[] = {"sin(x)",
+                        "cos(2x)-1",
+                        "sin(3x)-3sin(x)",
+                        "cos(4x)-4cos(2x)+3",
+                        "sin(5x)-5sin(3x)+10sin(x)",
+                        "cos(6x)-6cos(4x)+15cos(2x)-10",
+                        "sin(7x)-7sin(5x)+21sin(3x)-35sin(x)",
+                        "cos(8x)-8cos(6x)+28cos(4x)-56cos(2x)+35",
+                        "sin(9x)-9sin(7x)+36sin(5x)-84sin(3x)+126sin(x)",
+                        "cos(10x)-10cos(8x)+45cos(6x)-120cos(4x)+210cos(2x)-126",
+                        "sin(11x)-11sin(9x)+55sin(7x)-165sin(5x)+330sin(3x)-462sin(x)",
+                        "cos(12x)-12cos(10x)+66cos(8x)-220cos(6x)+495cos(4x)-792cos(2x)+462"};
+    const char* ch[] = {"cos(x)",
+                        "1+cos(2x)",
+                        "3cos(x)+cos(3x)",
+                        "4cos(2x)+3+cos(4x)",
+                        "5cos(3x)+10cos(x)+cos(5x)",
+                        "6cos(4x)+15cos(2x)+10+cos(6x)",
+                        "7cos(5x)+21cos(3x)+35cos(x)+cos(7x)",
+                        "8cos(6x)+28cos(4x)+56cos(2x)+35+cos(8x)",
+                        "9cos(7x)+36cos(5x)+84cos(3x)+126cos(x)+cos(9x)",
+                        "10cos(8x)+45cos(6x)+120cos(4x)+210cos(2x)+126+cos(10x)",
+                        "11cos(9x)+55cos(7x)+165cos(5x)+330cos(3x)+462cos(x)+cos(11x)",
+                        "12cos(10x)+66cos(8x)+220cos(6x)+495cos(4x)+792cos(2x)+462+cos(12x)"};
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(engine::reducePower(engine::expansion1(Kind::Sin, n)), sh[n - 1]) << n;
+        EXPECT_EQ(engine::reducePower(engine::expansion1(Kind::Cos, n)), ch[n - 1]) << n;
+    }
+}
+
+int negativeMultipliers(const std::string& text) {
+    int count = 0;
+    for (std::size_t at = text.find("(-"); at != std::string::npos; at = text.find("(-", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(PowerChain, LengthsAndPassCountsMatchTheTable) {
+    const struct {
+        int n;
+        std::size_t expanded, afterMultiples;
+        int negativePasses, mergePasses;
+        std::size_t finished;
+    } rows[] = {{3, 55, 32, 1, 2, 15},
+                {8, 3711, 1052, 29, 123, 39},
+                {11, 40959, 8578, 386, 1018, 60},
+                {12, 90111, 16958, 562, 2041, 66}};
+    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (const auto& row : rows) {
+            std::string text = engine::expansion1(kind, row.n);
+            EXPECT_EQ(text.size(), row.expanded);
+            engine::uproshenie2(text);
+            EXPECT_EQ(text.size(), row.afterMultiples);
+            text.insert(text.begin(), '+');
+            // uproshenie3 takes one pass per negative multiplier ...
+            EXPECT_EQ(negativeMultipliers(text), row.negativePasses) << row.n;
+            engine::uproshenie3(text);
+            EXPECT_EQ(negativeMultipliers(text), 0);
+            // ... and uproshenie4 one pass per term it removes.
+            const auto terms = [](const std::string& t) {
+                return std::count(t.begin(), t.end(), '(');
+            };
+            const auto before = terms(text);
+            engine::uproshenie4(text);
+            EXPECT_EQ(before - terms(text), row.mergePasses) << row.n;
+            engine::uproshenie5(text);
+            EXPECT_EQ(text.size(), row.finished) << row.n;
+        }
+    }
+}
+
+struct RoutineCase {
+    Routine routine;
+    const char* input;
+    const char* expected;
+};
+
+TEST(PowerRoutines, EdgeCases) {
+    const RoutineCase cases[] = {
+        {engine::uproshenie2, "sin(x1)", "sin(1x)"},
+        {engine::uproshenie2, "sin(x1+x2-x3)", "sin(1x)"},
+        {engine::uproshenie2, "cos(x1-x2-x3-x4)", "cos(-2x)"},
+        {engine::uproshenie2, "cos(x1-x2-x3-x4-x5-x6-x7-x8-x9-x10-x11-x12)", "cos(-10x)"},
+        {engine::uproshenie3, "+cos(-2x)", "+cos(2x)"},
+        {engine::uproshenie3, "+sin(-1x)", "-sin(1x)"},
+        {engine::uproshenie3, "-sin(-3x)", "+sin(3x)"},
+        {engine::uproshenie3, "+sin(1x)", "+sin(1x)"},
+        {engine::uproshenie4, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)", "+sin(3x)-3sin(1x)"},
+        {engine::uproshenie4, "+9sin(1x)+sin(1x)", "+10sin(1x)"},
+        {engine::uproshenie4, "+10sin(1x)+sin(1x)", "+11sin(1x)"},
+        {engine::uproshenie4, "-10cos(2x)-cos(2x)", "-11cos(2x)"},
+        {engine::uproshenie4, "+cos(1x)+cos(11x)", "+cos(1x)+cos(11x)"},
+        {engine::uproshenie4, "+cos(11x)+cos(1x)+cos(11x)", "+2cos(11x)+cos(1x)"},
+        {engine::uproshenie4, "+sin(1x)", "+sin(1x)"},
+        // mixed signs: a coefficient that reaches 0 is written "+0", so the term keeps a
+        // sign; 1 reached by merging is written out
+        {engine::uproshenie4, "+sin(1x)-sin(1x)", "+0sin(1x)"},
+        {engine::uproshenie4, "+cos(2x)+sin(1x)-sin(1x)-sin(1x)", "+cos(2x)-1sin(1x)"},
+        {engine::uproshenie4, "-cos(2x)+cos(2x)+cos(2x)", "+1cos(2x)"},
+        {engine::uproshenie5, "+sin(1x)", "sin(x)"},
+        {engine::uproshenie5, "+cos(2x)-cos(0x)", "cos(2x)-1"},
+        {engine::uproshenie5, "+sin(2x)-sin(0x)", "sin(2x)"},
+        {engine::uproshenie5, "+4cos(2x)+3cos(0x)+cos(4x)", "4cos(2x)+3+cos(4x)"},
+        {engine::uproshenie5, "+cos(11x)+cos(1x)", "cos(11x)+cos(x)"},
+        {engine::uproshenie5, "-cos(2x)+cos(0x)", "-cos(2x)+1"},
+        {engine::uproshenie5, "+12cos(0x)-cos(0x)", "12-cos(0x)"},
+        {engine::uproshenie5, "+cos(0x)+cos(2x)", "1+cos(2x)"},
+    };
+    for (const RoutineCase& c : cases) {
+        EXPECT_EQ(applied(c.routine, c.input), c.expected) << c.input;
+    }
+}
+
+TEST(PowerRoutines, NoCoefficientEverPassesThroughZeroOnTheChain) {
+    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= 12; ++n) {
+            const std::string finished = engine::reducePower(engine::expansion1(kind, n));
+            EXPECT_EQ(finished.find("+0"), std::string::npos) << n;
+        }
+    }
+}
+
+// Texts the routines were not made for. A position past either end holds no character:
+// nothing is read or written out of bounds and every routine stops.
+TEST(PowerRoutines, TextsOutsideTheNotationAreHandledSafely) {
+    const RoutineCase cases[] = {
+        {engine::uproshenie2, "(", "(1x)"},  // no ")" to end the list
+        {engine::uproshenie2, "sin(x1", "sin(1x)"},
+        {engine::uproshenie2, ")(", ")(1x)"},
+        {engine::uproshenie3, "sin(-1x)", "sin(1x)"},  // no sign in front of the first term
+        {engine::uproshenie3, "in(-1x)", "in(1x)"},
+        {engine::uproshenie3, "+sin(-", "-sin("},
+        {engine::uproshenie3, "o", "o"},
+        {engine::uproshenie3, "i-", "i-"},
+        {engine::uproshenie3, "co(-", "co(-"},                      // the "-" is not after the "("
+        {engine::uproshenie4, "+sin(1)+sin(1)", "+sin(1)+sin(1)"},  // a name without "x"
+        {engine::uproshenie4, "si", "si"},
+        // no sign in front of either term: the character taken for the twin's sign is ")"
+        {engine::uproshenie4, "sin(1x)sin(1x)", "+2sin(1x"},
+        {engine::uproshenie5, "+sin(0x)", ""},  // a lone sin term of multiplier 0
+        {engine::uproshenie5, "(0x)", ""},      // no name in front of the "("
+        {engine::uproshenie5, "", ""},
+        {engine::uproshenie5, "-", "-"},
+        {engine::uproshenie5, "(1x)", "1x)"},
+    };
+    for (const RoutineCase& c : cases) {
+        EXPECT_EQ(applied(c.routine, c.input), c.expected) << c.input;
+    }
+}
+
+// Seeded generator of texts in the power form: every term with a sign, optional
+// coefficient, sin or cos, a multiplier from -12 to 12, including twins that carry
+// coefficients and runs of digits far beyond 64 bits.
+std::string randomPowerText(std::mt19937& rng) {
+    std::uniform_int_distribution<int> terms(1, 40), multiplier(-12, 12), pick(0, 9);
+    std::string text;
+    const int count = terms(rng);
+    for (int k = 0; k < count; ++k) {
+        text += pick(rng) < 5 ? '+' : '-';
+        const int coefficient = pick(rng);
+        if (coefficient == 0) {
+            text += std::to_string(2 + pick(rng) * 7);
+        } else if (coefficient == 1) {
+            text += "0" + std::to_string(pick(rng));
+        } else if (coefficient == 2 && pick(rng) == 0) {
+            text += std::string(30, '9');
+        }
+        text += pick(rng) < 5 ? "sin(" : "cos(";
+        text += std::to_string(multiplier(rng) / (pick(rng) < 7 ? 3 : 1));
+        text += "x)";
+    }
+    return text;
+}
+
+TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
+    std::vector<std::string> texts;
+    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= 12; ++n) {
+            std::string text = engine::expansion1(kind, n);
+            engine::uproshenie2(text);
+            text.insert(text.begin(), '+');
+            texts.push_back(text);
+            engine::literal::uproshenie3(text);
+            texts.push_back(text);
+        }
+    }
+    std::mt19937 rng(20261222);
+    for (int k = 0; k < 3000; ++k) {
+        texts.push_back(randomPowerText(rng));
+    }
+    for (const std::string& text : texts) {
+        std::string fast = text, reference = text;
+        engine::uproshenie3(fast);
+        engine::literal::uproshenie3(reference);
+        ASSERT_EQ(fast, reference) << text;
+        fast = reference = text;
+        engine::uproshenie4(fast);
+        engine::literal::uproshenie4(reference);
+        ASSERT_EQ(fast, reference) << text;
+    }
+}
+
+TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
+    std::mt19937 rng(7);
+    const std::string alphabet = "sincoxh()+-0123456789$ \x00\xFF";
+    std::uniform_int_distribution<std::size_t> length(0, 60), letter(0, alphabet.size() - 1);
+    for (int k = 0; k < 4000; ++k) {
+        std::string text;
+        for (std::size_t n = length(rng); n > 0; --n) {
+            text.push_back(alphabet[letter(rng)]);
+        }
+        for (Routine routine : {engine::uproshenie2, engine::uproshenie3, engine::uproshenie4,
+                                engine::uproshenie5, engine::uproshenie6, engine::invert2}) {
+            std::string copy = text;
+            routine(copy);
+        }
+        std::string fast = text, reference = text;
+        engine::uproshenie4(fast);
+        engine::literal::uproshenie4(reference);
+        ASSERT_EQ(fast, reference) << text;
+        (void)engine::reducePower(text);
+    }
+}
+
+}  // namespace
