@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Expansion.h"
+#include "engine/PowerReduction.h"
+
+extern char** environ;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the built program with the given arguments, capturing both streams.
+ProgramRun runFormula(const std::vector<std::string>& args) {
+    char outPath[] = "/tmp/vestrel-formula-out-XXXXXX";
+    char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    std::vector<char*> argv{const_cast<char*>(VESTREL_FORMULA_PATH)};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    ProgramRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, VESTREL_FORMULA_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    run.out = slurp(outPath);
+    run.err = slurp(errPath);
+    std::remove(outPath);
+    std::remove(errPath);
+    return run;
+}
+
+struct GoodCase {
+    std::vector<std::string> args;
+    std::string line;
+};
+
+TEST(VestrelFormula, PrintsOneFormulaLine) {
+    const GoodCase cases[] = {
+        {{"product", "sh", "3"}, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))"},
+        {{"product", "sh", "1"}, "sh(x1)"},
+        {{"product", "ch", "2"}, "1/2 (ch(x1-x2)+ch(x1+x2))"},
+        {{"power", "ch", "1"}, "ch(x)"},
+        {{"power", "sh", "3"}, "1/4 (sh(3x)-3sh(x))"},
+        {{"power", "ch", "4"}, "1/8 (4ch(2x)+3+ch(4x))"},
+        {{"power", "sh", "12"},
+         "1/2048 (ch(12x)-12ch(10x)+66ch(8x)-220ch(6x)+495ch(4x)-792ch(2x)+462)"},
+        {{"quotient", "th", "2"}, "(th(x1)+th(x2))/(cth(x1)+cth(x2))"},
+        {{"quotient", "cth", "2"}, "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
+        {{"quotient", "cth", "1"}, "cth(x1)"},
+        {{"quotient", "th", "1", "--internal"}, "th(x1)"},
+        {{"--internal", "product", "sh", "2"}, "cos(x1+x2)-cos(x1-x2)"},
+        {{"power", "ch", "4", "--internal"}, "4cos(2x)+3+cos(4x)"},
+        {{"power", "sh", "1", "--internal"}, "sin(x)"},
+        {{"product", "sh", "2", "--latex"},
+         "\\frac{1}{2}\\left(\\operatorname{ch}(x_{1}+x_{2})-\\operatorname{ch}(x_{1}-x_{2})"
+         "\\right)"},
+        {{"power", "sh", "3", "--latex"},
+         "\\frac{1}{4}\\left(\\operatorname{sh}(3x)-3\\operatorname{sh}(x)\\right)"},
+        {{"power", "ch", "1", "--latex"}, "\\operatorname{ch}(x)"},
+        {{"quotient", "th", "2", "--latex"},
+         "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_{1})+"
+         "\\operatorname{cth}(x_{2})}"},
+    };
+    for (const GoodCase& c : cases) {
+        const ProgramRun run = runFormula(c.args);
+        EXPECT_EQ(run.status, 0) << c.args[0];
+        EXPECT_EQ(run.out, c.line + "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
+    const ProgramRun product = runFormula({"product", "ch", "11", "--internal"});
+    EXPECT_EQ(product.out, engine::expansion1(engine::Kind::Cos, 11) + "\n");
+    const ProgramRun shown = runFormula({"product", "sh", "11"});
+    EXPECT_EQ(shown.out.size(), std::string("1/1024 ").size() + 39937 + 1);
+    EXPECT_EQ(shown.out.rfind("1/1024 (sh(x1+x2+", 0), 0u);
+    const ProgramRun power = runFormula({"power", "ch", "12", "--internal"});
+    EXPECT_EQ(power.out, engine::reducePower(engine::expansion1(engine::Kind::Cos, 12)) + "\n");
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string message;  // what stderr must contain
+};
+
+TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
+    const BadCase cases[] = {
+        {{}, "product, power or quotient"},
+        {{"sum", "sh", "3"}, "unknown command 'sum'"},
+        {{"product", "th", "2"}, "product takes sh or ch"},
+        {{"quotient", "sh", "1"}, "quotient takes th or cth"},
+        {{"power"}, "power takes sh or ch"},
+        {{"power", "sh"}, "N must be a whole number from 1 to 12"},
+        {{"power", "sh", "13"}, "N must be a whole number from 1 to 12"},
+        {{"product", "ch", "12"}, "N must be a whole number from 1 to 11"},
+        {{"quotient", "th", "3"}, "N must be a whole number from 1 to 2"},
+        {{"product", "sh", "0"}, "from 1 to 11"},
+        {{"product", "sh", "-1"}, "from 1 to 11"},
+        {{"product", "sh", "+3"}, "from 1 to 11"},
+        {{"product", "sh", "3x"}, "from 1 to 11"},
+        {{"product", "sh", "$3"}, "from 1 to 11"},
+        {{"product", "sh", " 3"}, "from 1 to 11"},
+        {{"product", "sh", "99999999999999999999"}, "from 1 to 11"},
+        {{"product", "sh", "3", "4"}, "unexpected argument '4'"},
+        {{"product", "sh", "3", "--verbose"}, "unknown option '--verbose'"},
+        {{"product", "sh", "3", "--internal", "--latex"}, "cannot be combined"},
+    };
+    for (const BadCase& c : cases) {
+        const ProgramRun run = runFormula(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+}
+
+TEST(VestrelFormula, HelpGoesToStdout) {
+    const ProgramRun run = runFormula({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("vestrel-formula power sh|ch N"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
