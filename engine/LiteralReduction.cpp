@@ -102,14 +102,20 @@ bool mergeTwinPass(std::string& text) {
 
 }  // namespace
 
-void uproshenie3(std::string& text) {
+long long uproshenie3(std::string& text) {
+    long long passes = 0;
     while (negativeMultiplierPass(text)) {
+        ++passes;  // each pass removes one "-": at most one pass per character
     }
+    return passes;
 }
 
-void uproshenie4(std::string& text) {
+long long uproshenie4(std::string& text) {
+    long long passes = 0;
     while (mergeTwinPass(text)) {
+        ++passes;  // each pass shortens the text by at least four characters
     }
+    return passes;
 }
 
 }  // namespace engine::literal

@@ -87,14 +87,6 @@ TEST(PowerChain, EveryPowerGivesItsReductionFormula) {
     }
 }
 
-int negativeMultipliers(const std::string& text) {
-    int count = 0;
-    for (std::size_t at = text.find("(-"); at != std::string::npos; at = text.find("(-", at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(PowerChain, LengthsAndPassCountsMatchTheTable) {
     const struct {
         int n;
@@ -112,17 +104,13 @@ TEST(PowerChain, LengthsAndPassCountsMatchTheTable) {
             engine::uproshenie2(text);
             EXPECT_EQ(text.size(), row.afterMultiples);
             text.insert(text.begin(), '+');
-            // uproshenie3 takes one pass per negative multiplier ...
-            EXPECT_EQ(negativeMultipliers(text), row.negativePasses) << row.n;
+            std::string literal = text;
+            EXPECT_EQ(engine::literal::uproshenie3(literal), row.negativePasses) << row.n;
             engine::uproshenie3(text);
-            EXPECT_EQ(negativeMultipliers(text), 0);
-            // ... and uproshenie4 one pass per term it removes.
-            const auto terms = [](const std::string& t) {
-                return std::count(t.begin(), t.end(), '(');
-            };
-            const auto before = terms(text);
+            EXPECT_EQ(text, literal);
+            EXPECT_EQ(engine::literal::uproshenie4(literal), row.mergePasses) << row.n;
             engine::uproshenie4(text);
-            EXPECT_EQ(before - terms(text), row.mergePasses) << row.n;
+            EXPECT_EQ(text, literal);
             engine::uproshenie5(text);
             EXPECT_EQ(text.size(), row.finished) << row.n;
         }
