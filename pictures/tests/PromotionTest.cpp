@@ -1,0 +1,93 @@
+#include "pictures/Promotion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pictures {
+namespace {
+
+TEST(DatePieces, ReadsTheYearAtCharacters9And10AndTheMonthAt4And5) {
+    struct Case {
+        std::string_view text;
+        long long year;
+        long long month;
+    };
+    const Case cases[] = {
+        {"15.07.2010", 10, 7}, {"31.12.2009", 9, 12},
+        {"7/15/2010", 0, 5},  // nine characters: the year piece is the single "0"
+        {"15/07/10", 0, 7},   // too short for a year piece
+        {"15.07.201", 1, 7},  // a one-character year piece
+        {"15.0", 0, 0},       // a one-character month piece
+        {"15.", 0, 0},         {"", 0, 0},
+        {"15 Jul 2010", 1, 0},  // another layout reads whatever stands there
+        {"15.07.20.9", 0, 7},   // a piece that does not begin with a digit
+    };
+    for (const Case& t : cases) {
+        const DatePieces pieces = readDatePieces(t.text);
+        EXPECT_EQ(pieces.year, t.year) << '"' << t.text << '"';
+        EXPECT_EQ(pieces.month, t.month) << '"' << t.text << '"';
+    }
+}
+
+struct TickCase {
+    std::string_view date;
+    int stateBefore;
+    int stateAfter;
+    bool banner;
+};
+
+TEST(TimerTick, ArmsFromYear10AndShowsTheBannerFromJuly2010) {
+    const TickCase cases[] = {
+        {"31.12.2009", kPromotionIdle, kPromotionIdle, false},
+        {"30.06.2010", kPromotionIdle, kPromotionArmed, false},
+        {"01.07.2010", kPromotionIdle, kPromotionArmed, true},
+        {"31.12.2010", kPromotionIdle, kPromotionArmed, true},
+        {"01.01.2011", kPromotionIdle, kPromotionArmed, true},
+        {"15.07.2105", kPromotionIdle, kPromotionIdle, false},
+        {"7/15/2010", kPromotionIdle, kPromotionIdle, false},
+        {"15.07", kPromotionIdle, kPromotionIdle, false},
+        {"", kPromotionIdle, kPromotionIdle, false},
+        // Once armed, an earlier date does not disarm; once revealed, nothing re-arms.
+        {"31.12.2009", kPromotionArmed, kPromotionArmed, false},
+        {"30.06.2010", kPromotionArmed, kPromotionArmed, false},
+        {"01.07.2010", kPromotionRevealed, kPromotionRevealed, true},
+        {"01.01.2050", kPromotionRevealed, kPromotionRevealed, true},
+        {"31.12.2009", kPromotionRevealed, kPromotionRevealed, false},
+    };
+    for (const TickCase& t : cases) {
+        const TimerTick tick = timerTick(t.date, t.stateBefore);
+        EXPECT_EQ(tick.state, t.stateAfter) << '"' << t.date << "\" from " << t.stateBefore;
+        EXPECT_EQ(tick.showBanner, t.banner) << '"' << t.date << "\" from " << t.stateBefore;
+    }
+}
+
+TEST(TimerTick, EveryMonthOf2011To2099ArmsAndShowsTheBanner) {
+    for (int year = 2011; year <= 2099; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const std::string date = "01." + std::string(month < 10 ? "0" : "") +
+                                     std::to_string(month) + "." + std::to_string(year);
+            const TimerTick tick = timerTick(date, kPromotionIdle);
+            ASSERT_EQ(tick.state, kPromotionArmed) << date;
+            ASSERT_TRUE(tick.showBanner) << date;
+        }
+    }
+}
+
+TEST(TimerTick, ReadsTheDateFromTheClock) {
+    struct FixedClock : Clock {
+        std::string shortDateText() const override { return "01.07.2010"; }
+    };
+    const TimerTick tick = timerTick(FixedClock{}, kPromotionIdle);
+    EXPECT_EQ(tick.state, kPromotionArmed);
+    EXPECT_TRUE(tick.showBanner);
+}
+
+TEST(PointerMovement, RevealsOnlyWhileArmed) {
+    EXPECT_FALSE(revealsOnMove(kPromotionIdle));
+    EXPECT_TRUE(revealsOnMove(kPromotionArmed));
+    EXPECT_FALSE(revealsOnMove(kPromotionRevealed));
+}
+
+}  // namespace
+}  // namespace pictures
