@@ -67,6 +67,24 @@ std::string toLatex(const std::string& text) {
     return out;
 }
 
+// An argument as it appears in a message: quoted, with control characters escaped so that
+// the message stays on one line.
+std::string quoted(const std::string& arg) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (const char ch : arg) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return out + "'";
+}
+
 }  // namespace
 
 const char* FormulaCommand::usage() {
@@ -97,8 +115,8 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         } else if (arg == "--latex") {
             latex = true;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return fail(err,
-                        "unknown option '" + arg + "'; options are --internal, --latex, --help");
+            return fail(
+                err, "unknown option " + quoted(arg) + "; options are --internal, --latex, --help");
         } else {
             words.push_back(arg);
         }
@@ -121,13 +139,13 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         command_ = Command::Quotient;
         limits = &quotientLimits;
     } else {
-        return fail(err,
-                    "unknown command '" + words[0] + "'; commands are product, power, quotient");
+        return fail(
+            err, "unknown command " + quoted(words[0]) + "; commands are product, power, quotient");
     }
     const std::string kinds =
         std::string(limits->kinds[0]) + " or " + std::string(limits->kinds[1]);
     if (words.size() < 2 || (words[1] != limits->kinds[0] && words[1] != limits->kinds[1])) {
-        const std::string found = words.size() < 2 ? "nothing" : "'" + words[1] + "'";
+        const std::string found = words.size() < 2 ? "nothing" : quoted(words[1]);
         return fail(err, std::string(limits->name) + " takes " + kinds + ", not " + found);
     }
     kind_ = words[1];
@@ -137,10 +155,10 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     }
     n_ = plainNumber(words[2], limits->maxN);
     if (n_ == 0) {
-        return fail(err, range + ", not '" + words[2] + "'");
+        return fail(err, range + ", not " + quoted(words[2]));
     }
     if (words.size() > 3) {
-        return fail(err, "unexpected argument '" + words[3] + "'");
+        return fail(err, "unexpected argument " + quoted(words[3]));
     }
     out << (latex ? this->latex() : formula()) << "\n";
     return 0;

@@ -120,6 +120,7 @@ TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
         {{}, "product, power or quotient"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
+        {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
         {{"product", "th", "2"}, "product takes sh or ch"},
         {{"quotient", "sh", "1"}, "quotient takes th or cth"},
         {{"power"}, "power takes sh or ch"},

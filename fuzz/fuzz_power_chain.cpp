@@ -1,0 +1,51 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/LiteralReduction.h"
+#include "engine/PowerReduction.h"
+
+namespace {
+
+// Builds a power-form text from the bytes: each byte pair gives one term (sign, optional
+// coefficient, name, multiplier from -12 to 12). At most 256 terms keep the literal passes,
+// which grow with the cube of the text, quick enough for many runs.
+std::string powerText(const std::uint8_t* data, std::size_t size) {
+    std::string text;
+    size = size < 512 ? size : 512;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const unsigned a = data[i], b = data[i + 1];
+        text += (a & 1) ? '-' : '+';
+        if (a & 2) {
+            text += std::to_string((a >> 2) & 31);
+        }
+        text += (a & 128) ? "cos(" : "sin(";
+        text += std::to_string(static_cast<int>(b % 25) - 12);
+        text += "x)";
+    }
+    return text;
+}
+
+}  // namespace
+
+// The whole power chain on arbitrary text must stop safely; on power-form texts the
+// one-sweep routines must agree with the literal passes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)engine::reducePower(std::string(reinterpret_cast<const char*>(data), size));
+
+    const std::string text = powerText(data, size);
+    std::string fast = text, reference = text;
+    engine::uproshenie3(fast);
+    engine::literal::uproshenie3(reference);
+    if (fast != reference) {
+        std::abort();
+    }
+    engine::uproshenie4(fast);
+    engine::literal::uproshenie4(reference);
+    if (fast != reference) {
+        std::abort();
+    }
+    engine::uproshenie5(fast);
+    return 0;
+}
