@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include "pictures/HexRowPainter.h"
+#include "pictures/MemorySurface.h"
+
+#ifdef VESTREL_BENCH_QT
+#include <QImage>
+
+#include "window/QtCanvas.h"
+#endif
+
+namespace {
+
+// Image3's surface is 105 x 97, Image5's 51 x 75; each run starts from a white surface.
+void startupPaintingInMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        pictures::MemorySurface surface(105, 97);
+        pictures::paintStartupPicture(surface);
+        benchmark::DoNotOptimize(surface.Pixel(52, 45));
+    }
+}
+BENCHMARK(startupPaintingInMemory)->Unit(benchmark::kMicrosecond);
+
+void portraitPaintingInMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        pictures::MemorySurface surface(51, 75);
+        pictures::paintPortrait(surface);
+        benchmark::DoNotOptimize(surface.Pixel(25, 37));
+    }
+}
+BENCHMARK(portraitPaintingInMemory)->Unit(benchmark::kMicrosecond);
+
+#ifdef VESTREL_BENCH_QT
+void startupPaintingIntoQImage(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage image(105, 97, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        pictures::paintStartupPicture(canvas);
+        benchmark::DoNotOptimize(image.pixel(52, 45));
+    }
+}
+BENCHMARK(startupPaintingIntoQImage)->Unit(benchmark::kMicrosecond);
+
+void portraitPaintingIntoQImage(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage image(51, 75, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        pictures::paintPortrait(canvas);
+        benchmark::DoNotOptimize(image.pixel(25, 37));
+    }
+}
+BENCHMARK(portraitPaintingIntoQImage)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
