@@ -6,6 +6,7 @@
 #include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
+#include "vestrel/Version.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ const char* FormulaCommand::usage() {
            "       vestrel-formula quotient th|cth N    N from 1 to 2\n"
            "options: --internal   the engine's own text in internal names (sin, cos)\n"
            "         --latex      the formula as LaTeX\n"
-           "         --help       this text\n";
+           "         --help       this text\n"
+           "         --version    the version of Vestrel\n";
 }
 
 int FormulaCommand::fail(std::ostream& err, const std::string& message) {
@@ -110,13 +112,17 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
             out << usage();
             return 0;
         }
+        if (arg == "--version") {
+            out << "vestrel-formula " << VESTREL_VERSION << "\n";
+            return 0;
+        }
         if (arg == "--internal") {
             internal_ = true;
         } else if (arg == "--latex") {
             latex = true;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             return fail(
-                err, "unknown option " + quoted(arg) + "; options are --internal, --latex, --help");
+                err, "unknown option " + quoted(arg) + "; options are --internal, --latex, --help, --version");
         } else {
             words.push_back(arg);
         }

@@ -12,6 +12,7 @@
 
 #include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "vestrel/Version.h"
 
 extern char** environ;
 
@@ -146,6 +147,12 @@ TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     }
+}
+
+TEST(VestrelFormula, VersionIsTheProjectVersion) {
+    const ProgramRun run = runFormula({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("vestrel-formula ") + VESTREL_VERSION + "\n");
 }
 
 TEST(VestrelFormula, HelpGoesToStdout) {
