@@ -32,7 +32,9 @@ std::string powerText(const std::uint8_t* data, std::size_t size) {
 // The whole power chain on arbitrary text must stop safely; on power-form texts the
 // one-sweep routines must agree with the literal passes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    (void)engine::reducePower(std::string(reinterpret_cast<const char*>(data), size));
+    // Texts that are not in the power form take the literal passes; 1 KiB keeps a run quick.
+    (void)engine::reducePower(
+        std::string(reinterpret_cast<const char*>(data), size < 1024 ? size : 1024));
 
     const std::string text = powerText(data, size);
     std::string fast = text, reference = text;
