@@ -37,6 +37,11 @@ public:
     static QFont panelFont();
 
 private:
+    // Fills the pixels from (left, top) to (right, bottom), both included, clipped to the
+    // image.
+    void fill(long long left, long long top, long long right, long long bottom,
+              display::Color color);
+
     QImage& image_;
     display::Color brushColor_ = display::clWhite;
     display::BrushStyle brushStyle_ = display::BrushStyle::bsSolid;
