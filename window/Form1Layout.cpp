@@ -1,0 +1,136 @@
+#include "window/Form1Layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace form1 {
+
+namespace {
+
+using enum Look;
+
+constexpr int Title = 21;
+constexpr int Caption = 13;
+
+const ControlSpec kControls[] = {
+    {&TForm1::Label1,
+     "Label1",
+     {40, 24, 611, 24},
+     "                       Произведение гиперболических функций.                      ",
+     Title,
+     Aqua,
+     true,
+     -1},
+    {&TForm1::Label2,
+     "Label2",
+     {72, 48, 553, 13},
+     "(синус гиперболический, косинус гиперболический, тангенс гиперболический, котангенс "
+     "гиперболический.)",
+     0,
+     MenuHighlightText,
+     true,
+     -1},
+    {&TForm1::Image1, "Image1", {192, 72, 457, 65}, "", 0, Plain, true, -1},
+    {&TForm1::Label3, "Label3", {40, 72, 100, 16}, "число функций", Caption, Plain, true, -1},
+    {&TForm1::Label4,
+     "Label4",
+     {40, 240, 611, 24},
+     "                             Степени гиперболических функций.                            ",
+     Title,
+     Aqua,
+     true,
+     -1},
+    {&TForm1::Label5,
+     "Label5",
+     {248, 264, 264, 13},
+     "(синус гиперболический, косинус гиперболический)",
+     0,
+     HighlightText,
+     true,
+     -1},
+    {&TForm1::Image2, "Image2", {192, 288, 457, 65}, "", 0, Plain, true, -1},
+    {&TForm1::Label6, "Label6", {40, 288, 114, 16}, "степень функции", Caption, Plain, true, -1},
+    {&TForm1::Image3, "Image3", {40, 104, 105, 97}, "", 0, Plain, true, -1},
+    {&TForm1::Image4, "Image4", {40, 312, 105, 121}, "", 0, Plain, false, -1},
+    {&TForm1::Image5, "Image5", {40, 104, 51, 75}, "", 0, Plain, false, -1},
+    {&TForm1::Label7, "Label7", {40, 184, 113, 13}, "администратор сайта:", 0, Plain, false, -1},
+    {&TForm1::Label8, "Label8", {104, 104, 44, 13}, VESTREL_ADMIN_SURNAME, 0, Plain, false, -1},
+    {&TForm1::Label9, "Label9", {104, 128, 55, 13}, VESTREL_ADMIN_GIVEN_NAME, 0, Plain, false, -1},
+    {&TForm1::Label10,
+     "Label10",
+     {104, 152, 31, 13},
+     VESTREL_ADMIN_PATRONYMIC,
+     0,
+     Plain,
+     false,
+     -1},
+    {&TForm1::ScrollBar1, "ScrollBar1", {192, 144, 457, 17}, "", 0, Plain, true, 0},
+    {&TForm1::Edit1, "Edit1", {152, 72, 25, 21}, "1", 0, Plain, true, 1},
+    {&TForm1::Button1, "Button1", {191, 184, 110, 25}, "sh", 0, Plain, true, 2},
+    {&TForm1::Button2, "Button2", {307, 184, 110, 25}, "ch", 0, Plain, true, 3},
+    {&TForm1::Button3, "Button3", {423, 184, 110, 25}, "th", 0, Plain, true, 4},
+    {&TForm1::Button4, "Button4", {539, 184, 110, 25}, "cth", 0, Plain, true, 5},
+    {&TForm1::Edit2, "Edit2", {192, 72, 457, 21}, "", 0, Plain, false, 6},
+    {&TForm1::Edit3, "Edit3", {192, 120, 457, 21}, "", 0, Plain, false, 7},
+    {&TForm1::Button5, "Button5", {192, 368, 225, 25}, "синус гиперболический", 0, Plain, true, 8},
+    {&TForm1::Button6,
+     "Button6",
+     {424, 368, 225, 25},
+     "косинус гиперболический",
+     0,
+     Plain,
+     true,
+     9},
+    {&TForm1::Edit4, "Edit4", {160, 288, 25, 21}, "1", 0, Plain, true, 10},
+    {&TForm1::Edit5,
+     "Edit5",
+     {44, 208, 105, 21},
+     VESTREL_WEB_ADDRESS,
+     0,
+     BorderlessMenuBar,
+     true,
+     11},
+};
+
+const EventSpec kEvents[] = {
+    {"Edit1", &TForm1::Edit1Change},    {"Button1", &TForm1::Button1Click},
+    {"Button2", &TForm1::Button2Click}, {"Button3", &TForm1::Button3Click},
+    {"Button4", &TForm1::Button4Click}, {"ScrollBar1", &TForm1::ScrollBar1Change},
+    {"Button5", &TForm1::Button5Click}, {"Button6", &TForm1::Button6Click},
+    {"Edit4", &TForm1::Edit4Change},    {"Timer1", &TForm1::Timer1Timer},
+};
+
+const char* const kStartUpBounds[] = {
+    "Image1",  "Image2",  "Image3",  "Edit1",   "Edit4",      "Edit5",   "Label1",
+    "Label2",  "Label3",  "Label4",  "Label5",  "Label6",     "Button1", "Button2",
+    "Button3", "Button4", "Button5", "Button6", "ScrollBar1",
+};
+
+}  // namespace
+
+const char* caption() {
+    return "Vestrel (справочник по математике для инженеров)";
+}
+
+std::span<const ControlSpec> controls() {
+    return kControls;
+}
+
+std::span<const EventSpec> events() {
+    return kEvents;
+}
+
+std::span<const char* const> startUpBounds() {
+    return kStartUpBounds;
+}
+
+const ControlSpec& control(std::string_view name) {
+    const auto found = std::find_if(std::begin(kControls), std::end(kControls),
+                                    [name](const ControlSpec& spec) { return spec.name == name; });
+    if (found == std::end(kControls)) {
+        std::abort();  // a name missing from the layout is a fault of the program itself
+    }
+    return *found;
+}
+
+}  // namespace form1

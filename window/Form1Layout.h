@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QRect>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "window/TForm1.h"
+
+// The layout of the window as data: its controls with kind, bounds, text, font, look,
+// visibility and tab place, in the order of creation, and the events wired to handlers.
+namespace form1 {
+
+// Which member of the window a control is kept in; its type gives the control's kind.
+using ControlSlot =
+    std::variant<QLabel * TForm1::*, ImageControl * TForm1::*, TScrollBar * TForm1::*,
+                 QLineEdit * TForm1::*, TButton * TForm1::*, TextStore * TForm1::*>;
+
+// How a control is painted beyond the window's own font and colours.
+enum class Look {
+    Plain,
+    Aqua,               // label filled with red 0, green 255, blue 255
+    MenuHighlightText,  // label text in the menu highlight colour
+    HighlightText,      // label text in the highlight colour
+    BorderlessMenuBar,  // edit field without border on the menu bar's colour
+};
+
+struct ControlSpec {
+    ControlSlot slot;
+    const char* name;
+    QRect bounds;      // left, top, width x height in the client area
+    const char* text;  // UTF-8
+    int fontPixels;    // character height in pixels; 0 for the window's font
+    Look look;
+    bool visible;
+    int tab;  // place in the tab order; -1 outside it
+};
+
+// A change, click or tick of the named control (the kind of event follows from the
+// control's kind) and its handler.
+struct EventSpec {
+    const char* control;
+    void (TForm1::*handler)(QObject*);
+};
+
+inline constexpr int WindowFontPixels = 11;
+inline constexpr QRect OuterBounds{192, 117, 696, 477};
+inline constexpr int TimerInterval = 1000;  // milliseconds
+
+const char* caption();  // UTF-8
+std::span<const ControlSpec> controls();
+std::span<const EventSpec> events();
+// The controls whose bounds the start-up sets again, in that order.
+std::span<const char* const> startUpBounds();
+// The control of that name; the name must be in the layout.
+const ControlSpec& control(std::string_view name);
+
+}  // namespace form1

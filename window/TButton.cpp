@@ -1,0 +1,3 @@
+#include "window/TButton.h"
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}

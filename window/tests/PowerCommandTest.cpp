@@ -1,0 +1,161 @@
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include "window/TScrollBar.h"
+
+#include "window/TButton.h"
+#include "window/TextStore.h"
+#include "window/tests/WindowFixture.h"
+
+namespace {
+
+struct PowerCase {
+    bool ch;
+    const char* exponent;
+    const char* coefficient;
+    std::string drawn;
+    std::string stored;
+};
+
+const PowerCase kPowers[] = {
+    {false, "1", "1", "sh(x)", "sin(x)"},
+    {false, "2", "2", "(ch(2x)-1)", "cos(2x)-1"},
+    {false, "3", "4", "(sh(3x)-3sh(x))", "sin(3x)-3sin(x)"},
+    {false, "4", "8", "(ch(4x)-4ch(2x)+3)", "cos(4x)-4cos(2x)+3"},
+    {true, "1", "1", "ch(x)", "cos(x)"},
+    {true, "2", "2", "(1+ch(2x))", "1+cos(2x)"},
+    {true, "3", "4", "(3ch(x)+ch(3x))", "3cos(x)+cos(3x)"},
+    {true, "4", "8", "(4ch(2x)+3+ch(4x))", "4cos(2x)+3+cos(4x)"},
+    {true, "11", "1024", "(11ch(9x)+55ch(7x)+165ch(5x)+330ch(3x)+462ch(x)+ch(11x))",
+     "11cos(9x)+55cos(7x)+165cos(5x)+330cos(3x)+462cos(x)+cos(11x)"},
+    {false, "12", "2048", "(ch(12x)-12ch(10x)+66ch(8x)-220ch(6x)+495ch(4x)-792ch(2x)+462)",
+     "cos(12x)-12cos(10x)+66cos(8x)-220cos(6x)+495cos(4x)-792cos(2x)+462"},
+    {false, "$C", "2048", "(ch(12x)-12ch(10x)+66ch(8x)-220ch(6x)+495ch(4x)-792ch(2x)+462)",
+     "cos(12x)-12cos(10x)+66cos(8x)-220cos(6x)+495cos(4x)-792cos(2x)+462"},
+};
+
+}  // namespace
+
+TEST_F(WindowTest, PowerIsReducedStoredAndDrawnOnTheLowerPanel) {
+    for (const PowerCase& c : kPowers) {
+        SCOPED_TRACE(std::string(c.ch ? "ch " : "sh ") + c.exponent);
+        paste(form->Edit4, c.exponent);
+        click(c.ch ? form->Button6 : form->Button5);
+        EXPECT_EQ(form->Edit2->text(), c.stored);
+        EXPECT_EQ(form->Button5->Tag, 0);
+        const auto made = takeDrawings();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].coefficient, c.coefficient);
+        EXPECT_EQ(made[0].text, c.drawn);
+        EXPECT_EQ(lower(), powerPanel(c.coefficient, c.drawn));
+    }
+    // None of them touched the upper panel or its kind.
+    EXPECT_EQ(form->Button1->Tag, TForm1::KindNone);
+    EXPECT_EQ(upper(), blankPanel());
+    form->ScrollBar1->setFocus();
+    step(+1);
+    EXPECT_TRUE(takeDrawings().empty());
+}
+
+TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
+    const struct {
+        const char* entered;
+        const char* kept;
+    } cases[] = {
+        {"13", "12"}, {"100", "12"}, {"0", "1"},   {"-3", "1"},  {"-", "1"},   {" ", "1"},
+        {"abc", "1"}, {"", ""},      {"$C", "$C"}, {"$D", "12"}, {"5x", "5x"}, {"12", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entered);
+        paste(form->Edit4, "7");
+        paste(form->Edit4, QString::fromLatin1(c.entered));
+        EXPECT_EQ(form->Edit4->text(), QString::fromLatin1(c.kept));
+    }
+    empty(form->Edit4);
+    QTest::sendKeyEvent(QTest::Click, form->Edit4, Qt::Key_unknown, QString(QChar(0x431)),
+                        Qt::NoModifier);
+    EXPECT_EQ(form->Edit4->text(), "1");
+    EXPECT_TRUE(drawings.empty());
+}
+
+// A power command leaves the upper panel's formula alone: a later scroll redraws the
+// product or quotient the panel shows, never the power.
+TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
+    const struct {
+        TButton* command;
+        const char* factors;
+        int kind;
+    } cases[] = {
+        {form->Button1, "3", TForm1::KindProduct},
+        {form->Button4, "2", TForm1::KindCth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        dragTo(0);
+        type(form->Edit1, c.factors);
+        click(c.command);
+        const std::string formula = form->Edit2->text();
+        const std::string denominator = form->Edit3->text();
+        const QImage drawn = upper();
+
+        type(form->Edit4, "2");
+        click(form->Button5);
+        EXPECT_EQ(form->Edit2->text(), "cos(2x)-1");
+        EXPECT_EQ(form->Button1->Tag, c.kind);
+        EXPECT_EQ(upper(), drawn);
+        takeDrawings();
+
+        form->ScrollBar1->setFocus();
+        step(+1);
+        if (c.kind == TForm1::KindProduct) {
+            EXPECT_EQ(form->ScrollBar1->maximum(), static_cast<int>(formula.size()));
+            EXPECT_EQ(upper(), productPanel(1, "4", formula));
+        } else {
+            EXPECT_EQ(upper(), quotientPanel(0, formula, denominator, 2, c.kind));
+        }
+        step(-1);
+        EXPECT_EQ(upper(), drawn);
+        for (const PanelDrawing& d : takeDrawings()) {
+            EXPECT_EQ(d.text, formula);
+        }
+    }
+}
+
+TEST_F(WindowTest, PowerWithAnEmptyEdit4DoesNothing) {
+    // At start: Edit2 is empty, and nothing ("()" or else) reaches the lower panel.
+    for (TButton* button : {form->Button5, form->Button6}) {
+        empty(form->Edit4);
+        click(button);
+        EXPECT_EQ(form->Button5->Tag, 0);
+        EXPECT_EQ(form->Edit2->text(), "");
+        EXPECT_EQ(lower(), blankPanel());
+    }
+    // After a power and a product: the lower panel keeps the power, Edit2 the product.
+    type(form->Edit4, "3");
+    click(form->Button5);
+    const QImage power = lower();
+    type(form->Edit1, "2");
+    click(form->Button2);
+    const std::string product = form->Edit2->text();
+    takeDrawings();
+    for (TButton* button : {form->Button5, form->Button6}) {
+        SCOPED_TRACE(button->text().toStdString());
+        empty(form->Edit4);
+        click(button);
+        EXPECT_EQ(form->Button5->Tag, 0);
+        EXPECT_EQ(form->Edit2->text(), product);
+        EXPECT_EQ(lower(), power);
+        EXPECT_TRUE(takeDrawings().empty());
+    }
+}
+
+TEST_F(WindowTest, RepeatedPowerDrawsTheSamePicture) {
+    type(form->Edit4, "5");
+    click(form->Button6);
+    const QImage first = lower();
+    const std::string stored = form->Edit2->text();
+    // The second one expands afresh rather than reducing the first one's result again.
+    click(form->Button6);
+    EXPECT_EQ(lower(), first);
+    EXPECT_EQ(form->Edit2->text(), stored);
+}

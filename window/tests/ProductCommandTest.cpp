@@ -1,0 +1,214 @@
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+#include "window/TScrollBar.h"
+
+#include "window/TButton.h"
+#include "window/TextStore.h"
+#include "window/tests/WindowFixture.h"
+
+namespace {
+
+struct ProductCase {
+    bool ch;
+    const char* typed;
+    std::string sum;  // empty: only the length is checked
+    int length;
+    const char* coefficient;
+};
+
+const ProductCase kProducts[] = {
+    {false, "1", "sh(x1)", 6, "1"},
+    {false, "2", "(ch(x1+x2)-ch(x1-x2))", 21, "2"},
+    {false, "3", "(sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))", 53, "4"},
+    {true, "3", "(ch(x1-x2-x3)+ch(x1-x2+x3)+ch(x1+x2-x3)+ch(x1+x2+x3))", 53, "4"},
+    {false, "11", "", 39937, "1024"},
+    {true, "11", "", 39937, "1024"},
+};
+
+}  // namespace
+
+TEST_F(WindowTest, ProductIsStoredScrolledAndDrawnWithItsCoefficient) {
+    for (const ProductCase& c : kProducts) {
+        SCOPED_TRACE(std::string(c.ch ? "ch " : "sh ") + c.typed);
+        type(form->Edit1, c.typed);
+        click(c.ch ? form->Button2 : form->Button1);
+
+        const std::string& stored = form->Edit2->text();
+        ASSERT_EQ(static_cast<int>(stored.size()), c.length);
+        if (!c.sum.empty()) {
+            EXPECT_EQ(stored, c.sum);
+        }
+        if (c.length > 6) {
+            EXPECT_EQ(stored.front(), '(');
+            EXPECT_EQ(stored.back(), ')');
+            EXPECT_EQ(stored.find("sin"), std::string::npos);
+            EXPECT_EQ(stored.find("cos"), std::string::npos);
+        }
+        EXPECT_EQ(form->ScrollBar1->maximum(), c.length);
+        EXPECT_EQ(form->Button1->Tag, TForm1::KindProduct);
+        EXPECT_EQ(upper(), productPanel(0, c.coefficient, stored));
+        EXPECT_EQ(lower(), blankPanel());
+    }
+}
+
+TEST_F(WindowTest, Edit1KeepsTheNumberOfFactorsBetweenOneAndEleven) {
+    const struct {
+        const char* entered;
+        const char* kept;
+    } cases[] = {
+        {"15", "11"}, {"12", "11"}, {"0", "1"},   {"-2", "1"},  {"-", "1"},
+        {"", ""},     {"5x", "5x"}, {"$B", "$B"}, {"$C", "11"}, {"999999999999", "11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entered);
+        paste(form->Edit1, "7");
+        paste(form->Edit1, QString::fromLatin1(c.entered));
+        EXPECT_EQ(form->Edit1->text(), QString::fromLatin1(c.kept));
+    }
+    // Typed digit by digit, every keystroke is corrected at once.
+    type(form->Edit1, "15");
+    EXPECT_EQ(form->Edit1->text(), "11");
+    // A letter outside Latin-1 is no digit either.
+    empty(form->Edit1);
+    QTest::sendKeyEvent(QTest::Click, form->Edit1, Qt::Key_unknown, QString(QChar(0x416)),
+                        Qt::NoModifier);
+    EXPECT_EQ(form->Edit1->text(), "1");
+    EXPECT_TRUE(drawings.empty());
+}
+
+TEST_F(WindowTest, ElevenFactorsGoThroughTheScrollRange) {
+    type(form->Edit1, "11");
+    click(form->Button1);
+    const std::string sum = form->Edit2->text();
+    takeDrawings();
+
+    dragTo(39937);
+    EXPECT_EQ(form->ScrollBar1->value(), 39937);
+    EXPECT_EQ(upper(), productPanel(39937, "1024", sum));
+    dragTo(39936);
+    EXPECT_EQ(upper(), productPanel(39936, "1024", sum));
+    EXPECT_EQ(takeDrawings().size(), 2u);
+}
+
+// A power command runs the product command with the exponent's factors: the expansion
+// reaches Edit2 and nothing else of the product changes.
+TEST_F(WindowTest, PowerModeOnlyLeavesTheExpansionInEdit2) {
+    type(form->Edit1, "2");
+    click(form->Button1);
+    const QImage product = upper();
+    takeDrawings();
+
+    std::vector<std::pair<std::size_t, int>> edit2Changes;  // length, power mode
+    QObject::connect(form->Edit2, &TextStore::textChanged, form.get(), [&] {
+        edit2Changes.emplace_back(form->Edit2->text().size(), form->Button5->Tag);
+    });
+    type(form->Edit4, "12");
+    click(form->Button5);
+
+    ASSERT_EQ(edit2Changes.size(), 2u);
+    EXPECT_EQ(edit2Changes[0], std::make_pair(std::size_t{90111}, 1));
+    EXPECT_EQ(form->Button5->Tag, 0);
+    EXPECT_EQ(form->Button1->Tag, TForm1::KindProduct);
+    EXPECT_EQ(form->ScrollBar1->maximum(), 21);
+    EXPECT_EQ(upper(), product);
+    const auto made = takeDrawings();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].routine, PanelDrawing::Routine::Power);
+}
+
+TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
+    for (TButton* button : {form->Button1, form->Button2}) {
+        SCOPED_TRACE(button->text().toStdString());
+        // Nothing drawn yet: the panel kind stays 0 and a scroll still draws nothing.
+        empty(form->Edit1);
+        click(button);
+        EXPECT_EQ(form->Button1->Tag, TForm1::KindNone);
+        form->ScrollBar1->setFocus();
+        step(+1);
+        step(-1);
+        EXPECT_TRUE(takeDrawings().empty());
+        EXPECT_EQ(upper(), blankPanel());
+    }
+
+    // Over a quotient: the quotient stays and a scroll redraws the quotient.
+    type(form->Edit1, "2");
+    click(form->Button3);
+    dragTo(20);
+    const QImage quotient = upper();
+    takeDrawings();
+    empty(form->Edit1);
+    click(form->Button1);
+    EXPECT_TRUE(takeDrawings().empty());
+    EXPECT_EQ(form->Button1->Tag, TForm1::KindTh);
+    EXPECT_EQ(form->Edit2->text(), "th(x1)+th(x2)");
+    EXPECT_EQ(form->ScrollBar1->maximum(), 100);
+    EXPECT_EQ(upper(), quotient);
+    step(+1);
+    step(-1);
+    EXPECT_EQ(upper(), quotient);
+    const auto redraws = takeDrawings();
+    ASSERT_EQ(redraws.size(), 2u);
+    EXPECT_EQ(redraws[1].routine, PanelDrawing::Routine::Quotient);
+}
+
+TEST_F(WindowTest, ScrolledProductKeepsTheCoefficientItWasDrawnWith) {
+    type(form->Edit1, "3");
+    click(form->Button1);
+    const std::string sum = form->Edit2->text();
+    const QImage drawn = upper();
+
+    type(form->Edit1, "5");
+    form->ScrollBar1->setFocus();
+    step(+1);
+    EXPECT_EQ(upper(), productPanel(1, "4", sum));
+    step(-1);
+    EXPECT_EQ(upper(), drawn);
+    EXPECT_NE(upper(), productPanel(0, "16", sum));
+}
+
+TEST_F(WindowTest, ProductScrollShowsFractionThenDropsLeadingCharacters) {
+    type(form->Edit1, "2");
+    click(form->Button1);
+    const std::string sum = "(ch(x1+x2)-ch(x1-x2))";
+    form->ScrollBar1->setFocus();
+    const struct {
+        int position;
+        std::string visible;
+        bool fraction;
+    } cases[] = {
+        {1, sum, true},
+        {2, sum, false},
+        {3, sum.substr(1), false},
+        {21, sum.substr(19), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        dragTo(c.position);
+        EXPECT_EQ(form->ScrollBar1->maximum(), 21);
+        EXPECT_EQ(upper(),
+                  c.fraction ? productPanel(0, "2", c.visible) : productPanel(2, "1", c.visible));
+    }
+    dragTo(40);  // the maximum holds the position
+    EXPECT_EQ(form->ScrollBar1->value(), 21);
+}
+
+TEST_F(WindowTest, ProductBelowTheScrollPositionRedrawsOnceInsideTheCommand) {
+    type(form->Edit1, "5");
+    click(form->Button2);
+    dragTo(250);
+    takeDrawings();
+
+    type(form->Edit1, "2");
+    click(form->Button1);
+    const auto made = takeDrawings();
+    ASSERT_EQ(made.size(), 2u);
+    for (const PanelDrawing& d : made) {
+        EXPECT_EQ(d.routine, PanelDrawing::Routine::Product);
+        EXPECT_EQ(d.offset, 21);
+        EXPECT_EQ(d.text, "(ch(x1+x2)-ch(x1-x2))");
+        EXPECT_EQ(d.coefficient, "2");
+    }
+    EXPECT_EQ(form->ScrollBar1->value(), 21);
+}

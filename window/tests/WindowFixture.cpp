@@ -1,0 +1,103 @@
+#include "window/tests/WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <utility>
+#include "window/TScrollBar.h"
+
+#include "window/ImageControl.h"
+#include "window/QtCanvas.h"
+#include "window/StartUp.h"
+
+void WindowTest::SetUp() {
+    form = createForm1();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->setDrawingObserver([this](const PanelDrawing& d) { drawings.push_back(d); });
+}
+
+void WindowTest::TearDown() {
+    form.reset();
+}
+
+void WindowTest::type(QLineEdit* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void WindowTest::paste(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void WindowTest::empty(QLineEdit* edit) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+void WindowTest::click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void WindowTest::dragTo(int position) {
+    form->ScrollBar1->setSliderPosition(position);
+}
+
+void WindowTest::step(int direction) {
+    QTest::keyClick(form->ScrollBar1, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
+}
+
+QImage WindowTest::upper() const {
+    return form->Image1->picture().copy();
+}
+
+QImage WindowTest::lower() const {
+    return form->Image2->picture().copy();
+}
+
+std::vector<PanelDrawing> WindowTest::takeDrawings() {
+    return std::exchange(drawings, {});
+}
+
+QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw) {
+    QImage image(display::FormulaPanel::Width, display::FormulaPanel::Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QtCanvas canvas(image);
+    display::FormulaPanel panel(canvas);
+    panel.clear();
+    draw(panel);
+    return image;
+}
+
+QImage blankPanel() {
+    return referencePanel([](display::FormulaPanel&) {});
+}
+
+QImage productPanel(int P, const std::string& C, std::string S) {
+    return referencePanel([&](display::FormulaPanel& panel) { panel.risovanie1(P, C, S); });
+}
+
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kind) {
+    return referencePanel(
+        [&](display::FormulaPanel& panel) { panel.risovanie2(O, N, D, n, kind); });
+}
+
+QImage powerPanel(const std::string& C, const std::string& S) {
+    return referencePanel([&](display::FormulaPanel& panel) { panel.risovanie3(C, S); });
+}
+
+int barEnd(const QImage& panel) {
+    const auto black = [&panel](int x) { return (panel.pixel(x, 28) & 0xFFFFFF) == 0; };
+    if (!black(4)) {
+        return -1;
+    }
+    int x = 4;
+    while (x + 1 < panel.width() && black(x + 1)) {
+        ++x;
+    }
+    return x;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/FormulaPanel.h"
+#include "window/PanelDrawing.h"
+#include "window/TForm1.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+// The window after its start-up, shown offscreen, with every drawing request recorded.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The user selects the field's text and types over it (Latin text only).
+    void type(QLineEdit* edit, const QString& text);
+    // The user selects the field's text and pastes over it: one change of the text.
+    void paste(QLineEdit* edit, const QString& text);
+    // The user selects the field's text and deletes it.
+    void empty(QLineEdit* edit);
+    void click(QAbstractButton* button);
+    // The user drags the thumb to the position.
+    void dragTo(int position);
+    // The user presses the arrow keys on the focused scroll bar: +1 right, -1 left.
+    void step(int direction);
+
+    QImage upper() const;
+    QImage lower() const;
+
+    // The drawing requests made since the last call.
+    std::vector<PanelDrawing> takeDrawings();
+
+    std::unique_ptr<TForm1> form;
+    std::vector<PanelDrawing> drawings;
+};
+
+// A panel drawn the way the window draws, starting from the start-up picture.
+QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw);
+QImage blankPanel();
+QImage productPanel(int P, const std::string& C, std::string S);
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kind);
+QImage powerPanel(const std::string& C, const std::string& S);
+
+// The first and last black column of row 28 (the bar row) from column 4 on, or -1 when
+// column 4 is not black.
+int barEnd(const QImage& panel);
