@@ -35,7 +35,6 @@ constexpr int QuotientScrollRange = 100;
 
 // The font every control uses unless the layout gives another size.
 QFont windowFont(int pixels) {
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
     QFont font("MS Sans Serif");
     font.setPixelSize(pixels);
     return font;
@@ -136,6 +135,8 @@ int quotientOffset(const std::string& N, const std::string& D, int position) {
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form1::caption()));
+    // DejaVu Sans has the Cyrillic letters and stands in for the layout's face.
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(windowFont(form1::WindowFontPixels));

@@ -8,6 +8,7 @@
 #include "window/TScrollBar.h"
 
 #include "window/ImageControl.h"
+#include "window/StartUp.h"
 #include "window/TButton.h"
 #include "window/TextStore.h"
 #include "window/tests/WindowFixture.h"
@@ -177,6 +178,20 @@ TEST_F(WindowTest, TabVisitsTheWindowedControlsInOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
+}
+
+// Before the start-up steps the title label has the size of its text and the panels have
+// no surface yet; the steps give Label1 its width and both panels their frame.
+TEST(WindowStartUp, TitleWidthAndPanelsComeFromTheStartUpSteps) {
+    TForm1 created;
+    EXPECT_EQ(created.Label1->size(), created.Label1->sizeHint());
+    EXPECT_FALSE(created.Image1->hasPicture());
+    EXPECT_FALSE(created.Image2->hasPicture());
+
+    const auto form = createForm1();
+    EXPECT_EQ(form->Label1->width(), 611);
+    EXPECT_EQ(form->Image1->picture(), blankPanel());
+    EXPECT_EQ(form->Image2->picture(), blankPanel());
 }
 
 TEST_F(WindowTest, StartsWithFramedPanelsZeroTagsAndARunningTimer) {
