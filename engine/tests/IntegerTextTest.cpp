@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/Coefficient.h"
@@ -11,6 +12,11 @@ namespace {
 struct IntegerCase {
     std::string text;
     long long value;
+
+    // Without it the test names would print the object's raw bytes.
+    friend void PrintTo(const IntegerCase& c, std::ostream* out) {
+        *out << '"' << c.text << "\" -> " << c.value;
+    }
 };
 
 class IntegerTextReading : public ::testing::TestWithParam<IntegerCase> {};

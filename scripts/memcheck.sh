@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs every test program of a build under valgrind memcheck: any invalid read or write,
+# use of uninitialised memory or definite leak fails. Usage: scripts/memcheck.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${1:-build}"
+VESTREL_EXTRA_PACKAGES="valgrind" scripts/setup.sh "$build_dir"
+export QT_QPA_PLATFORM=offscreen
+# The soak test's actions cost some forty times more under valgrind.
+export VESTREL_SOAK_ACTIONS=1500
+logs="$build_dir/memcheck"
+mkdir -p "$logs"
+mapfile -t programs < <(find "$build_dir" -type f -executable -name 'vestrel_*tests' | sort)
+((${#programs[@]})) || { echo "memcheck: no test programs in $build_dir" >&2; exit 1; }
+run() {
+    local program="$1" log="$2/$(basename "$1").log"
+    if valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+        --trace-children=yes --trace-children-skip='*/cmake,*/sh' -q \
+        "$program" --gtest_brief=1 >"$log" 2>&1; then
+        echo "memcheck: $(basename "$program") clean"
+    else
+        echo "memcheck: $(basename "$program") FAILED, see $log"
+        tail -30 "$log"
+        return 1
+    fi
+}
+export -f run
+printf '%s\n' "${programs[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run "$@"' _ {} "$logs"
