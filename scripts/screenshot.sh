@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds if needed, runs the real window on a virtual X display, asks for three sh and the
+# fourth power of sh, and captures the window into docs/screenshot.png, then the same at
+# twice the scale into docs/screenshot-2x.png. Usage: scripts/screenshot.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build_dir="${1:-build}"
+
+fail() {
+    echo "screenshot.sh: $*" >&2
+    exit 1
+}
+
+VESTREL_EXTRA_PACKAGES="xvfb xdotool imagemagick ${VESTREL_EXTRA_PACKAGES:-}" \
+    scripts/setup.sh "$build_dir" || fail "setup or build into $build_dir failed"
+program="$build_dir/window/vestrel"
+[[ -x $program ]] || fail "$program was not built"
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    local pid
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb picks a free display number itself and writes it to the descriptor given.
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb reported no display number"
+DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+# Only the factor given below scales the window; nothing may come from the environment.
+unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
+    QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI
+
+# The control's centre, in device pixels of the window at the given scale.
+centre() {
+    local scale=$1 x=$2 y=$3 w=$4 h=$5
+    echo "$(((2 * x + w) * scale / 2)) $(((2 * y + h) * scale / 2))"
+}
+
+click() {
+    local window=$1 scale=$2 name=$3
+    shift 3
+    read -r cx cy < <(centre "$scale" "$@")
+    xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 ||
+        fail "clicking $name at $cx,$cy failed"
+    sleep 0.3
+}
+
+# Selects the field's whole text first, so that the typed text replaces it.
+type_into() {
+    local window=$1 scale=$2 name=$3 text=$4
+    shift 4
+    click "$window" "$scale" "$name" "$@"
+    xdotool key --clearmodifiers ctrl+a || fail "selecting $name failed"
+    xdotool type --clearmodifiers "$text" || fail "typing into $name failed"
+    sleep 0.3
+}
+
+# Fails unless some of the panel's inside, within its frame, is dark: the command drew.
+expect_drawn() {
+    local image=$1 scale=$2 name=$3 x=$4 y=$5
+    local inside
+    inside="$((449 * scale))x$((57 * scale))+$(((x + 4) * scale))+$(((y + 4) * scale))"
+    local dark
+    dark=$(convert "$image" -crop "$inside" +repage -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:mean]' info:) || fail "reading $name from $image failed"
+    awk -v d="$dark" 'BEGIN { exit !(d > 0) }' || fail "$name shows nothing after its command"
+}
+
+shoot() {
+    local scale=$1 output=$2
+    QT_SCALE_FACTOR=$scale "$program" >"$work/vestrel.log" 2>&1 &
+    app_pid=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vestrel' | head -n 1) ||
+        true
+    [[ -n $window ]] || fail "no Vestrel window appeared at scale $scale: $(cat "$work/vestrel.log")"
+    # Without a window manager nobody gives the window the keyboard.
+    xdotool windowfocus --sync "$window" || fail "focusing the window failed"
+    sleep 0.5
+
+    local size
+    size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
+    [[ $size == "$((696 * scale))x$((477 * scale))" ]] ||
+        fail "window is $size at scale $scale, not $((696 * scale))x$((477 * scale))"
+
+    type_into "$window" "$scale" Edit1 3 152 72 25 21
+    click "$window" "$scale" "sh (Button1)" 191 184 110 25
+    type_into "$window" "$scale" Edit4 4 160 288 25 21
+    click "$window" "$scale" "Button5" 192 368 225 25
+    sleep 0.5
+
+    import -window "$window" "$work/shot.png" || fail "capturing the window failed"
+    expect_drawn "$work/shot.png" "$scale" "the upper panel" 192 72
+    expect_drawn "$work/shot.png" "$scale" "the lower panel" 192 288
+    mkdir -p "$root/docs"
+    mv "$work/shot.png" "$root/$output"
+    echo "wrote $output"
+
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+}
+
+shoot 1 docs/screenshot.png
+shoot 2 docs/screenshot-2x.png
