@@ -108,6 +108,16 @@ const char* const kStartUpBounds[] = {
 
 }  // namespace
 
+QFont font(int pixels) {
+    QFont font;
+    // Fully hinted, the condensed face has the text widths the layout's bounds were made
+    // for; the plain face is wider and stands in only where the condensed one is missing.
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 const char* caption() {
     return "Vestrel (справочник по математике для инженеров)";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <span>
 #include <string_view>
@@ -46,6 +47,9 @@ struct EventSpec {
 inline constexpr int WindowFontPixels = 11;
 inline constexpr QRect OuterBounds{192, 117, 696, 477};
 inline constexpr int TimerInterval = 1000;  // milliseconds
+
+// The face of the window and its controls at a character height in pixels.
+QFont font(int pixels);
 
 const char* caption();  // UTF-8
 std::span<const ControlSpec> controls();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,9 +21,14 @@
 #include "engine/IntegerText.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
+#include "pictures/Banner.h"
+#include "pictures/HexRowPainter.h"
+#include "pictures/Promotion.h"
+#include "window/BannerPicture.h"
 #include "window/Form1Layout.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
+#include "window/QtClock.h"
 #include "window/TButton.h"
 #include "window/TScrollBar.h"
 #include "window/TextStore.h"
@@ -33,16 +39,13 @@ constexpr int MaxProductFactors = 11;
 constexpr int MaxPowerExponent = 12;
 constexpr int QuotientScrollRange = 100;
 
-// The font every control uses unless the layout gives another size.
-QFont windowFont(int pixels) {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(pixels);
-    return font;
-}
-
 void configure(QLabel* label, const form1::ControlSpec& spec) {
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Where the face's line is taller than the layout's label (the titles: 25 pixels in 24),
+    // the line sits on the label's bottom instead of its top: it moves up into the empty
+    // rows above the capitals, and the descenders stay inside.
+    const bool tall = QFontMetrics(label->font()).height() > spec.bounds.height();
+    label->setAlignment(Qt::AlignLeft | (tall ? Qt::AlignBottom : Qt::AlignTop));
     label->setWordWrap(false);
     // A label paints its whole rectangle, in the window's colour unless it has its own.
     label->setAutoFillBackground(true);
@@ -132,14 +135,12 @@ int quotientOffset(const std::string& N, const std::string& D, int position) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form1::caption()));
-    // DejaVu Sans has the Cyrillic letters and stands in for the layout's face.
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont(form1::WindowFontPixels));
+    setFont(form1::font(form1::WindowFontPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
@@ -147,6 +148,7 @@ TForm1::TForm1() {
     setMouseTracking(true);
 
     createControls();
+    loadBanner();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -170,7 +172,7 @@ void TForm1::createControls() {
                 control->setObjectName(QString::fromLatin1(spec.name));
                 control->setGeometry(spec.bounds);
                 if (spec.fontPixels != 0) {
-                    control->setFont(windowFont(spec.fontPixels));
+                    control->setFont(form1::font(spec.fontPixels));
                 }
                 applyLook(control, spec.look);
                 configure(control, spec);
@@ -221,8 +223,18 @@ void TForm1::placeWindow() {
     move(outer.topLeft());
 }
 
+// The banner is part of the layout: Image4 carries it from the start, hidden. Data that
+// does not decode leaves the control without a picture.
+void TForm1::loadBanner() {
+    QImage banner =
+        bannerPicture(pictures::bannerJpeg(), Image4->size(), palette().color(QPalette::Window));
+    if (!banner.isNull()) {
+        Image4->picture() = std::move(banner);
+    }
+}
+
 void TForm1::paintStartUpPicture() {
-    // The start-up picture is painted into Image3 here; nothing to paint yet.
+    pictures::paintStartupPicture(Image3->canvas());
 }
 
 void TForm1::clearPanels() {
@@ -406,17 +418,39 @@ void TForm1::powerCommand(void (TForm1::*productClick)(QObject*), QObject* Sende
     risovanie3(coefficient, t);
 }
 
-void TForm1::Timer1Timer(QObject* /*Sender*/) {
-    // The promotion's clock: arms the reveal once the date allows it.
+void TForm1::setClock(std::unique_ptr<pictures::Clock> clock) {
+    clock_ = clock ? std::move(clock) : std::make_unique<QtClock>();
 }
 
+// Arms the reveal and shows the banner as the date allows; the banner is never hidden.
+void TForm1::Timer1Timer(QObject* /*Sender*/) {
+    const pictures::TimerTick tick = pictures::timerTick(*clock_, Button4->Tag);
+    Button4->Tag = tick.state;
+    if (tick.showBanner) {
+        Image4->show();
+    }
+}
+
+// Once armed, the first movement over a free part of the window replaces the start-up
+// picture by the portrait and the administrator's name, for good.
 void TForm1::FormMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
                            int /*Y*/) {
-    // The promotion's reveal happens here once it is armed.
+    if (!pictures::revealsOnMove(Button4->Tag)) {
+        return;
+    }
+    reclama();
+    Button4->Tag = pictures::kPromotionRevealed;
+    Label7->show();
+    Label8->show();
+    Label9->show();
+    Label10->show();
+    Image3->hide();
+    Image5->show();
 }
 
 void TForm1::reclama() {
-    // The promotion's reveal: the portrait and the administrator's name.
+    pictures::paintPortrait(Image5->canvas());
+    ++reclamaRuns_;
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "display/FormulaPanel.h"
 #include "engine/Expansion.h"
+#include "pictures/Clock.h"
 #include "window/PanelDrawing.h"
 #include "window/UpperFormula.h"
 
@@ -86,8 +87,14 @@ public:
     // The pointer moved over a part of the client area that no visible control covers.
     void FormMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
-    // The promotion's reveal, run by FormMouseMove once armed.
+    // Paints the portrait into Image5; run by FormMouseMove when it reveals.
     void reclama();
+    // How often reclama has run.
+    int reclamaRuns() const { return reclamaRuns_; }
+
+    // The clock that Timer1Timer reads; the system's clock unless replaced. An empty
+    // pointer puts the system's clock back.
+    void setClock(std::unique_ptr<pictures::Clock> clock);
 
     // Drawing on the panels: the product and the quotient on Image1, the power on Image2.
     void risovanie1(int P, const std::string& C, std::string S);
@@ -107,6 +114,7 @@ private:
     void createControls();
     void connectEvents();
     void placeWindow();
+    void loadBanner();
 
     void productCommand(engine::Kind kind);
     void quotientCommand(int kind);
@@ -120,4 +128,6 @@ private:
     std::unique_ptr<display::FormulaPanel> lowerPanel_;
     UpperFormula upper_;
     std::function<void(const PanelDrawing&)> observer_;
+    std::unique_ptr<pictures::Clock> clock_;
+    int reclamaRuns_ = 0;
 };

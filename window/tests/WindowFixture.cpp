@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 #include <utility>
 #include "window/TScrollBar.h"
 
@@ -14,6 +15,9 @@
 
 void WindowTest::SetUp() {
     form = createForm1();
+    auto fixed = std::make_unique<FixedClock>("31.12.2009");
+    clock = fixed.get();
+    form->setClock(std::move(fixed));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->setDrawingObserver([this](const PanelDrawing& d) { drawings.push_back(d); });

@@ -11,11 +11,14 @@
 #include "display/FormulaPanel.h"
 #include "window/PanelDrawing.h"
 #include "window/TForm1.h"
+#include "window/tests/FixedClock.h"
 
 class QAbstractButton;
 class QLineEdit;
 
 // The window after its start-up, shown offscreen, with every drawing request recorded.
+// Its clock reads a date before the promotion (31.12.2009), so that timer ticks change
+// nothing unless a test sets another date.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -40,6 +43,7 @@ protected:
     std::vector<PanelDrawing> takeDrawings();
 
     std::unique_ptr<TForm1> form;
+    FixedClock* clock = nullptr;  // owned by the window
     std::vector<PanelDrawing> drawings;
 };
 

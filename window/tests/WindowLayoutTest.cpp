@@ -79,6 +79,19 @@ QString textOf(QWidget* widget) {
     return {};
 }
 
+// The pixels of a label that its text paints.
+int inkPixels(QLabel* label) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += image.pixel(x, y) != background;
+        }
+    }
+    return ink;
+}
+
 bool isAqua(const QImage& image, int x, int y) {
     return (image.pixel(x, y) & 0xFFFFFF) == 0x00FFFF;
 }
@@ -94,10 +107,26 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
         EXPECT_EQ(widget->geometry(), c.bounds);
         EXPECT_EQ(widget->isVisible(), c.visible);
         EXPECT_EQ(widget->font().pixelSize(), c.fontPixels);
-        EXPECT_EQ(QFontInfo(widget->font()).family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(QFontInfo(widget->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
         if (c.text != nullptr) {
             EXPECT_EQ(textOf(widget), QString::fromUtf8(c.text));
         }
+    }
+}
+
+// The layout's bounds were made for a narrower face than DejaVu Sans; in the condensed
+// face every label shows all of its text: as much ink as the same label with room to spare.
+TEST_F(WindowTest, LabelsShowTheirWholeText) {
+    for (QLabel* label :
+         {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QSize size = label->size();
+        const int shown = inkPixels(label);
+        label->resize(size + QSize(100, 20));
+        const int whole = inkPixels(label);
+        label->resize(size);
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(shown, whole);
     }
 }
 

@@ -1,0 +1,261 @@
+#include <QDate>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pictures/HexRowPainter.h"
+#include "pictures/PictureData.h"
+#include "pictures/Promotion.h"
+#include "window/ImageControl.h"
+#include "window/QtCanvas.h"
+#include "window/QtClock.h"
+#include "window/StartUp.h"
+#include "window/TButton.h"
+#include "window/TScrollBar.h"
+#include "window/tests/WindowFixture.h"
+
+namespace {
+
+constexpr int Idle = pictures::kPromotionIdle;
+constexpr int Armed = pictures::kPromotionArmed;
+constexpr int Revealed = pictures::kPromotionRevealed;
+
+bool revealed(const TForm1& form) {
+    return form.Label7->isVisible() && form.Label8->isVisible() && form.Label9->isVisible() &&
+           form.Label10->isVisible() && form.Image5->isVisible() && !form.Image3->isVisible();
+}
+
+bool untouched(const TForm1& form) {
+    return !form.Label7->isVisible() && !form.Label8->isVisible() && !form.Label9->isVisible() &&
+           !form.Label10->isVisible() && !form.Image5->isVisible() && form.Image3->isVisible() &&
+           form.reclamaRuns() == 0;
+}
+
+// Records the showing and hiding of the controls it watches, in order.
+class VisibilityLog : public QObject {
+public:
+    explicit VisibilityLog(std::function<void(QWidget*)> onShow) : onShow_(std::move(onShow)) {}
+
+    void watch(QWidget* widget) { widget->installEventFilter(this); }
+
+    std::vector<std::string> entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            const char* what = event->type() == QEvent::Show ? " shown" : " hidden";
+            entries.push_back(watched->objectName().toStdString() + what);
+            if (event->type() == QEvent::Show) {
+                onShow_(static_cast<QWidget*>(watched));
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> onShow_;
+};
+
+}  // namespace
+
+// The promotion on the shown window; the pointer moves through the window system.
+class PromotionWindowTest : public WindowTest {
+protected:
+    void tick() { form->Timer1Timer(form->Timer1); }
+
+    void arm() {
+        clock->set("30.06.2010");
+        tick();
+        ASSERT_EQ(form->Button4->Tag, Armed);
+    }
+
+    // A position in the client area that no visible control covers.
+    void moveToFree(QPoint position) {
+        ASSERT_EQ(form->childAt(position), nullptr) << position.x() << "," << position.y();
+        QTest::mouseMove(form.get(), position);
+    }
+};
+
+TEST(PromotionTimer, TicksArmAndShowTheBannerByTheDate) {
+    const struct {
+        const char* date;
+        int before;
+        int after;
+        bool banner;
+    } cases[] = {
+        {"31.12.2009", Idle, Idle, false},
+        {"30.06.2010", Idle, Armed, false},
+        {"01.07.2010", Idle, Armed, true},
+        {"01.01.2011", Idle, Armed, true},
+        {"22.12.2026", Idle, Armed, true},
+        {"31.12.2099", Idle, Armed, true},
+        {"01.01.2105", Idle, Idle, false},
+        // Month/day/year: positions 9 and 10 hold only the last "0" of the year.
+        {"7/15/2010", Idle, Idle, false},
+        // Armed stays armed and revealed stays revealed whatever the date.
+        {"31.12.2009", Armed, Armed, false},
+        {"30.06.2010", Revealed, Revealed, false},
+        {"22.12.2026", Revealed, Revealed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " from " + std::to_string(c.before));
+        const auto form = createForm1();
+        form->setClock(std::make_unique<FixedClock>(c.date));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->Button4->Tag = c.before;
+        for (int i = 0; i < 2; ++i) {
+            form->Timer1Timer(form->Timer1);
+            EXPECT_EQ(form->Button4->Tag, c.after);
+            EXPECT_EQ(form->Image4->isVisible(), c.banner);
+        }
+        // A tick reveals nothing by itself.
+        EXPECT_TRUE(untouched(*form));
+    }
+}
+
+TEST_F(PromotionWindowTest, TheBannerStaysAndTheRevealStaysArmedWhenTheDateGoesBack) {
+    clock->set("01.07.2010");
+    tick();
+    clock->set("31.12.2009");
+    tick();
+    EXPECT_TRUE(form->Image4->isVisible());
+    EXPECT_EQ(form->Button4->Tag, Armed);
+}
+
+TEST_F(PromotionWindowTest, TheRunningTimerReadsTheClock) {
+    clock->set("01.07.2010");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->Image4->isVisible(); }, 3000));
+    EXPECT_EQ(form->Button4->Tag, Armed);
+}
+
+TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
+    // Not armed yet: a free movement does nothing.
+    moveToFree({20, 10});
+    EXPECT_TRUE(untouched(*form));
+
+    arm();
+    const QWidget* covering[] = {
+        form->Label1,  form->Label2,  form->Label3,     form->Label4,  form->Label5,
+        form->Label6,  form->Image1,  form->Image2,     form->Image3,  form->Edit1,
+        form->Edit4,   form->Edit5,   form->ScrollBar1, form->Button1, form->Button2,
+        form->Button3, form->Button4, form->Button5,    form->Button6,
+    };
+    for (const QWidget* control : covering) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        // Near a corner and in the middle: labels pass the movement up to the window.
+        for (const QPoint p :
+             {control->geometry().topLeft() + QPoint(2, 2), control->geometry().center()}) {
+            ASSERT_EQ(form->childAt(p), control);
+            QTest::mouseMove(form.get(), p);
+        }
+        EXPECT_EQ(form->Button4->Tag, Armed);
+        EXPECT_TRUE(untouched(*form));
+    }
+
+    moveToFree({670, 300});
+    EXPECT_EQ(form->Button4->Tag, Revealed);
+    EXPECT_TRUE(revealed(*form));
+    EXPECT_EQ(form->reclamaRuns(), 1);
+}
+
+TEST_F(PromotionWindowTest, AHiddenControlLeavesItsPlaceFree) {
+    arm();
+    // The banner is still hidden, so its place is free.
+    moveToFree(form->Image4->geometry().center());
+    EXPECT_TRUE(revealed(*form));
+}
+
+TEST_F(PromotionWindowTest, RevealHappensOnceAndIsNeverArmedAgain) {
+    arm();
+    moveToFree({300, 420});
+    ASSERT_TRUE(revealed(*form));
+    const QImage portrait = form->Image5->picture().copy();
+
+    clock->set("22.12.2026");
+    tick();
+    EXPECT_EQ(form->Button4->Tag, Revealed);
+    // The start-up picture's uncovered part is free now, and so is the rest.
+    moveToFree({130, 199});
+    moveToFree({20, 300});
+    EXPECT_EQ(form->Button4->Tag, Revealed);
+    EXPECT_EQ(form->reclamaRuns(), 1);
+    EXPECT_TRUE(revealed(*form));
+    EXPECT_EQ(form->Image5->picture(), portrait);
+}
+
+TEST_F(PromotionWindowTest, ThePortraitIsPaintedBeforeItIsShownAndTheLabelsComeInOrder) {
+    arm();
+    bool paintedWhenShown = false;
+    VisibilityLog log([this, &paintedWhenShown](QWidget* shown) {
+        if (shown == form->Image5) {
+            paintedWhenShown = form->reclamaRuns() == 1 && form->Image5->hasPicture();
+        }
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{form->Label7, form->Label8, form->Label9,
+                                                      form->Label10, form->Image3, form->Image5}) {
+        log.watch(w);
+    }
+    moveToFree({170, 150});
+    const std::vector<std::string> expected = {"Label7 shown",  "Label8 shown",  "Label9 shown",
+                                               "Label10 shown", "Image3 hidden", "Image5 shown"};
+    EXPECT_EQ(log.entries, expected);
+    EXPECT_TRUE(paintedWhenShown);
+}
+
+TEST_F(PromotionWindowTest, PortraitHasNoRedAndWhiteMargins) {
+    arm();
+    moveToFree({660, 420});
+    ASSERT_TRUE(revealed(*form));
+    const QImage& picture = form->Image5->picture();
+    ASSERT_EQ(picture.size(), QSize(51, 75));
+    const pictures::Portrait portrait = pictures::portrait();
+    int mismatches = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const pictures::Color got = QtCanvas::fromQRgb(picture.pixel(x, y));
+            pictures::Color want = 0xFFFFFF;
+            if (x > 0 && y > 0) {
+                want = static_cast<pictures::Color>(pictures::channelValue(portrait.p2[y - 1], x))
+                           << 8 |
+                       static_cast<pictures::Color>(pictures::channelValue(portrait.p1[y - 1], x))
+                           << 16;
+            }
+            if (got != want && mismatches++ < 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got
+                              << " instead of " << want;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    // The window shows the portrait where the start-up picture was.
+    const QImage shown =
+        form->grab(form->Image5->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, picture);
+}
+
+TEST_F(PromotionWindowTest, CthLeavesThePromotionStateAlone) {
+    for (const int state : {Idle, Armed, Revealed}) {
+        SCOPED_TRACE(state);
+        form->Button4->Tag = state;
+        click(form->Button4);
+        EXPECT_EQ(form->Button1->Tag, TForm1::KindCth);
+        EXPECT_EQ(form->Button4->Tag, state);
+    }
+}
+
+TEST(SystemClock, WritesTodaysDateWithTheYear) {
+    const std::string text = QtClock().shortDateText();
+    EXPECT_FALSE(text.empty());
+    const std::string year = std::to_string(QDate::currentDate().year() % 100 + 100).substr(1);
+    EXPECT_NE(text.find(year), std::string::npos) << text;
+}
