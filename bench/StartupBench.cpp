@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+
+#include "window/ImageControl.h"
+#include "window/StartUp.h"
+
+namespace {
+
+// Runs the event loop until the window system has put the window on the screen, which on
+// the offscreen platform is also when its first paint is done.
+void showAndWait(QWidget& window) {
+    window.show();
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The start-up painting into Image3. The first pass writes every pixel it covers, so
+// painting the same control again does the same work.
+void BM_StartUpPictureIntoImage3(benchmark::State& state) {
+    const auto form = createForm1();
+    for (auto _ : state) {
+        form->paintStartUpPicture();
+    }
+    benchmark::DoNotOptimize(form->Image3->picture().constBits());
+}
+BENCHMARK(BM_StartUpPictureIntoImage3)->Unit(benchmark::kMicrosecond);
+
+// From the start of the start-up, as main runs it, to the window on the screen; the window
+// is closed outside the measured time.
+void BM_StartUpToWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto form = createForm1();
+        showAndWait(*form);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+        form.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartUpToWindowShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The same for an empty top-level window of the same size: what any Qt window costs.
+void BM_EmptyWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<QWidget>();
+        window->resize(688, 450);
+        showAndWait(*window);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EmptyWindowShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
