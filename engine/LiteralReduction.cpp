@@ -30,10 +30,11 @@ bool negativeMultiplierPass(std::string& text) {
             i += 2;
             if (charAt(text, i + 1) == '-') {
                 // sh(-mx) = -sh(mx): the sign in front of the name turns over.
+                // The sign is read from the text, which may differ from R where "s(" or
+                // "n(" was written over other characters.
                 const long long at = i - 4;
                 if (at >= 1 && at <= static_cast<long long>(R.size())) {
-                    char& sign = R[static_cast<std::size_t>(at - 1)];
-                    sign = sign == '-' ? '+' : '-';
+                    R[static_cast<std::size_t>(at - 1)] = charAt(text, at) == '-' ? '+' : '-';
                 }
                 R.append(slice(text, i + 2, L));
                 text = std::move(R);

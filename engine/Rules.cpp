@@ -1,5 +1,7 @@
 #include "engine/Rules.h"
 
+#include <utility>
+
 #include "engine/Text.h"
 
 namespace engine {
@@ -49,15 +51,17 @@ void invert2(std::string& text) {
 }
 
 void uproshenie1(const std::string& sum, const std::string& factor, std::string& result) {
-    result.clear();
+    // Built aside, so that result may be sum or factor itself.
+    std::string out;
     for (std::size_t i = 0; i < sum.size(); ++i) {
         const char c = sum[i];
         if ((c == '+' || c == '-') && i > 0 && sum[i - 1] == ')') {
-            result += factor;
+            out += factor;
         }
-        result.push_back(c);
+        out.push_back(c);
     }
-    result += factor;
+    out += factor;
+    result = std::move(out);
 }
 
 namespace {
@@ -69,21 +73,23 @@ void rule(const char* name, const std::string& P, const std::string& Q, bool fir
     invert1(negated);
     const std::string& first = firstIsSum ? Q : negated;
     const std::string& second = firstIsSum ? negated : Q;
-    result.clear();
-    result.reserve(2 * (P.size() + Q.size()) + 12);
-    result += name;
-    result += '(';
-    result += P;
-    result += firstIsSum ? '+' : '-';
-    result += first;
-    result += ')';
-    result += between;
-    result += name;
-    result += '(';
-    result += P;
-    result += firstIsSum ? '-' : '+';
-    result += second;
-    result += ')';
+    // Built aside, so that result may be P or Q itself.
+    std::string out;
+    out.reserve(2 * (P.size() + Q.size()) + 12);
+    out += name;
+    out += '(';
+    out += P;
+    out += firstIsSum ? '+' : '-';
+    out += first;
+    out += ')';
+    out += between;
+    out += name;
+    out += '(';
+    out += P;
+    out += firstIsSum ? '-' : '+';
+    out += second;
+    out += ')';
+    result = std::move(out);
 }
 
 }  // namespace

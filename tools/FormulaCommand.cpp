@@ -22,7 +22,7 @@ const Limits quotientLimits{"quotient", {"th", "cth"}, 2};
 
 // A plain decimal number, digits only, within 1..maxN; 0 otherwise.
 int plainNumber(const std::string& text, int maxN) {
-    if (text.empty() || text.size() > 3) {
+    if (text.empty()) {
         return 0;
     }
     int value = 0;
@@ -31,8 +31,11 @@ int plainNumber(const std::string& text, int maxN) {
             return 0;
         }
         value = value * 10 + (c - '0');
+        if (value > maxN) {
+            return 0;  // and no overflow, however many digits follow
+        }
     }
-    return value >= 1 && value <= maxN ? value : 0;
+    return value;
 }
 
 // Display text to LaTeX: names as operators, x followed by digits as a subscript.
@@ -121,14 +124,14 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         } else if (arg == "--latex") {
             latex = true;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return fail(
-                err, "unknown option " + quoted(arg) + "; options are --internal, --latex, --help, --version");
+            return fail(err, "unknown option " + quoted(arg) +
+                                 "; options are --internal, --latex, --help, --version");
         } else {
             words.push_back(arg);
         }
     }
     if (internal_ && latex) {
-        return fail(err, "--internal and --latex cannot be combined");
+        return fail(err, "--internal and --latex cannot be combined; give one of them");
     }
     if (words.empty()) {
         return fail(err, "a command is needed: product, power or quotient (see --help)");
@@ -164,7 +167,8 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         return fail(err, range + ", not " + quoted(words[2]));
     }
     if (words.size() > 3) {
-        return fail(err, "unexpected argument " + quoted(words[3]));
+        return fail(err, "unexpected argument " + quoted(words[3]) + "; " +
+                             std::string(limits->name) + " takes " + kinds + " and N only");
     }
     out << (latex ? this->latex() : formula()) << "\n";
     return 0;

@@ -36,7 +36,7 @@ std::string closedForm(Kind kind, int n) {
     return out;
 }
 
-TEST(Expansion1, SmallProductsGiveTheTabulatedSums) {
+TEST(Expansion1, SmallProductsGiveTheirKnownSums) {
     const struct {
         Kind kind;
         int n;
@@ -57,7 +57,7 @@ TEST(Expansion1, SmallProductsGiveTheTabulatedSums) {
     }
 }
 
-TEST(Expansion1, EveryProductMatchesTheClosedFormAndTheLengthTable) {
+TEST(Expansion1, EveryProductMatchesTheClosedFormAndItsLength) {
     const std::size_t lengths[] = {7, 21, 55, 135, 319, 735, 1663, 3711, 8191, 18431, 40959, 90111};
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {

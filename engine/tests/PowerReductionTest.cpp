@@ -87,7 +87,7 @@ TEST(PowerChain, EveryPowerGivesItsReductionFormula) {
     }
 }
 
-TEST(PowerChain, LengthsAndPassCountsMatchTheTable) {
+TEST(PowerChain, LengthsAndPassCountsAlongTheChain) {
     const struct {
         int n;
         std::size_t expanded, afterMultiples;
@@ -153,6 +153,7 @@ TEST(PowerRoutines, EdgeCases) {
         {engine::uproshenie5, "-cos(2x)+cos(0x)", "-cos(2x)+1"},
         {engine::uproshenie5, "+12cos(0x)-cos(0x)", "12-cos(0x)"},
         {engine::uproshenie5, "+cos(0x)+cos(2x)", "1+cos(2x)"},
+        {engine::uproshenie5, "+sin(1x)+cos(1x)-sin(11x)", "sin(x)+cos(x)-sin(11x)"},
     };
     for (const RoutineCase& c : cases) {
         EXPECT_EQ(applied(c.routine, c.input), c.expected) << c.input;
@@ -180,7 +181,10 @@ TEST(PowerRoutines, TextsOutsideTheNotationAreHandledSafely) {
         {engine::uproshenie3, "+sin(-", "-sin("},
         {engine::uproshenie3, "o", "o"},
         {engine::uproshenie3, "i-", "i-"},
-        {engine::uproshenie3, "co(-", "co(-"},                      // the "-" is not after the "("
+        {engine::uproshenie3, "co(-", "co(-"},  // the "-" is not after the "("
+        // the sign in front of the name is read from the text, not from the "n(" written
+        // over it
+        {engine::uproshenie3, "i-+i++-", "i+(in("},
         {engine::uproshenie4, "+sin(1)+sin(1)", "+sin(1)+sin(1)"},  // a name without "x"
         {engine::uproshenie4, "si", "si"},
         // no sign in front of either term: the character taken for the twin's sign is ")"
@@ -250,7 +254,8 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
 
 TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
     std::mt19937 rng(7);
-    const std::string alphabet = "sincoxh()+-0123456789$ \x00\xFF";
+    static const char letters[] = "sincoxh()+-0123456789$ \x00\xFF";
+    const std::string alphabet(letters, sizeof letters - 1);  // the NUL byte included
     std::uniform_int_distribution<std::size_t> length(0, 60), letter(0, alphabet.size() - 1);
     for (int k = 0; k < 4000; ++k) {
         std::string text;

@@ -33,6 +33,15 @@ TEST(ProductToSumRules, WriteTheirNinePiecesInOrder) {
     }
 }
 
+TEST(ProductToSumRules, ResultMayBeOneOfTheArguments) {
+    std::string P = "x1", Q = "x2-x3";
+    engine::sinus1(P, Q, P);
+    EXPECT_EQ(P, "cos(x1+x2-x3)-cos(x1-x2+x3)");
+    std::string sum = "cos(x1+x2)-cos(x1-x2)";
+    engine::uproshenie1(sum, "sin(x3)", sum);
+    EXPECT_EQ(sum, "cos(x1+x2)sin(x3)-cos(x1-x2)sin(x3)");
+}
+
 TEST(Invert1, SwapsEverySignAndIsItsOwnInverse) {
     std::string text = "x2-x3+x4";
     engine::invert1(text);

@@ -36,6 +36,10 @@ ProgramRun runFormula(const std::vector<std::string>& args) {
     char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
     const int outFd = mkstemp(outPath);
     const int errFd = mkstemp(errPath);
+    if (outFd < 0 || errFd < 0) {
+        ADD_FAILURE() << "no temporary files for the program's output";
+        return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
@@ -75,7 +79,7 @@ TEST(VestrelFormula, PrintsOneFormulaLine) {
         {{"power", "ch", "1"}, "ch(x)"},
         {{"power", "sh", "3"}, "1/4 (sh(3x)-3sh(x))"},
         {{"power", "ch", "4"}, "1/8 (4ch(2x)+3+ch(4x))"},
-        {{"power", "sh", "12"},
+        {{"power", "sh", "0012"},
          "1/2048 (ch(12x)-12ch(10x)+66ch(8x)-220ch(6x)+495ch(4x)-792ch(2x)+462)"},
         {{"quotient", "th", "2"}, "(th(x1)+th(x2))/(cth(x1)+cth(x2))"},
         {{"quotient", "cth", "2"}, "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
@@ -136,7 +140,8 @@ TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
         {{"product", "sh", "$3"}, "from 1 to 11"},
         {{"product", "sh", " 3"}, "from 1 to 11"},
         {{"product", "sh", "99999999999999999999"}, "from 1 to 11"},
-        {{"product", "sh", "3", "4"}, "unexpected argument '4'"},
+        {{"product", "sh", "3", "4"}, "unexpected argument '4'; product takes sh or ch and N"},
+        {{"product", "sh", "00012"}, "from 1 to 11, not '00012'"},
         {{"product", "sh", "3", "--verbose"}, "unknown option '--verbose'"},
         {{"product", "sh", "3", "--internal", "--latex"}, "cannot be combined"},
     };
@@ -147,6 +152,14 @@ TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     }
+}
+
+TEST(VestrelFormula, AFailedWriteIsAFailure) {
+    const std::string command =
+        std::string(VESTREL_FORMULA_PATH) + " product sh 3 >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(VestrelFormula, VersionIsTheProjectVersion) {
