@@ -3,6 +3,8 @@
 # VESTREL_SANITIZE=1 builds and runs them under AddressSanitizer + UBSan in build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The window is also tested on a virtual display under a real window manager.
+export VESTREL_EXTRA_PACKAGES="xvfb openbox x11-utils ${VESTREL_EXTRA_PACKAGES:-}"
 if [[ "${VESTREL_SANITIZE:-0}" == 1 ]]; then
     build_dir=build-asan
     scripts/setup.sh "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=OFF

@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -221,6 +222,40 @@ void TForm1::placeWindow() {
     resize(outer.width() - margins.left() - margins.right(),
            outer.height() - margins.top() - margins.bottom());
     move(outer.topLeft());
+    placedMargins_ = margins;
+}
+
+// A window manager tells the frame only after the window is shown; the first time it
+// differs from the one the window was placed with, the outer bounds are set again.
+void TForm1::placeWithKnownFrame() {
+    if (frameKnown_ || !isVisible()) {
+        return;
+    }
+    const QWindow* window = windowHandle();
+    if (!window) {
+        return;
+    }
+    const QMargins margins = window->frameMargins();
+    if (margins == placedMargins_) {
+        return;
+    }
+    frameKnown_ = true;
+    placeWindow();
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            placeWithKnownFrame();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 // The banner is part of the layout: Image4 carries it from the start, hidden. Data that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -109,11 +110,13 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createControls();
     void connectEvents();
     void placeWindow();
+    void placeWithKnownFrame();
     void loadBanner();
 
     void productCommand(engine::Kind kind);
@@ -130,4 +133,6 @@ private:
     std::function<void(const PanelDrawing&)> observer_;
     std::unique_ptr<pictures::Clock> clock_;
     int reclamaRuns_ = 0;
+    QMargins placedMargins_;   // the frame the window was placed with
+    bool frameKnown_ = false;  // placed again once the window system told the real frame
 };
