@@ -5,7 +5,7 @@
 #include <QString>
 
 std::string QtClock::shortDateText() const {
-    const QString text = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString text = locale_.toString(QDate::currentDate(), QLocale::ShortFormat);
     // One byte per character, so that positions count characters; a character beyond
     // Latin-1 becomes '?', which reads as no digit.
     std::string bytes;

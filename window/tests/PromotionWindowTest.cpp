@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -258,4 +259,29 @@ TEST(SystemClock, WritesTodaysDateWithTheYear) {
     EXPECT_FALSE(text.empty());
     const std::string year = std::to_string(QDate::currentDate().year() % 100 + 100).substr(1);
     EXPECT_NE(text.find(year), std::string::npos) << text;
+    // The user's own short format, not the long one nor the C locale's.
+    EXPECT_EQ(text,
+              QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+}
+
+TEST(SystemClock, WritesTheLocalesShortDate) {
+    const QDate today = QDate::currentDate();
+    const struct {
+        QLocale locale;
+        QString format;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("dd.MM.yyyy")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("dd/MM/yyyy")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yy")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QtClock(c.locale).shortDateText(), today.toString(c.format).toStdString())
+            << c.locale.name().toStdString();
+    }
+    // With the Russian layout the year piece is the year's last two digits and the month
+    // piece the month.
+    const auto pieces = pictures::readDatePieces(
+        QtClock(QLocale(QLocale::Russian, QLocale::Russia)).shortDateText());
+    EXPECT_EQ(pieces.year, today.year() % 100);
+    EXPECT_EQ(pieces.month, today.month());
 }
