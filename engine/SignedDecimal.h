@@ -8,7 +8,7 @@ namespace engine {
 // A coefficient of the power form, held as decimal digits so that any run of digits a
 // text carries can be counted up or down without overflow.
 class SignedDecimal {
-  public:
+public:
     // digits: decimal digits, possibly with leading zeros; empty means 1.
     SignedDecimal(bool negative, std::string_view digits);
 
@@ -20,7 +20,7 @@ class SignedDecimal {
     // "+v" for v > 0, "-v" for v < 0, and "+0" for zero, so that the term keeps a sign.
     std::string signedText() const;
 
-  private:
+private:
     void increment();
     void decrement();  // magnitude must be > 0
 

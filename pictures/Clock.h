@@ -7,7 +7,7 @@ namespace pictures {
 // Today's date as the promotion reads it. The window supplies the system's clock; tests
 // supply fixed dates.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
 
     // Today's date written in the user's short date format, one byte per character (so

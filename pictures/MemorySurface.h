@@ -8,7 +8,7 @@ namespace pictures {
 
 // A drawing surface in memory, white at first, for painting without a window.
 class MemorySurface : public PixelSurface {
-  public:
+public:
     MemorySurface(int width, int height);
 
     int width() const override { return width_; }
@@ -17,7 +17,7 @@ class MemorySurface : public PixelSurface {
     Color Pixel(int x, int y) const override;
     void SetPixel(int x, int y, Color color) override;
 
-  private:
+private:
     int width_;
     int height_;
     std::vector<Color> pixels_;

@@ -21,7 +21,7 @@ constexpr Color kWhite = 0xFFFFFF;
 // Row sets built in the test; value(k, c) gives value c of row k, both from 1.
 template <std::size_t Rows>
 class RowSet {
-  public:
+public:
     RowSet(int width, const std::function<int(int, int)>& value) {
         for (std::size_t k = 0; k < Rows; ++k) {
             for (int c = 1; c <= width; ++c) {
@@ -34,7 +34,7 @@ class RowSet {
     }
     std::span<const std::string_view, Rows> rows() const { return views_; }
 
-  private:
+private:
     std::array<std::string, Rows> texts_;
     std::array<std::string_view, Rows> views_;
 };

@@ -11,7 +11,7 @@ namespace pictures {
 // A white in-memory surface that logs every pixel access and fails the running test on
 // any access outside the surface.
 class RecordingSurface : public MemorySurface {
-  public:
+public:
     struct Access {
         bool write;
         int x;
@@ -37,7 +37,7 @@ class RecordingSurface : public MemorySurface {
 
     mutable std::vector<Access> log;
 
-  private:
+private:
     void expectInside(int x, int y) const {
         if (!contains(x, y)) {
             ADD_FAILURE() << "access to (" << x << ", " << y << ") outside " << width() << " x "
