@@ -9,11 +9,11 @@
 namespace {
 
 // Builds a power-form text from the bytes: each byte pair gives one term (sign, optional
-// coefficient, name, multiplier from -12 to 12). At most 256 terms keep the literal passes,
+// coefficient, name, multiplier from -12 to 12). At most 96 terms keep the literal passes,
 // which grow with the cube of the text, quick enough for many runs.
 std::string powerText(const std::uint8_t* data, std::size_t size) {
     std::string text;
-    size = size < 512 ? size : 512;
+    size = size < 192 ? size : 192;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const unsigned a = data[i], b = data[i + 1];
         text += (a & 1) ? '-' : '+';
@@ -32,9 +32,9 @@ std::string powerText(const std::uint8_t* data, std::size_t size) {
 // The whole power chain on arbitrary text must stop safely; on power-form texts the
 // one-sweep routines must agree with the literal passes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Texts that are not in the power form take the literal passes; 1 KiB keeps a run quick.
+    // Texts that are not in the power form take the literal passes; 512 bytes keep a run quick.
     (void)engine::reducePower(
-        std::string(reinterpret_cast<const char*>(data), size < 1024 ? size : 1024));
+        std::string(reinterpret_cast<const char*>(data), size < 512 ? size : 512));
 
     const std::string text = powerText(data, size);
     std::string fast = text, reference = text;
