@@ -86,7 +86,9 @@ expect_drawn() {
 
 shoot() {
     local scale=$1 output=$2
-    QT_SCALE_FACTOR=$scale "$program" >"$work/vestrel.log" 2>&1 &
+    # Qt reads the locale from the environment with its own data, so this needs no generated
+    # system locale; the Russian short date puts the year where the banner's timer reads it.
+    LC_ALL=ru_RU.UTF-8 QT_SCALE_FACTOR=$scale "$program" >"$work/vestrel.log" 2>&1 &
     app_pid=$!
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vestrel' | head -n 1) ||
