@@ -12,7 +12,7 @@ using enum Look;
 constexpr int Title = 21;
 constexpr int Caption = 13;
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {&TForm1::Label1,
      "Label1",
      {40, 24, 611, 24},
@@ -92,7 +92,7 @@ const ControlSpec kControls[] = {
      11},
 };
 
-const EventSpec kEvents[] = {
+const EventRow kEvents[] = {
     {"Edit1", &TForm1::Edit1Change},    {"Button1", &TForm1::Button1Click},
     {"Button2", &TForm1::Button2Click}, {"Button3", &TForm1::Button3Click},
     {"Button4", &TForm1::Button4Click}, {"ScrollBar1", &TForm1::ScrollBar1Change},
@@ -122,11 +122,11 @@ const char* caption() {
     return "Vestrel (справочник по математике для инженеров)";
 }
 
-std::span<const ControlSpec> controls() {
+std::span<const ControlRow> controls() {
     return kControls;
 }
 
-std::span<const EventSpec> events() {
+std::span<const EventRow> events() {
     return kEvents;
 }
 
@@ -134,9 +134,9 @@ std::span<const char* const> startUpBounds() {
     return kStartUpBounds;
 }
 
-const ControlSpec& control(std::string_view name) {
+const ControlRow& control(std::string_view name) {
     const auto found = std::find_if(std::begin(kControls), std::end(kControls),
-                                    [name](const ControlSpec& spec) { return spec.name == name; });
+                                    [name](const ControlRow& row) { return row.name == name; });
     if (found == std::end(kControls)) {
         std::abort();  // a name missing from the layout is a fault of the program itself
     }

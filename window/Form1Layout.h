@@ -26,7 +26,7 @@ enum class Look {
     BorderlessMenuBar,  // edit field without border on the menu bar's colour
 };
 
-struct ControlSpec {
+struct ControlRow {
     ControlSlot slot;
     const char* name;
     QRect bounds;      // left, top, width x height in the client area
@@ -39,7 +39,7 @@ struct ControlSpec {
 
 // A change, click or tick of the named control (the kind of event follows from the
 // control's kind) and its handler.
-struct EventSpec {
+struct EventRow {
     const char* control;
     void (TForm1::*handler)(QObject*);
 };
@@ -52,11 +52,11 @@ inline constexpr int TimerInterval = 1000;  // milliseconds
 QFont font(int pixels);
 
 const char* caption();  // UTF-8
-std::span<const ControlSpec> controls();
-std::span<const EventSpec> events();
+std::span<const ControlRow> controls();
+std::span<const EventRow> events();
 // The controls whose bounds the start-up sets again, in that order.
 std::span<const char* const> startUpBounds();
 // The control of that name; the name must be in the layout.
-const ControlSpec& control(std::string_view name);
+const ControlRow& control(std::string_view name);
 
 }  // namespace form1

@@ -40,23 +40,23 @@ constexpr int MaxProductFactors = 11;
 constexpr int MaxPowerExponent = 12;
 constexpr int QuotientScrollRange = 100;
 
-void configure(QLabel* label, const form1::ControlSpec& spec) {
+void configure(QLabel* label, const form1::ControlRow& row) {
     label->setTextFormat(Qt::PlainText);
     // Where the face's line is taller than the layout's label (the titles: 25 pixels in 24),
     // the line sits on the label's bottom instead of its top: it moves up into the empty
     // rows above the capitals, and the descenders stay inside.
-    const bool tall = QFontMetrics(label->font()).height() > spec.bounds.height();
+    const bool tall = QFontMetrics(label->font()).height() > row.bounds.height();
     label->setAlignment(Qt::AlignLeft | (tall ? Qt::AlignBottom : Qt::AlignTop));
     label->setWordWrap(false);
     // A label paints its whole rectangle, in the window's colour unless it has its own.
     label->setAutoFillBackground(true);
-    label->setText(QString::fromUtf8(spec.text));
+    label->setText(QString::fromUtf8(row.text));
     label->adjustSize();
 }
 
-void configure(ImageControl* /*image*/, const form1::ControlSpec& /*spec*/) {}
+void configure(ImageControl* /*image*/, const form1::ControlRow& /*row*/) {}
 
-void configure(TScrollBar* bar, const form1::ControlSpec& /*spec*/) {
+void configure(TScrollBar* bar, const form1::ControlRow& /*row*/) {
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setPageStep(0);
@@ -66,17 +66,17 @@ void configure(TScrollBar* bar, const form1::ControlSpec& /*spec*/) {
     bar->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void configure(QLineEdit* edit, const form1::ControlSpec& spec) {
+void configure(QLineEdit* edit, const form1::ControlRow& row) {
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setText(QString::fromUtf8(spec.text));
+    edit->setText(QString::fromUtf8(row.text));
 }
 
-void configure(TButton* button, const form1::ControlSpec& spec) {
-    button->setText(QString::fromUtf8(spec.text));
+void configure(TButton* button, const form1::ControlRow& row) {
+    button->setText(QString::fromUtf8(row.text));
 }
 
-void configure(TextStore* store, const form1::ControlSpec& spec) {
-    store->setText(spec.text);
+void configure(TextStore* store, const form1::ControlRow& row) {
+    store->setText(row.text);
 }
 
 void applyLook(QWidget* widget, form1::Look look) {
@@ -164,27 +164,27 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls() {
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const form1::ControlSpec& spec : form1::controls()) {
+    for (const form1::ControlRow& row : form1::controls()) {
         QWidget* widget = std::visit(
-            [this, &spec](auto slot) -> QWidget* {
+            [this, &row](auto slot) -> QWidget* {
                 using W = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
                 auto* control = new W(this);
                 this->*slot = control;
-                control->setObjectName(QString::fromLatin1(spec.name));
-                control->setGeometry(spec.bounds);
-                if (spec.fontPixels != 0) {
-                    control->setFont(form1::font(spec.fontPixels));
+                control->setObjectName(QString::fromLatin1(row.name));
+                control->setGeometry(row.bounds);
+                if (row.fontPixels != 0) {
+                    control->setFont(form1::font(row.fontPixels));
                 }
-                applyLook(control, spec.look);
-                configure(control, spec);
+                applyLook(control, row.look);
+                configure(control, row);
                 return control;
             },
-            spec.slot);
-        if (!spec.visible) {
+            row.slot);
+        if (!row.visible) {
             widget->hide();
         }
-        if (spec.tab >= 0 && (widget->focusPolicy() & Qt::TabFocus) != 0) {
-            tabOrder.emplace_back(spec.tab, widget);
+        if (row.tab >= 0 && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            tabOrder.emplace_back(row.tab, widget);
         }
     }
     std::sort(tabOrder.begin(), tabOrder.end(),
@@ -195,7 +195,7 @@ void TForm1::createControls() {
 }
 
 void TForm1::connectEvents() {
-    for (const form1::EventSpec& event : form1::events()) {
+    for (const form1::EventRow& event : form1::events()) {
         QObject* control = findChild<QObject*>(QString::fromLatin1(event.control));
         const auto handler = [this, control, h = event.handler] { (this->*h)(control); };
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
