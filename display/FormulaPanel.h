@@ -28,8 +28,8 @@ public:
     // text; on return S holds the visible text.
     void risovanie1(const int& P, const std::string& C, std::string& S);
 
-    // th/cth quotient on the upper panel: O the pixel offset, N over D; n is the number of
-    // factors read from the window at drawing time and kind the panel kind (2 th, 3 cth).
+    // th/cth quotient on the upper panel: O the pixel offset, N over D, n the number of
+    // factors and kind the panel kind (2 th, 3 cth).
     void risovanie2(const int& O, const std::string& N, const std::string& D, long long n,
                     int kind);
 

@@ -5,6 +5,7 @@
 #include "engine/Coefficient.h"
 #include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/Quotient.h"
 #include "engine/Rules.h"
 #include "vestrel/Version.h"
 
@@ -174,23 +175,33 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     return 0;
 }
 
-std::string FormulaCommand::formula() const {
-    if (command_ == Command::Quotient) {
-        const std::string other = kind_ == "th" ? "cth" : "th";
-        if (n_ == 1) {
-            return kind_ + "(x1)";
-        }
-        return "(" + kind_ + "(x1)+" + kind_ + "(x2))/(" + other + "(x1)+" + other + "(x2))";
-    }
+engine::Quotient FormulaCommand::quotient() const {
+    return engine::quotient(kind_ == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth,
+                            n_);
+}
+
+std::string FormulaCommand::sum() const {
     const engine::Kind kind = kind_ == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
     std::string sum = engine::expansion1(kind, n_);
     if (command_ == Command::Power) {
         sum = engine::reducePower(std::move(sum));
     }
+    if (!internal_) {
+        engine::uproshenie6(sum);
+    }
+    return sum;
+}
+
+std::string FormulaCommand::formula() const {
+    if (command_ == Command::Quotient) {
+        const engine::Quotient q = quotient();
+        return q.denominator.empty() ? q.numerator
+                                     : "(" + q.numerator + ")/(" + q.denominator + ")";
+    }
+    std::string sum = this->sum();
     if (internal_) {
         return sum;
     }
-    engine::uproshenie6(sum);
     if (n_ != 1) {
         sum = "(" + sum + ")";
     }
@@ -200,21 +211,14 @@ std::string FormulaCommand::formula() const {
 
 std::string FormulaCommand::latex() const {
     if (command_ == Command::Quotient) {
-        const std::string other = kind_ == "th" ? "cth" : "th";
-        if (n_ == 1) {
-            return toLatex(kind_ + "(x1)");
-        }
-        return "\\frac{" + toLatex(kind_ + "(x1)+" + kind_ + "(x2)") + "}{" +
-               toLatex(other + "(x1)+" + other + "(x2)") + "}";
+        const engine::Quotient q = quotient();
+        return q.denominator.empty()
+                   ? toLatex(q.numerator)
+                   : "\\frac{" + toLatex(q.numerator) + "}{" + toLatex(q.denominator) + "}";
     }
-    const engine::Kind kind = kind_ == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
-    std::string sum = engine::expansion1(kind, n_);
-    if (command_ == Command::Power) {
-        sum = engine::reducePower(std::move(sum));
-    }
-    engine::uproshenie6(sum);
+    const std::string sum = toLatex(this->sum());
     if (n_ == 1) {
-        return toLatex(sum);
+        return sum;
     }
-    return "\\frac{1}{" + engine::coefficientText(n_) + "}\\left(" + toLatex(sum) + "\\right)";
+    return "\\frac{1}{" + engine::coefficientText(n_) + "}\\left(" + sum + "\\right)";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Quotient.h"
+
 // The command line of vestrel-formula: reads the arguments, writes one formula line to
 // out, or one message to err. Returns the exit status (0 done, 2 bad usage).
 class FormulaCommand {
@@ -16,6 +18,9 @@ private:
     enum class Command { Product, Power, Quotient };
 
     int fail(std::ostream& err, const std::string& message);
+    engine::Quotient quotient() const;
+    // The product's or power's sum from the engine, in display names unless internal.
+    std::string sum() const;
     std::string formula() const;
     std::string latex() const;
 

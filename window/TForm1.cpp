@@ -21,6 +21,7 @@
 #include "engine/Coefficient.h"
 #include "engine/IntegerText.h"
 #include "engine/PowerReduction.h"
+#include "engine/Quotient.h"
 #include "engine/Rules.h"
 #include "pictures/Banner.h"
 #include "pictures/HexRowPainter.h"
@@ -396,13 +397,8 @@ void TForm1::quotientCommand(int kind) {
         n = 2;
         Edit1->setText(QStringLiteral("2"));
     }
-    const bool th = kind == KindTh;
-    std::string N = th ? "th(x1)" : "cth(x1)";
-    std::string D;
-    if (n != 1) {
-        N += th ? "+th(x2)" : "+cth(x2)";
-        D = th ? "cth(x1)+cth(x2)" : "th(x1)+th(x2)";
-    }
+    auto [N, D] =
+        engine::quotient(kind == KindTh ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n);
     Edit2->setText(N);
     Edit3->setText(D);
     upper_ = {N, D, {}, n};
