@@ -29,14 +29,14 @@ std::string sumOfEleven() {
 // One redraw of the upper panel as the scroll bar asks for it.
 void RedrawLongProduct(benchmark::State& state) {
     const std::string sum = sumOfEleven();
-    QImage image(display::FormulaPanel::Width, display::FormulaPanel::Height, QImage::Format_RGB32);
+    QImage image(display::FormulaPanel::kWidth, display::FormulaPanel::kHeight,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QtCanvas canvas(image);
     display::FormulaPanel panel(canvas);
     const int position = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        std::string visible = sum;
-        panel.risovanie1(position, "1024", visible);
+        panel.drawProduct(position, "1024", sum);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["chars"] = static_cast<double>(sum.size());

@@ -16,7 +16,7 @@ void startupPaintingInMemory(benchmark::State& state) {
     for (auto _ : state) {
         pictures::MemorySurface surface(105, 97);
         pictures::paintStartupPicture(surface);
-        benchmark::DoNotOptimize(surface.Pixel(52, 45));
+        benchmark::DoNotOptimize(surface.pixel(52, 45));
     }
 }
 BENCHMARK(startupPaintingInMemory)->Unit(benchmark::kMicrosecond);
@@ -25,7 +25,7 @@ void portraitPaintingInMemory(benchmark::State& state) {
     for (auto _ : state) {
         pictures::MemorySurface surface(51, 75);
         pictures::paintPortrait(surface);
-        benchmark::DoNotOptimize(surface.Pixel(25, 37));
+        benchmark::DoNotOptimize(surface.pixel(25, 37));
     }
 }
 BENCHMARK(portraitPaintingInMemory)->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,7 @@ void showAndWait(QWidget& window) {
 void BM_StartUpPictureIntoImage3(benchmark::State& state) {
     const auto form = createForm1();
     for (auto _ : state) {
-        form->paintStartUpPicture();
+        form->paintStartupPicture();
     }
     benchmark::DoNotOptimize(form->Image3->picture().constBits());
 }

@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "window/StartUp.h"
-#include "window/TButton.h"
-#include "window/TScrollBar.h"
-#include "window/TextStore.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ BENCHMARK(BM_ProductScrollStep)->Unit(benchmark::kMicrosecond);
 // The 12th power of sh or ch: expansion of 12 factors, reduction, drawing.
 void BM_PowerClick12(benchmark::State& state) {
     const auto form = windowWith("1", "12");
-    TButton* button = state.range(0) == 0 ? form->Button5 : form->Button6;
+    TaggedButton* button = state.range(0) == 0 ? form->Button5 : form->Button6;
     for (auto _ : state) {
         button->click();
     }

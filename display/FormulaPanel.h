@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "display/Canvas.h"
+#include "engine/Quotient.h"
 
 namespace display {
 
@@ -10,12 +11,8 @@ namespace display {
 // step, the formula, and the framing step; layout comes from character counts only.
 class FormulaPanel {
 public:
-    static constexpr int Width = 457;
-    static constexpr int Height = 65;
-
-    // Panel kinds of the upper panel that draw a quotient.
-    static constexpr int KindTh = 2;
-    static constexpr int KindCth = 3;
+    static constexpr int kWidth = 457;
+    static constexpr int kHeight = 65;
 
     explicit FormulaPanel(Canvas& canvas) : canvas_(canvas) {}
 
@@ -24,20 +21,22 @@ public:
     // Restores the black ring and the white margins around it.
     void frame();
 
-    // Product on the upper panel: P the scroll position, C the coefficient text, S the sum
-    // text; on return S holds the visible text.
-    void risovanie1(const int& P, const std::string& C, std::string& S);
+    // A product on the upper panel at scroll position `position`: the coefficient fraction
+    // and the sum at positions 0 and 1, then the sum alone with one more leading character
+    // hidden per step.
+    void drawProduct(int position, std::string_view coefficient, std::string_view sum);
+    // A th or cth quotient on the upper panel, both texts moved left by `offset` pixels;
+    // `factors` is the number of factors the bar is reckoned for.
+    void drawQuotient(int offset, std::string_view numerator, std::string_view denominator,
+                      long long factors, engine::QuotientKind kind);
+    // A power on the lower panel.
+    void drawPower(std::string_view coefficient, std::string_view sum);
 
-    // th/cth quotient on the upper panel: O the pixel offset, N over D, n the number of
-    // factors and kind the panel kind (2 th, 3 cth).
-    void risovanie2(const int& O, const std::string& N, const std::string& D, long long n,
-                    int kind);
-
-    // Power on the lower panel: coefficient C, sum S.
-    void risovanie3(const std::string& C, const std::string& S);
+    // The part of a product's sum that shows at the scroll position.
+    static std::string_view visibleSum(int position, std::string_view sum);
 
 private:
-    void coefficientFraction(const std::string& C, const std::string& S);
+    void coefficientFraction(std::string_view coefficient, std::string_view sum);
 
     Canvas& canvas_;
 };

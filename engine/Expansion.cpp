@@ -16,19 +16,19 @@ long long findFrom(std::string_view text, char c, long long from) {
     return found == std::string_view::npos ? 0 : static_cast<long long>(found) + 1;
 }
 
-using Rule = void (*)(const std::string&, const std::string&, std::string&);
+using Rule = std::string (*)(std::string_view, std::string_view);
 
 Rule ruleFor(int first, int second) {
     if (first == 's') {
-        return second == 's' ? sinus1 : sincosinus1;
+        return second == 's' ? sinTimesSin : sinTimesCos;
     }
-    return second == 's' ? cossinus1 : cosinus1;
+    return second == 's' ? cosTimesSin : cosTimesCos;
 }
 
 }  // namespace
 
-std::string expansion1(Kind kind, int n) {
-    if (n < 1 || n > MaxFactors) {
+std::string expandProduct(Kind kind, int n) {
+    if (n < 1 || n > kMaxFactors) {
         return {};
     }
     const char* name = kind == Kind::Sin ? "sin" : "cos";
@@ -46,7 +46,7 @@ std::string expansion1(Kind kind, int n) {
     std::string R;
     R.reserve(std::size_t{1} << (n + 6));
 
-    std::string P, Q, result;
+    std::string result;
     for (;;) {
         const long long L = static_cast<long long>(W.size());
         if (charAt(W, 1) != '(') {
@@ -57,12 +57,11 @@ std::string expansion1(Kind kind, int n) {
                 R += W;  // not reached for the products built above
                 break;
             }
-            P.assign(slice(W, 5, e - 1));
-            Q.assign(slice(W, e + 5, f - 1));
-            ruleFor(charAt(W, 1), charAt(W, e + 1))(P, Q, result);
-            std::string T = "(" + result + ")";
+            const std::string_view P = slice(W, 5, e - 1);
+            const std::string_view Q = slice(W, e + 5, f - 1);
+            std::string T = "(" + ruleFor(charAt(W, 1), charAt(W, e + 1))(P, Q) + ")";
             if (!R.empty() && R.back() == '-') {
-                invert2(T);
+                T = swapSignsBeforeNames(T);
             }
             T.append(slice(W, f + 1, L));
             W = std::move(T);
@@ -100,7 +99,7 @@ std::string expansion1(Kind kind, int n) {
             }
             depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         }
-        uproshenie1(std::string(G), std::string(slice(W, g + 1, h - 1)), result);
+        result = multiplyTerms(G, slice(W, g + 1, h - 1));
         result.append(slice(W, h, L));
         W = std::move(result);
     }

@@ -7,10 +7,10 @@ namespace engine {
 enum class Kind { Sin, Cos };
 
 // The largest number of factors anything in the system expands.
-inline constexpr int MaxFactors = 12;
+inline constexpr int kMaxFactors = 12;
 
 // The product of n factors of the kind, sin(x1)...sin(xn) or cos(x1)...cos(xn), expanded
-// into a flat sum in internal names. n outside 1..MaxFactors gives the empty text.
-std::string expansion1(Kind kind, int n);
+// into a flat sum in internal names. n outside 1..kMaxFactors gives the empty text.
+std::string expandProduct(Kind kind, int n);
 
 }  // namespace engine

@@ -103,20 +103,20 @@ bool mergeTwinPass(std::string& text) {
 
 }  // namespace
 
-long long uproshenie3(std::string& text) {
-    long long passes = 0;
-    while (negativeMultiplierPass(text)) {
-        ++passes;  // each pass removes one "-": at most one pass per character
+PassResult makeMultipliersPositive(std::string_view text) {
+    PassResult result{std::string(text), 0};
+    while (negativeMultiplierPass(result.text)) {
+        ++result.passes;  // each pass removes one "-": at most one pass per character
     }
-    return passes;
+    return result;
 }
 
-long long uproshenie4(std::string& text) {
-    long long passes = 0;
-    while (mergeTwinPass(text)) {
-        ++passes;  // each pass shortens the text by at least four characters
+PassResult collectLikeTerms(std::string_view text) {
+    PassResult result{std::string(text), 0};
+    while (mergeTwinPass(result.text)) {
+        ++result.passes;  // each pass shortens the text by at least four characters
     }
-    return passes;
+    return result;
 }
 
 }  // namespace engine::literal

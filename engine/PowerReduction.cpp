@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void uproshenie2(std::string& text) {
+std::string collapseArguments(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     const std::size_t size = text.size();
@@ -28,22 +28,21 @@ void uproshenie2(std::string& text) {
         out += "x)";
         i = j;
     }
-    text = std::move(out);
+    return out;
 }
 
-void uproshenie3(std::string& text) {
-    std::vector<PowerTerm> terms;
-    if (!parsePowerTerms(text, terms)) {
-        literal::uproshenie3(text);
-        return;
+std::string makeMultipliersPositive(std::string_view text) {
+    const auto parsed = parsePowerTerms(text);
+    if (!parsed) {
+        return literal::makeMultipliersPositive(text).text;
     }
+    const std::vector<PowerTerm>& terms = *parsed;
     // In a text of whole terms the passes reach the negative multipliers from left to
     // right and each pass changes only its own term, so one sweep does them all. A sin
     // term with a coefficient would have a digit turned into a sign: left to the passes.
     for (const PowerTerm& term : terms) {
         if (term.name == 's' && term.multiplier[0] == '-' && !term.coefficient.empty()) {
-            literal::uproshenie3(text);
-            return;
+            return literal::makeMultipliersPositive(text).text;
         }
     }
     std::string out;
@@ -61,15 +60,15 @@ void uproshenie3(std::string& text) {
         out.append(term.multiplier.substr(1));
         out += "x)";
     }
-    text = std::move(out);
+    return out;
 }
 
-void uproshenie4(std::string& text) {
-    std::vector<PowerTerm> terms;
-    if (!parsePowerTerms(text, terms)) {
-        literal::uproshenie4(text);
-        return;
+std::string collectLikeTerms(std::string_view text) {
+    const auto parsed = parsePowerTerms(text);
+    if (!parsed) {
+        return literal::collectLikeTerms(text).text;
     }
+    const std::vector<PowerTerm>& terms = *parsed;
     // Gather the terms by multiplier text, in the order of first occurrence. A term that
     // is merged into an earlier one must carry no coefficient, as the passes read the
     // character in front of its name as its sign; otherwise the passes do the work.
@@ -90,8 +89,7 @@ void uproshenie4(std::string& text) {
             groups.push_back({k, SignedDecimal(text[term.begin] == '-', term.coefficient)});
         } else {
             if (!term.coefficient.empty()) {
-                literal::uproshenie4(text);
-                return;
+                return literal::collectLikeTerms(text).text;
             }
             groups[g].value.step(text[term.begin] == '-');
             groups[g].merged = true;
@@ -111,10 +109,10 @@ void uproshenie4(std::string& text) {
         const std::size_t name = term.begin + 1 + term.coefficient.size();
         out.append(all.substr(name, term.end - name));
     }
-    text = std::move(out);
+    return out;
 }
 
-void uproshenie5(std::string& text) {
+std::string finishPowerText(std::string_view text) {
     const long long L = static_cast<long long>(text.size());
     std::string out;
     out.reserve(text.size() + 1);
@@ -138,7 +136,7 @@ void uproshenie5(std::string& text) {
         }
         out.append(slice(text, i + 3, L));
     } else {
-        out = text;
+        out.assign(text);
     }
 
     // The leading sign goes, unless it is a minus.
@@ -146,22 +144,20 @@ void uproshenie5(std::string& text) {
         out.erase(0, 1);
     }
 
-    text.clear();
+    std::string finished;
+    finished.reserve(out.size());
     const long long M = static_cast<long long>(out.size());
     for (long long j = 1; j <= M; ++j) {
         if (!(charAt(out, j) == '1' && charAt(out, j - 1) == '(' && charAt(out, j + 1) == 'x')) {
-            text.push_back(out[static_cast<std::size_t>(j - 1)]);
+            finished.push_back(out[static_cast<std::size_t>(j - 1)]);
         }
     }
+    return finished;
 }
 
-std::string reducePower(std::string expanded) {
-    uproshenie2(expanded);
-    expanded.insert(expanded.begin(), '+');
-    uproshenie3(expanded);
-    uproshenie4(expanded);
-    uproshenie5(expanded);
-    return expanded;
+std::string reducePower(std::string_view expanded) {
+    return finishPowerText(
+        collectLikeTerms(makeMultipliersPositive("+" + collapseArguments(expanded))));
 }
 
 }  // namespace engine

@@ -10,15 +10,15 @@ bool isDigit(char c) {
 
 }  // namespace
 
-bool parsePowerTerms(std::string_view text, std::vector<PowerTerm>& terms) {
-    terms.clear();
+std::optional<std::vector<PowerTerm>> parsePowerTerms(std::string_view text) {
+    std::vector<PowerTerm> terms;
     std::size_t i = 0;
     const std::size_t size = text.size();
     while (i < size) {
         PowerTerm term;
         term.begin = i;
         if (text[i] != '+' && text[i] != '-') {
-            return false;
+            return std::nullopt;
         }
         ++i;
         const std::size_t digits = i;
@@ -32,7 +32,7 @@ bool parsePowerTerms(std::string_view text, std::vector<PowerTerm>& terms) {
         } else if (name == "cos(") {
             term.name = 'c';
         } else {
-            return false;
+            return std::nullopt;
         }
         i += 4;
         const std::size_t multiplier = i;
@@ -44,14 +44,14 @@ bool parsePowerTerms(std::string_view text, std::vector<PowerTerm>& terms) {
             ++i;
         }
         if (i == firstDigit || text.substr(i, 2) != "x)") {
-            return false;
+            return std::nullopt;
         }
         term.multiplier = text.substr(multiplier, i - multiplier);
         i += 2;
         term.end = i;
         terms.push_back(term);
     }
-    return true;
+    return terms;
 }
 
 }  // namespace engine

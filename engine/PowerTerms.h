@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,8 @@ struct PowerTerm {
 };
 
 // Splits a text made only of such terms, every one with its sign. Anything else (a
-// missing sign, a stray character, an unfinished term) gives false, and the reduction
+// missing sign, a stray character, an unfinished term) gives nothing, and the reduction
 // routines then take the general pass-by-pass path.
-bool parsePowerTerms(std::string_view text, std::vector<PowerTerm>& terms);
+std::optional<std::vector<PowerTerm>> parsePowerTerms(std::string_view text);
 
 }  // namespace engine

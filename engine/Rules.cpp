@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void uproshenie6(std::string& text) {
+std::string toDisplayNames(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     const long long length = static_cast<long long>(text.size());
@@ -24,10 +24,11 @@ void uproshenie6(std::string& text) {
         }
         ++i;
     }
-    text = std::move(out);
+    return out;
 }
 
-void invert1(std::string& text) {
+std::string swapSigns(std::string_view in) {
+    std::string text(in);
     for (char& c : text) {
         if (c == '+') {
             c = '-';
@@ -35,9 +36,11 @@ void invert1(std::string& text) {
             c = '+';
         }
     }
+    return text;
 }
 
-void invert2(std::string& text) {
+std::string swapSignsBeforeNames(std::string_view in) {
+    std::string text(in);
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (text[i] == 'c' || text[i] == 's') {
             char& sign = text[i - 1];
@@ -48,10 +51,10 @@ void invert2(std::string& text) {
             }
         }
     }
+    return text;
 }
 
-void uproshenie1(const std::string& sum, const std::string& factor, std::string& result) {
-    // Built aside, so that result may be sum or factor itself.
+std::string multiplyTerms(std::string_view sum, std::string_view factor) {
     std::string out;
     for (std::size_t i = 0; i < sum.size(); ++i) {
         const char c = sum[i];
@@ -61,19 +64,17 @@ void uproshenie1(const std::string& sum, const std::string& factor, std::string&
         out.push_back(c);
     }
     out += factor;
-    result = std::move(out);
+    return out;
 }
 
 namespace {
 
 // Writes name1(P op1 Q1)sep name2(P op2 Q2) where Q1/Q2 are Q or its negation Q'.
-void rule(const char* name, const std::string& P, const std::string& Q, bool firstIsSum,
-          char between, std::string& result) {
-    std::string negated = Q;
-    invert1(negated);
-    const std::string& first = firstIsSum ? Q : negated;
-    const std::string& second = firstIsSum ? negated : Q;
-    // Built aside, so that result may be P or Q itself.
+std::string rule(const char* name, std::string_view P, std::string_view Q, bool firstIsSum,
+                 char between) {
+    const std::string negated = swapSigns(Q);
+    const std::string_view first = firstIsSum ? Q : std::string_view(negated);
+    const std::string_view second = firstIsSum ? std::string_view(negated) : Q;
     std::string out;
     out.reserve(2 * (P.size() + Q.size()) + 12);
     out += name;
@@ -89,25 +90,25 @@ void rule(const char* name, const std::string& P, const std::string& Q, bool fir
     out += firstIsSum ? '-' : '+';
     out += second;
     out += ')';
-    result = std::move(out);
+    return out;
 }
 
 }  // namespace
 
-void sinus1(const std::string& P, const std::string& Q, std::string& result) {
-    rule("cos", P, Q, true, '-', result);
+std::string sinTimesSin(std::string_view P, std::string_view Q) {
+    return rule("cos", P, Q, true, '-');
 }
 
-void cosinus1(const std::string& P, const std::string& Q, std::string& result) {
-    rule("cos", P, Q, false, '+', result);
+std::string cosTimesCos(std::string_view P, std::string_view Q) {
+    return rule("cos", P, Q, false, '+');
 }
 
-void cossinus1(const std::string& P, const std::string& Q, std::string& result) {
-    rule("sin", P, Q, true, '-', result);
+std::string cosTimesSin(std::string_view P, std::string_view Q) {
+    return rule("sin", P, Q, true, '-');
 }
 
-void sincosinus1(const std::string& P, const std::string& Q, std::string& result) {
-    rule("sin", P, Q, false, '+', result);
+std::string sinTimesCos(std::string_view P, std::string_view Q) {
+    return rule("sin", P, Q, false, '+');
 }
 
 }  // namespace engine

@@ -1,25 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
-// Internal names "sin"/"cos" become the display names "sh"/"ch", in place.
-void uproshenie6(std::string& text);
-
-// Swaps every "+" and "-", in place.
-void invert1(std::string& text);
-
-// Swaps the sign standing directly in front of each function name, in place.
-void invert2(std::string& text);
-
-// result = every term of sum multiplied by factor (the factor written behind each term).
-void uproshenie1(const std::string& sum, const std::string& factor, std::string& result);
-
-// Product-to-sum rules; P and Q are argument lists, result the two-term sum.
-void sinus1(const std::string& P, const std::string& Q, std::string& result);
-void cosinus1(const std::string& P, const std::string& Q, std::string& result);
-void cossinus1(const std::string& P, const std::string& Q, std::string& result);
-void sincosinus1(const std::string& P, const std::string& Q, std::string& result);
+// Internal names "sin"/"cos" become the display names "sh"/"ch".
+std::string toDisplayNames(std::string_view text);
+// Every "+" and "-" swapped.
+std::string swapSigns(std::string_view text);
+// The sign standing directly in front of each function name swapped.
+std::string swapSignsBeforeNames(std::string_view text);
+// Every term of sum multiplied by factor (the factor written behind each term).
+std::string multiplyTerms(std::string_view sum, std::string_view factor);
+// Product-to-sum rules: P and Q are argument lists, the result the two-term sum.
+std::string sinTimesSin(std::string_view P, std::string_view Q);
+std::string cosTimesCos(std::string_view P, std::string_view Q);
+std::string cosTimesSin(std::string_view P, std::string_view Q);
+std::string sinTimesCos(std::string_view P, std::string_view Q);
 
 }  // namespace engine

@@ -15,7 +15,6 @@ public:
     void step(bool down);  // subtracts 1 when down, else adds 1
 
     bool isZero() const { return magnitude_ == "0"; }
-    bool isNegative() const { return negative_; }
 
     // "+v" for v > 0, "-v" for v < 0, and "+0" for zero, so that the term keeps a sign.
     std::string signedText() const;

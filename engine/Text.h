@@ -7,13 +7,13 @@
 namespace engine {
 
 // Texts are read with positions counted from 1, as the rewriting rules are written.
-// A position outside the text holds no character: it reads as NoChar, which equals no
+// A position outside the text holds no character: it reads as kNoChar, which equals no
 // character a text can hold, so every comparison with it fails.
-inline constexpr int NoChar = -1;
+inline constexpr int kNoChar = -1;
 
 inline int charAt(std::string_view text, long long pos) {
     if (pos < 1 || pos > static_cast<long long>(text.size())) {
-        return NoChar;
+        return kNoChar;
     }
     return static_cast<unsigned char>(text[static_cast<std::size_t>(pos - 1)]);
 }

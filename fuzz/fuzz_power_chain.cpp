@@ -38,16 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text = powerText(data, size);
     std::string fast = text, reference = text;
-    engine::uproshenie3(fast);
-    engine::literal::uproshenie3(reference);
+    fast = engine::makeMultipliersPositive(fast);
+    reference = engine::literal::makeMultipliersPositive(reference).text;
     if (fast != reference) {
         std::abort();
     }
-    engine::uproshenie4(fast);
-    engine::literal::uproshenie4(reference);
+    fast = engine::collectLikeTerms(fast);
+    reference = engine::literal::collectLikeTerms(reference).text;
     if (fast != reference) {
         std::abort();
     }
-    engine::uproshenie5(fast);
+    fast = engine::finishPowerText(fast);
     return 0;
 }

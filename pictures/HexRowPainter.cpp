@@ -16,7 +16,7 @@ constexpr Color kBlue = 65536;
 void writeBlueRow(PixelSurface& surface, std::string_view row, int k, int width) {
     for (int c = 1; c <= width; ++c) {
         if (surface.contains(c, k)) {
-            surface.SetPixel(c, k, static_cast<Color>(channelValue(row, c)) * kBlue);
+            surface.setPixel(c, k, static_cast<Color>(channelValue(row, c)) * kBlue);
         }
     }
 }
@@ -26,7 +26,7 @@ void addRow(PixelSurface& surface, std::string_view row, int k, int width, Color
     for (int c = 1; c <= width; ++c) {
         if (surface.contains(c, k)) {
             const Color value = static_cast<Color>(channelValue(row, c)) * channel;
-            surface.SetPixel(c, k, surface.Pixel(c, k) + value);
+            surface.setPixel(c, k, surface.pixel(c, k) + value);
         }
     }
 }

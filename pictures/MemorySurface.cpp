@@ -5,18 +5,12 @@
 
 namespace pictures {
 
-namespace {
-
-constexpr Color kWhite = 0xFFFFFF;
-
-}  // namespace
-
 MemorySurface::MemorySurface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kWhite) {}
 
-Color MemorySurface::Pixel(int x, int y) const {
+Color MemorySurface::pixel(int x, int y) const {
     if (!contains(x, y)) {
         return 0;
     }
@@ -24,7 +18,7 @@ Color MemorySurface::Pixel(int x, int y) const {
                    static_cast<std::size_t>(x)];
 }
 
-void MemorySurface::SetPixel(int x, int y, Color color) {
+void MemorySurface::setPixel(int x, int y, Color color) {
     if (contains(x, y)) {
         pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                 static_cast<std::size_t>(x)] = color;

@@ -14,8 +14,8 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     // Outside the surface a read gives 0 and a write is dropped.
-    Color Pixel(int x, int y) const override;
-    void SetPixel(int x, int y, Color color) override;
+    Color pixel(int x, int y) const override;
+    void setPixel(int x, int y, Color color) override;
 
 private:
     int width_;

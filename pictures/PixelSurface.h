@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "color/Color.h"
 
 namespace pictures {
 
-// A colour as red + green * 256 + blue * 65536.
-using Color = std::uint32_t;
+using color::Color;
+using color::kWhite;
 
 // Single-pixel access to an image's drawing surface. Pixels outside the surface are
 // never read or written: callers check contains() first.
@@ -15,8 +15,8 @@ public:
 
     virtual int width() const = 0;
     virtual int height() const = 0;
-    virtual Color Pixel(int x, int y) const = 0;
-    virtual void SetPixel(int x, int y, Color color) = 0;
+    virtual Color pixel(int x, int y) const = 0;
+    virtual void setPixel(int x, int y, Color color) = 0;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 };

@@ -20,17 +20,17 @@ DatePieces readDatePieces(std::string_view dateText) {
             engine::readIntegerText(piece(dateText, 4))};
 }
 
-TimerTick timerTick(std::string_view dateText, int state) {
+TimerTick timerTick(std::string_view dateText, PromotionState state) {
     const DatePieces date = readDatePieces(dateText);
     TimerTick tick{state, false};
-    if (date.year >= 10 && state != kPromotionRevealed) {
-        tick.state = kPromotionArmed;
+    if (date.year >= 10 && state != PromotionState::Revealed) {
+        tick.state = PromotionState::Armed;
     }
     tick.showBanner = date.year >= 11 || (date.year == 10 && date.month >= 7);
     return tick;
 }
 
-TimerTick timerTick(const Clock& clock, int state) {
+TimerTick timerTick(const Clock& clock, PromotionState state) {
     return timerTick(clock.shortDateText(), state);
 }
 

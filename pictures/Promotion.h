@@ -6,10 +6,9 @@
 
 namespace pictures {
 
-// The promotion state, kept in Button4's tag.
-inline constexpr int kPromotionIdle = 0;
-inline constexpr int kPromotionArmed = 8;
-inline constexpr int kPromotionRevealed = 9;
+// Where the promotion stands: nothing yet, the reveal armed by the date, or the portrait
+// revealed for good.
+enum class PromotionState { Idle, Armed, Revealed };
 
 // The two pieces of a date text that the promotion looks at: the year piece from
 // characters 9 and 10 (counted from 1), the month piece from characters 4 and 5, each read
@@ -25,19 +24,19 @@ DatePieces readDatePieces(std::string_view dateText);
 // What one timer tick does: the promotion state afterwards, and whether the banner is
 // to be shown (it is never hidden again, so false means "leave it as it is").
 struct TimerTick {
-    int state = kPromotionIdle;
+    PromotionState state = PromotionState::Idle;
     bool showBanner = false;
 };
 
 // Arms the reveal from year piece 10 on, unless it has already happened; shows the banner
 // from year piece 11 on, or from month piece 7 of year piece 10.
-TimerTick timerTick(std::string_view dateText, int state);
-TimerTick timerTick(const Clock& clock, int state);
+TimerTick timerTick(std::string_view dateText, PromotionState state);
+TimerTick timerTick(const Clock& clock, PromotionState state);
 
 // Whether a pointer movement over a free part of the window reveals the portrait: only
 // while the reveal is armed.
-inline bool revealsOnMove(int state) {
-    return state == kPromotionArmed;
+inline bool revealsOnMove(PromotionState state) {
+    return state == PromotionState::Armed;
 }
 
 }  // namespace pictures

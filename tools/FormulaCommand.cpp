@@ -2,11 +2,9 @@
 
 #include <ostream>
 
-#include "engine/Coefficient.h"
-#include "engine/Expansion.h"
-#include "engine/PowerReduction.h"
-#include "engine/Quotient.h"
-#include "engine/Rules.h"
+#include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
+#include "commands/Limits.h"
 #include "vestrel/Version.h"
 
 namespace {
@@ -17,9 +15,9 @@ struct Limits {
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch"}, 11};
-const Limits powerLimits{"power", {"sh", "ch"}, 12};
-const Limits quotientLimits{"quotient", {"th", "cth"}, 2};
+const Limits productLimits{"product", {"sh", "ch"}, commands::kMaxProductFactors};
+const Limits powerLimits{"power", {"sh", "ch"}, commands::kMaxPowerExponent};
+const Limits quotientLimits{"quotient", {"th", "cth"}, commands::kMaxQuotientFactors};
 
 // A plain decimal number, digits only, within 1..maxN; 0 otherwise.
 int plainNumber(const std::string& text, int maxN) {
@@ -37,39 +35,6 @@ int plainNumber(const std::string& text, int maxN) {
         }
     }
     return value;
-}
-
-// Display text to LaTeX: names as operators, x followed by digits as a subscript.
-std::string toLatex(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view rest = std::string_view(text).substr(i);
-        bool named = false;
-        for (const char* name : {"cth", "th", "sh", "ch"}) {
-            const std::string_view n(name);
-            if (rest.substr(0, n.size()) == n && rest.substr(n.size(), 1) == "(") {
-                out += "\\operatorname{";
-                out += n;
-                out += "}";
-                i += n.size();
-                named = true;
-                break;
-            }
-        }
-        if (named) {
-            continue;
-        }
-        const char c = text[i++];
-        out.push_back(c);
-        if (c == 'x' && i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            out += "_{";
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-                out.push_back(text[i++]);
-            }
-            out += "}";
-        }
-    }
-    return out;
 }
 
 // An argument as it appears in a message: quoted, with control characters escaped so that
@@ -171,54 +136,19 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         return fail(err, "unexpected argument " + quoted(words[3]) + "; " +
                              std::string(limits->name) + " takes " + kinds + " and N only");
     }
-    out << (latex ? this->latex() : formula()) << "\n";
+    const commands::Format format = internal_ ? commands::Format::Internal
+                                    : latex   ? commands::Format::Latex
+                                              : commands::Format::Text;
+    out << commands::formatFormula(formula(), format) << "\n";
     return 0;
 }
 
-engine::Quotient FormulaCommand::quotient() const {
-    return engine::quotient(kind_ == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth,
-                            n_);
-}
-
-std::string FormulaCommand::sum() const {
-    const engine::Kind kind = kind_ == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
-    std::string sum = engine::expansion1(kind, n_);
-    if (command_ == Command::Power) {
-        sum = engine::reducePower(std::move(sum));
-    }
-    if (!internal_) {
-        engine::uproshenie6(sum);
-    }
-    return sum;
-}
-
-std::string FormulaCommand::formula() const {
+commands::Formula FormulaCommand::formula() const {
     if (command_ == Command::Quotient) {
-        const engine::Quotient q = quotient();
-        return q.denominator.empty() ? q.numerator
-                                     : "(" + q.numerator + ")/(" + q.denominator + ")";
+        return commands::quotientFormula(
+            kind_ == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n_);
     }
-    std::string sum = this->sum();
-    if (internal_) {
-        return sum;
-    }
-    if (n_ != 1) {
-        sum = "(" + sum + ")";
-    }
-    const std::string coefficient = engine::coefficientText(n_);
-    return coefficient == "1" ? sum : "1/" + coefficient + " " + sum;
-}
-
-std::string FormulaCommand::latex() const {
-    if (command_ == Command::Quotient) {
-        const engine::Quotient q = quotient();
-        return q.denominator.empty()
-                   ? toLatex(q.numerator)
-                   : "\\frac{" + toLatex(q.numerator) + "}{" + toLatex(q.denominator) + "}";
-    }
-    const std::string sum = toLatex(this->sum());
-    if (n_ == 1) {
-        return sum;
-    }
-    return "\\frac{1}{" + engine::coefficientText(n_) + "}\\left(" + sum + "\\right)";
+    const engine::Kind function = kind_ == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
+    return command_ == Command::Power ? commands::powerFormula(function, n_)
+                                      : commands::productFormula(function, n_);
 }

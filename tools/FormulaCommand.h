@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Quotient.h"
+#include "commands/Formula.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula line to
 // out, or one message to err. Returns the exit status (0 done, 2 bad usage).
@@ -18,11 +18,7 @@ private:
     enum class Command { Product, Power, Quotient };
 
     int fail(std::ostream& err, const std::string& message);
-    engine::Quotient quotient() const;
-    // The product's or power's sum from the engine, in display names unless internal.
-    std::string sum() const;
-    std::string formula() const;
-    std::string latex() const;
+    commands::Formula formula() const;
 
     Command command_ = Command::Product;
     std::string kind_;

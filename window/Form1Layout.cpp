@@ -1,5 +1,7 @@
 #include "window/Form1Layout.h"
 
+#include "vestrel/BuildSettings.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -54,12 +56,12 @@ const ControlRow kControls[] = {
     {&TForm1::Image4, "Image4", {40, 312, 105, 121}, "", 0, Plain, false, -1},
     {&TForm1::Image5, "Image5", {40, 104, 51, 75}, "", 0, Plain, false, -1},
     {&TForm1::Label7, "Label7", {40, 184, 113, 13}, "администратор сайта:", 0, Plain, false, -1},
-    {&TForm1::Label8, "Label8", {104, 104, 44, 13}, VESTREL_ADMIN_SURNAME, 0, Plain, false, -1},
-    {&TForm1::Label9, "Label9", {104, 128, 55, 13}, VESTREL_ADMIN_GIVEN_NAME, 0, Plain, false, -1},
+    {&TForm1::Label8, "Label8", {104, 104, 44, 13}, vestrel::kAdminSurname, 0, Plain, false, -1},
+    {&TForm1::Label9, "Label9", {104, 128, 55, 13}, vestrel::kAdminGivenName, 0, Plain, false, -1},
     {&TForm1::Label10,
      "Label10",
      {104, 152, 31, 13},
-     VESTREL_ADMIN_PATRONYMIC,
+     vestrel::kAdminPatronymic,
      0,
      Plain,
      false,
@@ -70,8 +72,6 @@ const ControlRow kControls[] = {
     {&TForm1::Button2, "Button2", {307, 184, 110, 25}, "ch", 0, Plain, true, 3},
     {&TForm1::Button3, "Button3", {423, 184, 110, 25}, "th", 0, Plain, true, 4},
     {&TForm1::Button4, "Button4", {539, 184, 110, 25}, "cth", 0, Plain, true, 5},
-    {&TForm1::Edit2, "Edit2", {192, 72, 457, 21}, "", 0, Plain, false, 6},
-    {&TForm1::Edit3, "Edit3", {192, 120, 457, 21}, "", 0, Plain, false, 7},
     {&TForm1::Button5, "Button5", {192, 368, 225, 25}, "синус гиперболический", 0, Plain, true, 8},
     {&TForm1::Button6,
      "Button6",
@@ -85,7 +85,7 @@ const ControlRow kControls[] = {
     {&TForm1::Edit5,
      "Edit5",
      {44, 208, 105, 21},
-     VESTREL_WEB_ADDRESS,
+     vestrel::kWebAddress,
      0,
      BorderlessMenuBar,
      true,

@@ -14,8 +14,8 @@ namespace form1 {
 
 // Which member of the window a control is kept in; its type gives the control's kind.
 using ControlSlot =
-    std::variant<QLabel * TForm1::*, ImageControl * TForm1::*, TScrollBar * TForm1::*,
-                 QLineEdit * TForm1::*, TButton * TForm1::*, TextStore * TForm1::*>;
+    std::variant<QLabel * TForm1::*, ImageControl * TForm1::*, UnitStepScrollBar * TForm1::*,
+                 QLineEdit * TForm1::*, TaggedButton * TForm1::*>;
 
 // How a control is painted beyond the window's own font and colours.
 enum class Look {

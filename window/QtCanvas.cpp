@@ -20,6 +20,7 @@ constexpr int kLineHeight = 13;
 // Characters drawn past the first one that starts beyond the right edge: glyphs may
 // overhang their advance, and shaping looks at neighbouring characters.
 constexpr std::size_t kMarginChars = 4;
+constexpr display::Color kTextColor = display::kBlack;
 
 // Advances of the 256 characters of an 8-bit text in the panel font. With kerning off a
 // text's advance is the sum of its characters' advances, but for a few ligatures and the
@@ -64,15 +65,15 @@ QtCanvas::QtCanvas(QImage& image) : image_(image) {
     }
 }
 
-void QtCanvas::SetBrushColor(display::Color color) {
+void QtCanvas::setBrushColor(display::Color color) {
     brushColor_ = color;
 }
 
-void QtCanvas::SetBrushStyle(display::BrushStyle style) {
+void QtCanvas::setBrushStyle(display::BrushStyle style) {
     brushStyle_ = style;
 }
 
-void QtCanvas::SetPenColor(display::Color color) {
+void QtCanvas::setPenColor(display::Color color) {
     penColor_ = color;
 }
 
@@ -92,7 +93,7 @@ void QtCanvas::fill(long long left, long long top, long long right, long long bo
     }
 }
 
-void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     // The right and bottom coordinates are excluded; given the other way round, the
     // corners are swapped, and a rectangle without width or height draws nothing.
     const long long left = std::min(x1, x2);
@@ -102,7 +103,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (right < left || bottom < top) {
         return;
     }
-    if (brushStyle_ == display::BrushStyle::bsSolid) {
+    if (brushStyle_ == display::BrushStyle::Solid) {
         fill(left + 1, top + 1, right - 1, bottom - 1, brushColor_);
     }
     fill(left, top, right, top, penColor_);
@@ -111,7 +112,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     fill(right, top, right, bottom, penColor_);
 }
 
-void QtCanvas::TextOut(int x, int y, const std::string& text) {
+void QtCanvas::textOut(int x, int y, std::string_view text) {
     const TextMetrics& m = textMetrics();
     const auto advanceOf = [&m](char c) { return m.advance[static_cast<unsigned char>(c)]; };
 
@@ -142,24 +143,24 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
     }
     const long long cellWidth = std::llround(textWidth);
 
-    if (brushStyle_ == display::BrushStyle::bsSolid && cellWidth > 0) {
+    if (brushStyle_ == display::BrushStyle::Solid && cellWidth > 0) {
         fill(x, y, static_cast<long long>(x) + cellWidth - 1,
              static_cast<long long>(y) + kLineHeight - 1, brushColor_);
     }
     if (!visible.isEmpty() && y < image_.height() && static_cast<long long>(y) + kLineHeight > 0) {
         QPainter painter(&image_);
         painter.setFont(font);
-        painter.setPen(QColor::fromRgb(toQRgb(display::clWindowText)));
+        painter.setPen(QColor::fromRgb(toQRgb(kTextColor)));
         painter.drawText(QPointF(x, y + m.ascent), visible);
     }
     position_ = QPoint(clampToInt(static_cast<long long>(x) + cellWidth), y);
 }
 
-void QtCanvas::MoveTo(int x, int y) {
+void QtCanvas::moveTo(int x, int y) {
     position_ = QPoint(x, y);
 }
 
-void QtCanvas::LineTo(int x, int y) {
+void QtCanvas::lineTo(int x, int y) {
     const long long fromX = position_.x();
     const long long fromY = position_.y();
     position_ = QPoint(x, y);
@@ -213,14 +214,14 @@ int QtCanvas::height() const {
     return image_.height();
 }
 
-pictures::Color QtCanvas::Pixel(int x, int y) const {
+pictures::Color QtCanvas::pixel(int x, int y) const {
     if (!contains(x, y)) {
         return 0;
     }
     return fromQRgb(image_.pixel(x, y));
 }
 
-void QtCanvas::SetPixel(int x, int y, pictures::Color color) {
+void QtCanvas::setPixel(int x, int y, pictures::Color color) {
     if (!contains(x, y)) {
         return;
     }

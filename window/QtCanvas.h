@@ -15,19 +15,19 @@ public:
     explicit QtCanvas(QImage& image);
 
     // display::Canvas
-    void SetBrushColor(display::Color color) override;
-    void SetBrushStyle(display::BrushStyle style) override;
-    void SetPenColor(display::Color color) override;
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const std::string& text) override;
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
+    void setBrushColor(display::Color color) override;
+    void setBrushStyle(display::BrushStyle style) override;
+    void setPenColor(display::Color color) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void textOut(int x, int y, std::string_view text) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
 
     // pictures::PixelSurface
     int width() const override;
     int height() const override;
-    pictures::Color Pixel(int x, int y) const override;
-    void SetPixel(int x, int y, pictures::Color color) override;
+    pictures::Color pixel(int x, int y) const override;
+    void setPixel(int x, int y, pictures::Color color) override;
 
     // The one place where colour values and Qt's pixel format meet.
     static QRgb toQRgb(std::uint32_t color);
@@ -43,8 +43,8 @@ private:
               display::Color color);
 
     QImage& image_;
-    display::Color brushColor_ = display::clWhite;
-    display::BrushStyle brushStyle_ = display::BrushStyle::bsSolid;
-    display::Color penColor_ = display::clBlack;
+    display::Color brushColor_ = display::kWhite;
+    display::BrushStyle brushStyle_ = display::BrushStyle::Solid;
+    display::Color penColor_ = display::kBlack;
     QPoint position_{0, 0};
 };

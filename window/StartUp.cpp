@@ -7,7 +7,7 @@
 std::unique_ptr<TForm1> createForm1() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSION));
     auto form = std::make_unique<TForm1>();
-    form->paintStartUpPicture();
+    form->paintStartupPicture();
     form->clearPanels();
     form->setStartUpBounds();
     return form;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/Canvas.h"
@@ -9,23 +10,23 @@
 // of its canvas without any raster behind it.
 class RecordingCanvas : public display::Canvas {
 public:
-    void SetBrushColor(display::Color color) override { add("brush " + hex(color)); }
-    void SetBrushStyle(display::BrushStyle style) override {
-        add(style == display::BrushStyle::bsSolid ? "bsSolid" : "bsClear");
+    void setBrushColor(display::Color color) override { add("brush " + hex(color)); }
+    void setBrushStyle(display::BrushStyle style) override {
+        add(style == display::BrushStyle::Solid ? "Solid" : "Clear");
     }
-    void SetPenColor(display::Color color) override { add("pen " + hex(color)); }
-    void Rectangle(int x1, int y1, int x2, int y2) override {
+    void setPenColor(display::Color color) override { add("pen " + hex(color)); }
+    void rectangle(int x1, int y1, int x2, int y2) override {
         add("Rectangle " + std::to_string(x1) + " " + std::to_string(y1) + " " +
             std::to_string(x2) + " " + std::to_string(y2));
     }
-    void TextOut(int x, int y, const std::string& text) override {
-        add("TextOut " + std::to_string(x) + " " + std::to_string(y) + " " + text);
+    void textOut(int x, int y, std::string_view text) override {
+        add("textOut " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(text));
     }
-    void MoveTo(int x, int y) override {
-        add("MoveTo " + std::to_string(x) + " " + std::to_string(y));
+    void moveTo(int x, int y) override {
+        add("moveTo " + std::to_string(x) + " " + std::to_string(y));
     }
-    void LineTo(int x, int y) override {
-        add("LineTo " + std::to_string(x) + " " + std::to_string(y));
+    void lineTo(int x, int y) override {
+        add("lineTo " + std::to_string(x) + " " + std::to_string(y));
     }
 
     std::vector<std::string> calls;

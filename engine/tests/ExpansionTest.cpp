@@ -36,7 +36,7 @@ std::string closedForm(Kind kind, int n) {
     return out;
 }
 
-TEST(Expansion1, SmallProductsGiveTheirKnownSums) {
+TEST(ExpandProduct, SmallProductsGiveTheirKnownSums) {
     const struct {
         Kind kind;
         int n;
@@ -53,23 +53,23 @@ TEST(Expansion1, SmallProductsGiveTheirKnownSums) {
         {Kind::Cos, 3, "cos(x1-x2-x3)+cos(x1-x2+x3)+cos(x1+x2-x3)+cos(x1+x2+x3)"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(engine::expansion1(c.kind, c.n), c.expected) << c.n;
+        EXPECT_EQ(engine::expandProduct(c.kind, c.n), c.expected) << c.n;
     }
 }
 
-TEST(Expansion1, EveryProductMatchesTheClosedFormAndItsLength) {
+TEST(ExpandProduct, EveryProductMatchesTheClosedFormAndItsLength) {
     const std::size_t lengths[] = {7, 21, 55, 135, 319, 735, 1663, 3711, 8191, 18431, 40959, 90111};
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
-            const std::string text = engine::expansion1(kind, n);
+            const std::string text = engine::expandProduct(kind, n);
             EXPECT_EQ(text.size(), lengths[n - 1]) << n;
             EXPECT_EQ(text, closedForm(kind, n)) << "kind " << int(kind) << ", n " << n;
         }
     }
 }
 
-TEST(Expansion1, ElevenSinesGiveATermOfSinePerSignChoice) {
-    const std::string text = engine::expansion1(Kind::Sin, 11);
+TEST(ExpandProduct, ElevenSinesGiveATermOfSinePerSignChoice) {
+    const std::string text = engine::expandProduct(Kind::Sin, 11);
     std::size_t terms = 0;
     for (std::size_t at = text.find("sin(x1"); at != std::string::npos;
          at = text.find("sin(x1", at + 1)) {
@@ -77,13 +77,13 @@ TEST(Expansion1, ElevenSinesGiveATermOfSinePerSignChoice) {
     }
     EXPECT_EQ(terms, 1024u);
     EXPECT_EQ(text.find("cos"), std::string::npos);
-    EXPECT_EQ(engine::expansion1(Kind::Sin, 12).find("sin"), std::string::npos);
+    EXPECT_EQ(engine::expandProduct(Kind::Sin, 12).find("sin"), std::string::npos);
 }
 
-TEST(Expansion1, CountsOutsideOneToTwelveGiveTheEmptyText) {
+TEST(ExpandProduct, CountsOutsideOneToTwelveGiveTheEmptyText) {
     for (int n : {0, -1, 13, 1000}) {
-        EXPECT_EQ(engine::expansion1(Kind::Sin, n), "") << n;
-        EXPECT_EQ(engine::expansion1(Kind::Cos, n), "") << n;
+        EXPECT_EQ(engine::expandProduct(Kind::Sin, n), "") << n;
+        EXPECT_EQ(engine::expandProduct(Kind::Cos, n), "") << n;
     }
 }
 

@@ -13,11 +13,10 @@
 namespace {
 
 using engine::Kind;
-using Routine = void (*)(std::string&);
+using Routine = std::string (*)(std::string_view);
 
 std::string applied(Routine routine, std::string text) {
-    routine(text);
-    return text;
+    return routine(text);
 }
 
 struct ChainStep {
@@ -29,7 +28,7 @@ void expectChain(const std::string& start, const std::vector<ChainStep>& steps) 
     std::string text = start;
     for (const ChainStep& step : steps) {
         if (step.routine) {
-            step.routine(text);
+            text = step.routine(text);
         } else {
             text.insert(text.begin(), '+');
         }
@@ -38,22 +37,23 @@ void expectChain(const std::string& start, const std::vector<ChainStep>& steps) 
 }
 
 TEST(PowerChain, CubeOfShStepByStep) {
-    expectChain(engine::expansion1(Kind::Sin, 3),
-                {{engine::uproshenie2, "sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
+    expectChain(engine::expandProduct(Kind::Sin, 3),
+                {{engine::collapseArguments, "sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
                  {nullptr, "+sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
-                 {engine::uproshenie3, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)"},
-                 {engine::uproshenie4, "+sin(3x)-3sin(1x)"},
-                 {engine::uproshenie5, "sin(3x)-3sin(x)"}});
+                 {engine::makeMultipliersPositive, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)"},
+                 {engine::collectLikeTerms, "+sin(3x)-3sin(1x)"},
+                 {engine::finishPowerText, "sin(3x)-3sin(x)"}});
 }
 
 TEST(PowerChain, FourthPowerOfChStepByStep) {
-    expectChain(
-        engine::expansion1(Kind::Cos, 4),
-        {{engine::uproshenie2, "cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
-         {nullptr, "+cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
-         {engine::uproshenie3, "+cos(2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
-         {engine::uproshenie4, "+4cos(2x)+3cos(0x)+cos(4x)"},
-         {engine::uproshenie5, "4cos(2x)+3+cos(4x)"}});
+    expectChain(engine::expandProduct(Kind::Cos, 4),
+                {{engine::collapseArguments,
+                  "cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
+                 {nullptr, "+cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
+                 {engine::makeMultipliersPositive,
+                  "+cos(2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
+                 {engine::collectLikeTerms, "+4cos(2x)+3cos(0x)+cos(4x)"},
+                 {engine::finishPowerText, "4cos(2x)+3+cos(4x)"}});
 }
 
 TEST(PowerChain, EveryPowerGivesItsReductionFormula) {
@@ -82,8 +82,8 @@ TEST(PowerChain, EveryPowerGivesItsReductionFormula) {
                         "11cos(9x)+55cos(7x)+165cos(5x)+330cos(3x)+462cos(x)+cos(11x)",
                         "12cos(10x)+66cos(8x)+220cos(6x)+495cos(4x)+792cos(2x)+462+cos(12x)"};
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(engine::reducePower(engine::expansion1(Kind::Sin, n)), sh[n - 1]) << n;
-        EXPECT_EQ(engine::reducePower(engine::expansion1(Kind::Cos, n)), ch[n - 1]) << n;
+        EXPECT_EQ(engine::reducePower(engine::expandProduct(Kind::Sin, n)), sh[n - 1]) << n;
+        EXPECT_EQ(engine::reducePower(engine::expandProduct(Kind::Cos, n)), ch[n - 1]) << n;
     }
 }
 
@@ -99,19 +99,21 @@ TEST(PowerChain, LengthsAndPassCountsAlongTheChain) {
                 {12, 90111, 16958, 562, 2041, 66}};
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (const auto& row : rows) {
-            std::string text = engine::expansion1(kind, row.n);
+            std::string text = engine::expandProduct(kind, row.n);
             EXPECT_EQ(text.size(), row.expanded);
-            engine::uproshenie2(text);
+            text = engine::collapseArguments(text);
             EXPECT_EQ(text.size(), row.afterMultiples);
             text.insert(text.begin(), '+');
-            std::string literal = text;
-            EXPECT_EQ(engine::literal::uproshenie3(literal), row.negativePasses) << row.n;
-            engine::uproshenie3(text);
-            EXPECT_EQ(text, literal);
-            EXPECT_EQ(engine::literal::uproshenie4(literal), row.mergePasses) << row.n;
-            engine::uproshenie4(text);
-            EXPECT_EQ(text, literal);
-            engine::uproshenie5(text);
+            const engine::literal::PassResult positive =
+                engine::literal::makeMultipliersPositive(text);
+            EXPECT_EQ(positive.passes, row.negativePasses) << row.n;
+            text = engine::makeMultipliersPositive(text);
+            EXPECT_EQ(text, positive.text);
+            const engine::literal::PassResult collected = engine::literal::collectLikeTerms(text);
+            EXPECT_EQ(collected.passes, row.mergePasses) << row.n;
+            text = engine::collectLikeTerms(text);
+            EXPECT_EQ(text, collected.text);
+            text = engine::finishPowerText(text);
             EXPECT_EQ(text.size(), row.finished) << row.n;
         }
     }
@@ -125,35 +127,35 @@ struct RoutineCase {
 
 TEST(PowerRoutines, EdgeCases) {
     const RoutineCase cases[] = {
-        {engine::uproshenie2, "sin(x1)", "sin(1x)"},
-        {engine::uproshenie2, "sin(x1+x2-x3)", "sin(1x)"},
-        {engine::uproshenie2, "cos(x1-x2-x3-x4)", "cos(-2x)"},
-        {engine::uproshenie2, "cos(x1-x2-x3-x4-x5-x6-x7-x8-x9-x10-x11-x12)", "cos(-10x)"},
-        {engine::uproshenie3, "+cos(-2x)", "+cos(2x)"},
-        {engine::uproshenie3, "+sin(-1x)", "-sin(1x)"},
-        {engine::uproshenie3, "-sin(-3x)", "+sin(3x)"},
-        {engine::uproshenie3, "+sin(1x)", "+sin(1x)"},
-        {engine::uproshenie4, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)", "+sin(3x)-3sin(1x)"},
-        {engine::uproshenie4, "+9sin(1x)+sin(1x)", "+10sin(1x)"},
-        {engine::uproshenie4, "+10sin(1x)+sin(1x)", "+11sin(1x)"},
-        {engine::uproshenie4, "-10cos(2x)-cos(2x)", "-11cos(2x)"},
-        {engine::uproshenie4, "+cos(1x)+cos(11x)", "+cos(1x)+cos(11x)"},
-        {engine::uproshenie4, "+cos(11x)+cos(1x)+cos(11x)", "+2cos(11x)+cos(1x)"},
-        {engine::uproshenie4, "+sin(1x)", "+sin(1x)"},
+        {engine::collapseArguments, "sin(x1)", "sin(1x)"},
+        {engine::collapseArguments, "sin(x1+x2-x3)", "sin(1x)"},
+        {engine::collapseArguments, "cos(x1-x2-x3-x4)", "cos(-2x)"},
+        {engine::collapseArguments, "cos(x1-x2-x3-x4-x5-x6-x7-x8-x9-x10-x11-x12)", "cos(-10x)"},
+        {engine::makeMultipliersPositive, "+cos(-2x)", "+cos(2x)"},
+        {engine::makeMultipliersPositive, "+sin(-1x)", "-sin(1x)"},
+        {engine::makeMultipliersPositive, "-sin(-3x)", "+sin(3x)"},
+        {engine::makeMultipliersPositive, "+sin(1x)", "+sin(1x)"},
+        {engine::collectLikeTerms, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)", "+sin(3x)-3sin(1x)"},
+        {engine::collectLikeTerms, "+9sin(1x)+sin(1x)", "+10sin(1x)"},
+        {engine::collectLikeTerms, "+10sin(1x)+sin(1x)", "+11sin(1x)"},
+        {engine::collectLikeTerms, "-10cos(2x)-cos(2x)", "-11cos(2x)"},
+        {engine::collectLikeTerms, "+cos(1x)+cos(11x)", "+cos(1x)+cos(11x)"},
+        {engine::collectLikeTerms, "+cos(11x)+cos(1x)+cos(11x)", "+2cos(11x)+cos(1x)"},
+        {engine::collectLikeTerms, "+sin(1x)", "+sin(1x)"},
         // mixed signs: a coefficient that reaches 0 is written "+0", so the term keeps a
         // sign; 1 reached by merging is written out
-        {engine::uproshenie4, "+sin(1x)-sin(1x)", "+0sin(1x)"},
-        {engine::uproshenie4, "+cos(2x)+sin(1x)-sin(1x)-sin(1x)", "+cos(2x)-1sin(1x)"},
-        {engine::uproshenie4, "-cos(2x)+cos(2x)+cos(2x)", "+1cos(2x)"},
-        {engine::uproshenie5, "+sin(1x)", "sin(x)"},
-        {engine::uproshenie5, "+cos(2x)-cos(0x)", "cos(2x)-1"},
-        {engine::uproshenie5, "+sin(2x)-sin(0x)", "sin(2x)"},
-        {engine::uproshenie5, "+4cos(2x)+3cos(0x)+cos(4x)", "4cos(2x)+3+cos(4x)"},
-        {engine::uproshenie5, "+cos(11x)+cos(1x)", "cos(11x)+cos(x)"},
-        {engine::uproshenie5, "-cos(2x)+cos(0x)", "-cos(2x)+1"},
-        {engine::uproshenie5, "+12cos(0x)-cos(0x)", "12-cos(0x)"},
-        {engine::uproshenie5, "+cos(0x)+cos(2x)", "1+cos(2x)"},
-        {engine::uproshenie5, "+sin(1x)+cos(1x)-sin(11x)", "sin(x)+cos(x)-sin(11x)"},
+        {engine::collectLikeTerms, "+sin(1x)-sin(1x)", "+0sin(1x)"},
+        {engine::collectLikeTerms, "+cos(2x)+sin(1x)-sin(1x)-sin(1x)", "+cos(2x)-1sin(1x)"},
+        {engine::collectLikeTerms, "-cos(2x)+cos(2x)+cos(2x)", "+1cos(2x)"},
+        {engine::finishPowerText, "+sin(1x)", "sin(x)"},
+        {engine::finishPowerText, "+cos(2x)-cos(0x)", "cos(2x)-1"},
+        {engine::finishPowerText, "+sin(2x)-sin(0x)", "sin(2x)"},
+        {engine::finishPowerText, "+4cos(2x)+3cos(0x)+cos(4x)", "4cos(2x)+3+cos(4x)"},
+        {engine::finishPowerText, "+cos(11x)+cos(1x)", "cos(11x)+cos(x)"},
+        {engine::finishPowerText, "-cos(2x)+cos(0x)", "-cos(2x)+1"},
+        {engine::finishPowerText, "+12cos(0x)-cos(0x)", "12-cos(0x)"},
+        {engine::finishPowerText, "+cos(0x)+cos(2x)", "1+cos(2x)"},
+        {engine::finishPowerText, "+sin(1x)+cos(1x)-sin(11x)", "sin(x)+cos(x)-sin(11x)"},
     };
     for (const RoutineCase& c : cases) {
         EXPECT_EQ(applied(c.routine, c.input), c.expected) << c.input;
@@ -163,7 +165,7 @@ TEST(PowerRoutines, EdgeCases) {
 TEST(PowerRoutines, NoCoefficientEverPassesThroughZeroOnTheChain) {
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
-            const std::string finished = engine::reducePower(engine::expansion1(kind, n));
+            const std::string finished = engine::reducePower(engine::expandProduct(kind, n));
             EXPECT_EQ(finished.find("+0"), std::string::npos) << n;
         }
     }
@@ -173,27 +175,28 @@ TEST(PowerRoutines, NoCoefficientEverPassesThroughZeroOnTheChain) {
 // nothing is read or written out of bounds and every routine stops.
 TEST(PowerRoutines, TextsOutsideTheNotationAreHandledSafely) {
     const RoutineCase cases[] = {
-        {engine::uproshenie2, "(", "(1x)"},  // no ")" to end the list
-        {engine::uproshenie2, "sin(x1", "sin(1x)"},
-        {engine::uproshenie2, ")(", ")(1x)"},
-        {engine::uproshenie3, "sin(-1x)", "sin(1x)"},  // no sign in front of the first term
-        {engine::uproshenie3, "in(-1x)", "in(1x)"},
-        {engine::uproshenie3, "+sin(-", "-sin("},
-        {engine::uproshenie3, "o", "o"},
-        {engine::uproshenie3, "i-", "i-"},
-        {engine::uproshenie3, "co(-", "co(-"},  // the "-" is not after the "("
+        {engine::collapseArguments, "(", "(1x)"},  // no ")" to end the list
+        {engine::collapseArguments, "sin(x1", "sin(1x)"},
+        {engine::collapseArguments, ")(", ")(1x)"},
+        {engine::makeMultipliersPositive, "sin(-1x)",
+         "sin(1x)"},  // no sign in front of the first term
+        {engine::makeMultipliersPositive, "in(-1x)", "in(1x)"},
+        {engine::makeMultipliersPositive, "+sin(-", "-sin("},
+        {engine::makeMultipliersPositive, "o", "o"},
+        {engine::makeMultipliersPositive, "i-", "i-"},
+        {engine::makeMultipliersPositive, "co(-", "co(-"},  // the "-" is not after the "("
         // the sign in front of the name is read from the text, not from the "n(" written
         // over it
-        {engine::uproshenie3, "i-+i++-", "i+(in("},
-        {engine::uproshenie4, "+sin(1)+sin(1)", "+sin(1)+sin(1)"},  // a name without "x"
-        {engine::uproshenie4, "si", "si"},
+        {engine::makeMultipliersPositive, "i-+i++-", "i+(in("},
+        {engine::collectLikeTerms, "+sin(1)+sin(1)", "+sin(1)+sin(1)"},  // a name without "x"
+        {engine::collectLikeTerms, "si", "si"},
         // no sign in front of either term: the character taken for the twin's sign is ")"
-        {engine::uproshenie4, "sin(1x)sin(1x)", "+2sin(1x"},
-        {engine::uproshenie5, "+sin(0x)", ""},  // a lone sin term of multiplier 0
-        {engine::uproshenie5, "(0x)", ""},      // no name in front of the "("
-        {engine::uproshenie5, "", ""},
-        {engine::uproshenie5, "-", "-"},
-        {engine::uproshenie5, "(1x)", "1x)"},
+        {engine::collectLikeTerms, "sin(1x)sin(1x)", "+2sin(1x"},
+        {engine::finishPowerText, "+sin(0x)", ""},  // a lone sin term of multiplier 0
+        {engine::finishPowerText, "(0x)", ""},      // no name in front of the "("
+        {engine::finishPowerText, "", ""},
+        {engine::finishPowerText, "-", "-"},
+        {engine::finishPowerText, "(1x)", "1x)"},
     };
     for (const RoutineCase& c : cases) {
         EXPECT_EQ(applied(c.routine, c.input), c.expected) << c.input;
@@ -228,11 +231,11 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
     std::vector<std::string> texts;
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
-            std::string text = engine::expansion1(kind, n);
-            engine::uproshenie2(text);
+            std::string text = engine::expandProduct(kind, n);
+            text = engine::collapseArguments(text);
             text.insert(text.begin(), '+');
             texts.push_back(text);
-            engine::literal::uproshenie3(text);
+            text = engine::literal::makeMultipliersPositive(text).text;
             texts.push_back(text);
         }
     }
@@ -242,12 +245,12 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
     }
     for (const std::string& text : texts) {
         std::string fast = text, reference = text;
-        engine::uproshenie3(fast);
-        engine::literal::uproshenie3(reference);
+        fast = engine::makeMultipliersPositive(fast);
+        reference = engine::literal::makeMultipliersPositive(reference).text;
         ASSERT_EQ(fast, reference) << text;
         fast = reference = text;
-        engine::uproshenie4(fast);
-        engine::literal::uproshenie4(reference);
+        fast = engine::collectLikeTerms(fast);
+        reference = engine::literal::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
     }
 }
@@ -262,14 +265,14 @@ TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
         for (std::size_t n = length(rng); n > 0; --n) {
             text.push_back(alphabet[letter(rng)]);
         }
-        for (Routine routine : {engine::uproshenie2, engine::uproshenie3, engine::uproshenie4,
-                                engine::uproshenie5, engine::uproshenie6, engine::invert2}) {
-            std::string copy = text;
-            routine(copy);
+        for (Routine routine :
+             {engine::collapseArguments, engine::makeMultipliersPositive, engine::collectLikeTerms,
+              engine::finishPowerText, engine::toDisplayNames, engine::swapSignsBeforeNames}) {
+            (void)routine(text);
         }
         std::string fast = text, reference = text;
-        engine::uproshenie4(fast);
-        engine::literal::uproshenie4(reference);
+        fast = engine::collectLikeTerms(fast);
+        reference = engine::literal::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
         (void)engine::reducePower(text);
     }

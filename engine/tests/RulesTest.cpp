@@ -6,7 +6,7 @@
 
 namespace {
 
-using Rule = void (*)(const std::string&, const std::string&, std::string&);
+using Rule = std::string (*)(std::string_view, std::string_view);
 
 struct RuleCase {
     const char* name;
@@ -16,49 +16,36 @@ struct RuleCase {
 
 TEST(ProductToSumRules, WriteTheirNinePiecesInOrder) {
     const RuleCase cases[] = {
-        {"sinus1", engine::sinus1, "x1", "x2", "cos(x1+x2)-cos(x1-x2)"},
-        {"cosinus1", engine::cosinus1, "x1", "x2", "cos(x1-x2)+cos(x1+x2)"},
-        {"sincosinus1", engine::sincosinus1, "x1", "x2", "sin(x1-x2)+sin(x1+x2)"},
-        {"cossinus1", engine::cossinus1, "x1+x2", "x3", "sin(x1+x2+x3)-sin(x1+x2-x3)"},
+        {"sinTimesSin", engine::sinTimesSin, "x1", "x2", "cos(x1+x2)-cos(x1-x2)"},
+        {"cosTimesCos", engine::cosTimesCos, "x1", "x2", "cos(x1-x2)+cos(x1+x2)"},
+        {"sinTimesCos", engine::sinTimesCos, "x1", "x2", "sin(x1-x2)+sin(x1+x2)"},
+        {"cosTimesSin", engine::cosTimesSin, "x1+x2", "x3", "sin(x1+x2+x3)-sin(x1+x2-x3)"},
         // a second argument with a sign in it is negated as a whole
-        {"sinus1", engine::sinus1, "x1", "x2-x3", "cos(x1+x2-x3)-cos(x1-x2+x3)"},
-        {"cosinus1", engine::cosinus1, "x1-x2", "x3+x4", "cos(x1-x2-x3-x4)+cos(x1-x2+x3+x4)"},
+        {"sinTimesSin", engine::sinTimesSin, "x1", "x2-x3", "cos(x1+x2-x3)-cos(x1-x2+x3)"},
+        {"cosTimesCos", engine::cosTimesCos, "x1-x2", "x3+x4", "cos(x1-x2-x3-x4)+cos(x1-x2+x3+x4)"},
     };
     for (const RuleCase& c : cases) {
-        std::string P = c.P, Q = c.Q, result = "stale";
-        c.rule(P, Q, result);
-        EXPECT_EQ(result, c.expected) << c.name << "(" << c.P << ", " << c.Q << ")";
-        EXPECT_EQ(P, c.P) << "P is left unchanged";
-        EXPECT_EQ(Q, c.Q) << "Q is left unchanged (the rule negates a copy)";
+        EXPECT_EQ(c.rule(c.P, c.Q), c.expected) << c.name << "(" << c.P << ", " << c.Q << ")";
     }
 }
 
-TEST(ProductToSumRules, ResultMayBeOneOfTheArguments) {
-    std::string P = "x1", Q = "x2-x3";
-    engine::sinus1(P, Q, P);
-    EXPECT_EQ(P, "cos(x1+x2-x3)-cos(x1-x2+x3)");
-    std::string sum = "cos(x1+x2)-cos(x1-x2)";
-    engine::uproshenie1(sum, "sin(x3)", sum);
-    EXPECT_EQ(sum, "cos(x1+x2)sin(x3)-cos(x1-x2)sin(x3)");
-}
-
-TEST(Invert1, SwapsEverySignAndIsItsOwnInverse) {
+TEST(SwapSigns, SwapsEverySignAndIsItsOwnInverse) {
     std::string text = "x2-x3+x4";
-    engine::invert1(text);
+    text = engine::swapSigns(text);
     EXPECT_EQ(text, "x2+x3-x4");
-    engine::invert1(text);
+    text = engine::swapSigns(text);
     EXPECT_EQ(text, "x2-x3+x4");
     std::string bytes;
     for (int c = 0; c < 256; ++c) {
         bytes.push_back(static_cast<char>(c));
     }
     std::string copy = bytes;
-    engine::invert1(copy);
-    engine::invert1(copy);
+    copy = engine::swapSigns(copy);
+    copy = engine::swapSigns(copy);
     EXPECT_EQ(copy, bytes);
 }
 
-TEST(Invert2, SwapsOnlyTheSignInFrontOfEachName) {
+TEST(SwapSignsBeforeNames, SwapsOnlyTheSignInFrontOfEachName) {
     const std::pair<std::string, std::string> cases[] = {
         {"(sin(x1-x2+x3)-sin(x1-x2-x3))", "(sin(x1-x2+x3)+sin(x1-x2-x3))"},
         {"(cos(x1+x2)-cos(x1-x2))", "(cos(x1+x2)+cos(x1-x2))"},
@@ -70,12 +57,12 @@ TEST(Invert2, SwapsOnlyTheSignInFrontOfEachName) {
     };
     for (const auto& [input, expected] : cases) {
         std::string text = input;
-        engine::invert2(text);
+        text = engine::swapSignsBeforeNames(text);
         EXPECT_EQ(text, expected) << input;
     }
 }
 
-TEST(Uproshenie1, WritesTheFactorBehindEveryTerm) {
+TEST(MultiplyTerms, WritesTheFactorBehindEveryTerm) {
     const struct {
         std::string sum, factor, expected;
     } cases[] = {
@@ -88,13 +75,11 @@ TEST(Uproshenie1, WritesTheFactorBehindEveryTerm) {
         {"", "F", "F"},
     };
     for (const auto& c : cases) {
-        std::string result = "stale";
-        engine::uproshenie1(c.sum, c.factor, result);
-        EXPECT_EQ(result, c.expected) << c.sum;
+        EXPECT_EQ(engine::multiplyTerms(c.sum, c.factor), c.expected) << c.sum;
     }
 }
 
-TEST(Uproshenie6, TurnsInternalNamesIntoDisplayNames) {
+TEST(ToDisplayNames, TurnsInternalNamesIntoDisplayNames) {
     const std::pair<std::string, std::string> cases[] = {
         {"sin(x1+x2)-cos(x1-x2)", "sh(x1+x2)-ch(x1-x2)"},
         {"(sin(3x)-3sin(x))", "(sh(3x)-3sh(x))"},
@@ -112,17 +97,17 @@ TEST(Uproshenie6, TurnsInternalNamesIntoDisplayNames) {
     };
     for (const auto& [input, expected] : cases) {
         std::string text = input;
-        engine::uproshenie6(text);
+        text = engine::toDisplayNames(text);
         EXPECT_EQ(text, expected) << input;
     }
 }
 
-TEST(Uproshenie6, NeverLengthensAnyText) {
+TEST(ToDisplayNames, NeverLengthensAnyText) {
     std::string text;
     for (int round = 0; round < 2000; ++round) {
         text.push_back("iosnx()+-"[(round * 7 + round / 3) % 9]);
         std::string converted = text;
-        engine::uproshenie6(converted);
+        converted = engine::toDisplayNames(converted);
         ASSERT_LE(converted.size(), text.size()) << text;
     }
 }

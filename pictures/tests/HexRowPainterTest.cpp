@@ -16,8 +16,6 @@
 namespace pictures {
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
-
 // Row sets built in the test; value(k, c) gives value c of row k, both from 1.
 template <std::size_t Rows>
 class RowSet {
@@ -79,7 +77,7 @@ void expectStartupOnImage3(const StartupPicture& picture) {
                 const int fromS3 = valueAt(picture.s3, y, x);
                 expected = y % 2 == 1 ? rgb(fromS2, fromS3, blue) : rgb(fromS3, fromS2, blue);
             }
-            ASSERT_EQ(surface.MemorySurface::Pixel(x, y), expected) << "at " << x << ", " << y;
+            ASSERT_EQ(surface.MemorySurface::pixel(x, y), expected) << "at " << x << ", " << y;
         }
     }
 }
@@ -94,7 +92,7 @@ void expectPortraitOnImage5(const Portrait& picture) {
             if (x >= 1 && y >= 1) {
                 expected = rgb(0, valueAt(picture.p2, y, x), valueAt(picture.p1, y, x));
             }
-            ASSERT_EQ(surface.MemorySurface::Pixel(x, y), expected) << "at " << x << ", " << y;
+            ASSERT_EQ(surface.MemorySurface::pixel(x, y), expected) << "at " << x << ", " << y;
         }
     }
 }
@@ -142,7 +140,7 @@ TEST(PortraitPainting, PaintsTheCompiledPortraitWithoutRed) {
     paintPortrait(surface);
     for (int y = 1; y < 75; ++y) {
         for (int x = 1; x < 51; ++x) {
-            ASSERT_EQ(surface.MemorySurface::Pixel(x, y) & 0xFF, 0u) << "at " << x << ", " << y;
+            ASSERT_EQ(surface.MemorySurface::pixel(x, y) & 0xFF, 0u) << "at " << x << ", " << y;
         }
     }
 }
@@ -157,7 +155,7 @@ TEST(HexRowPainting, UniformRowSetsGiveAUniformPictureInsideWhiteMargins) {
         for (int y = 0; y < 97; ++y) {
             for (int x = 0; x < 105; ++x) {
                 const bool painted = x >= 1 && y >= 1 && y <= 89;
-                ASSERT_EQ(image3.Pixel(x, y), painted ? inside : kWhite) << x << ", " << y;
+                ASSERT_EQ(image3.pixel(x, y), painted ? inside : kWhite) << x << ", " << y;
             }
         }
         const PortraitSet uniformPortrait(kPortraitWidth, [value](int, int) { return value; });
@@ -168,7 +166,7 @@ TEST(HexRowPainting, UniformRowSetsGiveAUniformPictureInsideWhiteMargins) {
         for (int y = 0; y < 75; ++y) {
             for (int x = 0; x < 51; ++x) {
                 const bool painted = x >= 1 && y >= 1;
-                ASSERT_EQ(image5.Pixel(x, y), painted ? portraitInside : kWhite) << x << ", " << y;
+                ASSERT_EQ(image5.pixel(x, y), painted ? portraitInside : kWhite) << x << ", " << y;
             }
         }
     }
@@ -194,7 +192,7 @@ TEST(StartupPainting, WritesBlueFirstThenAddsRedAndGreenRowPairsFromTheOutsideIn
         for (int c = 1; c <= 104; ++c) {
             const Color blue = static_cast<Color>(valueAt(picture.s1, k, c)) * 65536;
             expected.push_back({true, c, k, blue});
-            model.SetPixel(c, k, blue);
+            model.setPixel(c, k, blue);
         }
     }
     // S2 adds red to odd rows and green to even ones; S3 the other way round.
@@ -203,11 +201,11 @@ TEST(StartupPainting, WritesBlueFirstThenAddsRedAndGreenRowPairsFromTheOutsideIn
         for (const int k : kLaterPassRows) {
             const Color channel = (k % 2 == 1) == s2 ? 1 : 256;
             for (int c = 1; c <= 104; ++c) {
-                const Color before = model.Pixel(c, k);
+                const Color before = model.pixel(c, k);
                 const Color after = before + static_cast<Color>(valueAt(rows, k, c)) * channel;
                 expected.push_back({false, c, k, before});
                 expected.push_back({true, c, k, after});
-                model.SetPixel(c, k, after);
+                model.setPixel(c, k, after);
             }
         }
     }

@@ -32,33 +32,35 @@ TEST(DatePieces, ReadsTheYearAtCharacters9And10AndTheMonthAt4And5) {
 
 struct TickCase {
     std::string_view date;
-    int stateBefore;
-    int stateAfter;
+    PromotionState stateBefore;
+    PromotionState stateAfter;
     bool banner;
 };
 
 TEST(TimerTick, ArmsFromYear10AndShowsTheBannerFromJuly2010) {
     const TickCase cases[] = {
-        {"31.12.2009", kPromotionIdle, kPromotionIdle, false},
-        {"30.06.2010", kPromotionIdle, kPromotionArmed, false},
-        {"01.07.2010", kPromotionIdle, kPromotionArmed, true},
-        {"31.12.2010", kPromotionIdle, kPromotionArmed, true},
-        {"01.01.2011", kPromotionIdle, kPromotionArmed, true},
-        {"15.07.2105", kPromotionIdle, kPromotionIdle, false},
-        {"7/15/2010", kPromotionIdle, kPromotionIdle, false},
-        {"15.07", kPromotionIdle, kPromotionIdle, false},
-        {"", kPromotionIdle, kPromotionIdle, false},
+        {"31.12.2009", PromotionState::Idle, PromotionState::Idle, false},
+        {"30.06.2010", PromotionState::Idle, PromotionState::Armed, false},
+        {"01.07.2010", PromotionState::Idle, PromotionState::Armed, true},
+        {"31.12.2010", PromotionState::Idle, PromotionState::Armed, true},
+        {"01.01.2011", PromotionState::Idle, PromotionState::Armed, true},
+        {"15.07.2105", PromotionState::Idle, PromotionState::Idle, false},
+        {"7/15/2010", PromotionState::Idle, PromotionState::Idle, false},
+        {"15.07", PromotionState::Idle, PromotionState::Idle, false},
+        {"", PromotionState::Idle, PromotionState::Idle, false},
         // Once armed, an earlier date does not disarm; once revealed, nothing re-arms.
-        {"31.12.2009", kPromotionArmed, kPromotionArmed, false},
-        {"30.06.2010", kPromotionArmed, kPromotionArmed, false},
-        {"01.07.2010", kPromotionRevealed, kPromotionRevealed, true},
-        {"01.01.2050", kPromotionRevealed, kPromotionRevealed, true},
-        {"31.12.2009", kPromotionRevealed, kPromotionRevealed, false},
+        {"31.12.2009", PromotionState::Armed, PromotionState::Armed, false},
+        {"30.06.2010", PromotionState::Armed, PromotionState::Armed, false},
+        {"01.07.2010", PromotionState::Revealed, PromotionState::Revealed, true},
+        {"01.01.2050", PromotionState::Revealed, PromotionState::Revealed, true},
+        {"31.12.2009", PromotionState::Revealed, PromotionState::Revealed, false},
     };
     for (const TickCase& t : cases) {
         const TimerTick tick = timerTick(t.date, t.stateBefore);
-        EXPECT_EQ(tick.state, t.stateAfter) << '"' << t.date << "\" from " << t.stateBefore;
-        EXPECT_EQ(tick.showBanner, t.banner) << '"' << t.date << "\" from " << t.stateBefore;
+        EXPECT_EQ(tick.state, t.stateAfter)
+            << '"' << t.date << "\" from " << static_cast<int>(t.stateBefore);
+        EXPECT_EQ(tick.showBanner, t.banner)
+            << '"' << t.date << "\" from " << static_cast<int>(t.stateBefore);
     }
 }
 
@@ -67,8 +69,8 @@ TEST(TimerTick, EveryMonthOf2011To2099ArmsAndShowsTheBanner) {
         for (int month = 1; month <= 12; ++month) {
             const std::string date = "01." + std::string(month < 10 ? "0" : "") +
                                      std::to_string(month) + "." + std::to_string(year);
-            const TimerTick tick = timerTick(date, kPromotionIdle);
-            ASSERT_EQ(tick.state, kPromotionArmed) << date;
+            const TimerTick tick = timerTick(date, PromotionState::Idle);
+            ASSERT_EQ(tick.state, PromotionState::Armed) << date;
             ASSERT_TRUE(tick.showBanner) << date;
         }
     }
@@ -78,15 +80,15 @@ TEST(TimerTick, ReadsTheDateFromTheClock) {
     struct FixedClock : Clock {
         std::string shortDateText() const override { return "01.07.2010"; }
     };
-    const TimerTick tick = timerTick(FixedClock{}, kPromotionIdle);
-    EXPECT_EQ(tick.state, kPromotionArmed);
+    const TimerTick tick = timerTick(FixedClock{}, PromotionState::Idle);
+    EXPECT_EQ(tick.state, PromotionState::Armed);
     EXPECT_TRUE(tick.showBanner);
 }
 
 TEST(PointerMovement, RevealsOnlyWhileArmed) {
-    EXPECT_FALSE(revealsOnMove(kPromotionIdle));
-    EXPECT_TRUE(revealsOnMove(kPromotionArmed));
-    EXPECT_FALSE(revealsOnMove(kPromotionRevealed));
+    EXPECT_FALSE(revealsOnMove(PromotionState::Idle));
+    EXPECT_TRUE(revealsOnMove(PromotionState::Armed));
+    EXPECT_FALSE(revealsOnMove(PromotionState::Revealed));
 }
 
 }  // namespace

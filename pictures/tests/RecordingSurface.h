@@ -22,17 +22,17 @@ public:
 
     RecordingSurface(int width, int height) : MemorySurface(width, height) {}
 
-    Color Pixel(int x, int y) const override {
+    Color pixel(int x, int y) const override {
         expectInside(x, y);
-        const Color color = MemorySurface::Pixel(x, y);
+        const Color color = MemorySurface::pixel(x, y);
         log.push_back({false, x, y, color});
         return color;
     }
 
-    void SetPixel(int x, int y, Color color) override {
+    void setPixel(int x, int y, Color color) override {
         expectInside(x, y);
         log.push_back({true, x, y, color});
-        MemorySurface::SetPixel(x, y, color);
+        MemorySurface::setPixel(x, y, color);
     }
 
     mutable std::vector<Access> log;

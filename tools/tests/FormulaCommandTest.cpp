@@ -108,12 +108,12 @@ TEST(VestrelFormula, PrintsOneFormulaLine) {
 
 TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
     const ProgramRun product = runFormula({"product", "ch", "11", "--internal"});
-    EXPECT_EQ(product.out, engine::expansion1(engine::Kind::Cos, 11) + "\n");
+    EXPECT_EQ(product.out, engine::expandProduct(engine::Kind::Cos, 11) + "\n");
     const ProgramRun shown = runFormula({"product", "sh", "11"});
     EXPECT_EQ(shown.out.size(), std::string("1/1024 ").size() + 39937 + 1);
     EXPECT_EQ(shown.out.rfind("1/1024 (sh(x1+x2+", 0), 0u);
     const ProgramRun power = runFormula({"power", "ch", "12", "--internal"});
-    EXPECT_EQ(power.out, engine::reducePower(engine::expansion1(engine::Kind::Cos, 12)) + "\n");
+    EXPECT_EQ(power.out, engine::reducePower(engine::expandProduct(engine::Kind::Cos, 12)) + "\n");
 }
 
 struct BadCase {

@@ -35,10 +35,10 @@ std::vector<std::string> picture(const QImage& image) {
                 case kBlue:
                     row += 'B';
                     break;
-                case display::clBlack:
+                case display::kBlack:
                     row += 'K';
                     break;
-                case display::clWhite:
+                case display::kWhite:
                     row += 'W';
                     break;
                 default:
@@ -58,8 +58,8 @@ QImage filled(int width, int height, display::Color color,
 }
 
 void redPenBlueBrush(QtCanvas& c) {
-    c.SetPenColor(kRed);
-    c.SetBrushColor(kBlue);
+    c.setPenColor(kRed);
+    c.setBrushColor(kBlue);
 }
 
 struct PrimitiveCase {
@@ -84,8 +84,8 @@ TEST_P(CanvasPrimitives, DrawExactlyThePicture) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
     PrimitiveCase{"FreshCanvasBlackPenWhiteSolidBrush", [](QtCanvas& c) {
-        c.Rectangle(2, 1, 6, 4);
-        c.LineTo(0, 5);  // from (0, 0)
+        c.rectangle(2, 1, 6, 4);
+        c.lineTo(0, 5);  // from (0, 0)
     }, {"K.......",
         "K.KKKK..",
         "K.KWWK..",
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleOutlineAndFill", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(1, 1, 6, 5);
+        c.rectangle(1, 1, 6, 5);
     }, {"........",
         ".PPPPP..",
         ".PBBBP..",
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleClearBrushIsOutlineOnly", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.SetBrushStyle(BrushStyle::bsClear);
-        c.Rectangle(1, 1, 6, 5);
+        c.setBrushStyle(BrushStyle::Clear);
+        c.rectangle(1, 1, 6, 5);
     }, {"........",
         ".PPPPP..",
         ".P...P..",
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleOnePixel", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(2, 3, 3, 4);
+        c.rectangle(2, 3, 3, 4);
     }, {"........",
         "........",
         "........",
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleOnePixelWideAndHigh", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(1, 1, 2, 5);
-        c.Rectangle(3, 4, 8, 5);
+        c.rectangle(1, 1, 2, 5);
+        c.rectangle(3, 4, 8, 5);
     }, {"........",
         ".P......",
         ".P......",
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleTwoByTwoHasNoInside", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(1, 1, 3, 3);
+        c.rectangle(1, 1, 3, 3);
     }, {"........",
         ".PP.....",
         ".PP.....",
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleClippedTopLeft", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(-2, -2, 4, 3);
+        c.rectangle(-2, -2, 4, 3);
     }, {"BBBP....",
         "BBBP....",
         "PPPP....",
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleClippedBottomRight", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(5, 3, 10, 9);
+        c.rectangle(5, 3, 10, 9);
     }, {"........",
         "........",
         "........",
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         ".....PBB"}},
     PrimitiveCase{"RectangleOutlineJustOutsideEveryEdge", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(-1, -1, 9, 7);
+        c.rectangle(-1, -1, 9, 7);
     }, {"BBBBBBBB",
         "BBBBBBBB",
         "BBBBBBBB",
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "BBBBBBBB"}},
     PrimitiveCase{"RectangleHugeCoordinates", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+        c.rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     }, {"BBBBBBBB",
         "BBBBBBBB",
         "BBBBBBBB",
@@ -177,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "BBBBBBBB"}},
     PrimitiveCase{"RectangleWithoutWidthOrHeightDrawsNothing", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(2, 1, 2, 5);
-        c.Rectangle(1, 3, 6, 3);
-        c.Rectangle(4, 4, 4, 4);
+        c.rectangle(2, 1, 2, 5);
+        c.rectangle(1, 3, 6, 3);
+        c.rectangle(4, 4, 4, 4);
     }, {"........",
         "........",
         "........",
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleCornersGivenTheOtherWayRound", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.Rectangle(6, 5, 1, 1);
+        c.rectangle(6, 5, 1, 1);
     }, {"........",
         ".PPPPP..",
         ".PBBBP..",
@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"RectangleLeavesCurrentPositionAlone", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(0, 5);
-        c.Rectangle(4, 0, 8, 3);
-        c.LineTo(3, 5);
+        c.moveTo(0, 5);
+        c.rectangle(4, 0, 8, 3);
+        c.lineTo(3, 5);
     }, {"....PPPP",
         "....PBBP",
         "....PPPP",
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "PPP....."}},
     PrimitiveCase{"LineRightwardsWithoutEndPixel", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(1, 2);
-        c.LineTo(5, 2);
+        c.moveTo(1, 2);
+        c.lineTo(5, 2);
     }, {"........",
         "........",
         ".PPPP...",
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"LineLeftwardsWithoutEndPixel", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(5, 2);
-        c.LineTo(1, 2);
+        c.moveTo(5, 2);
+        c.lineTo(1, 2);
     }, {"........",
         "........",
         "..PPPP..",
@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"LineOfZeroLengthDrawsNothing", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(3, 3);
-        c.LineTo(3, 3);
+        c.moveTo(3, 3);
+        c.lineTo(3, 3);
     }, {"........",
         "........",
         "........",
@@ -238,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"LinesDownAndUp", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(2, 0);
-        c.LineTo(2, 4);
-        c.MoveTo(5, 5);
-        c.LineTo(5, 1);
+        c.moveTo(2, 0);
+        c.lineTo(2, 4);
+        c.moveTo(5, 5);
+        c.lineTo(5, 1);
     }, {"..P.....",
         "..P.....",
         "..P..P..",
@@ -250,10 +250,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         ".....P.."}},
     PrimitiveCase{"LinesContinueFromTheEndPoint", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(1, 1);
-        c.LineTo(5, 1);
-        c.LineTo(5, 4);
-        c.LineTo(1, 4);
+        c.moveTo(1, 1);
+        c.lineTo(5, 1);
+        c.lineTo(5, 4);
+        c.lineTo(1, 4);
     }, {"........",
         ".PPPPP..",
         ".....P..",
@@ -262,10 +262,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"DiagonalsWithoutEndPixel", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(0, 0);
-        c.LineTo(4, 4);
-        c.MoveTo(7, 0);
-        c.LineTo(3, 4);
+        c.moveTo(0, 0);
+        c.lineTo(4, 4);
+        c.moveTo(7, 0);
+        c.lineTo(3, 4);
     }, {"P......P",
         ".P....P.",
         "..P..P..",
@@ -274,14 +274,14 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
         "........"}},
     PrimitiveCase{"LinesClippedAtTheEdges", [](QtCanvas& c) {
         redPenBlueBrush(c);
-        c.MoveTo(-100, 1);
-        c.LineTo(100, 1);
-        c.MoveTo(6, 50);
-        c.LineTo(6, -50);
-        c.MoveTo(INT_MAX, 4);
-        c.LineTo(INT_MIN, 4);
-        c.MoveTo(INT_MIN, INT_MIN);
-        c.LineTo(INT_MAX, INT_MAX);  // the 45-degree line through (0, 0)
+        c.moveTo(-100, 1);
+        c.lineTo(100, 1);
+        c.moveTo(6, 50);
+        c.lineTo(6, -50);
+        c.moveTo(INT_MAX, 4);
+        c.lineTo(INT_MIN, 4);
+        c.moveTo(INT_MIN, INT_MIN);
+        c.lineTo(INT_MAX, INT_MAX);  // the 45-degree line through (0, 0)
     }, {"P.....P.",
         "PPPPPPPP",
         "..P...P.",
@@ -294,12 +294,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasPrimitives, ::testing::Values(
 TEST(CanvasPixels, ColoursAreRedPlusGreenTimes256PlusBlueTimes65536) {
     QImage image = filled(4, 3, kGreen);
     QtCanvas canvas(image);
-    canvas.SetPixel(1, 2, 0x123456);
+    canvas.setPixel(1, 2, 0x123456);
     EXPECT_EQ(image.pixel(1, 2) & 0xFFFFFF, 0x563412u);
-    EXPECT_EQ(canvas.Pixel(1, 2), 0x123456u);
-    EXPECT_EQ(canvas.Pixel(0, 0), kGreen);
+    EXPECT_EQ(canvas.pixel(1, 2), 0x123456u);
+    EXPECT_EQ(canvas.pixel(0, 0), kGreen);
     image.setPixel(3, 0, qRgb(1, 2, 3));
-    EXPECT_EQ(canvas.Pixel(3, 0), 0x030201u);
+    EXPECT_EQ(canvas.pixel(3, 0), 0x030201u);
 }
 
 TEST(CanvasPixels, PixelsOutsideTheImageAreNeitherReadNorWritten) {
@@ -308,8 +308,8 @@ TEST(CanvasPixels, PixelsOutsideTheImageAreNeitherReadNorWritten) {
     QtCanvas canvas(image);
     const int outside[][2] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {INT_MIN, INT_MAX}};
     for (const auto& p : outside) {
-        canvas.SetPixel(p[0], p[1], kRed);
-        EXPECT_EQ(canvas.Pixel(p[0], p[1]), 0u) << p[0] << "," << p[1];
+        canvas.setPixel(p[0], p[1], kRed);
+        EXPECT_EQ(canvas.pixel(p[0], p[1]), 0u) << p[0] << "," << p[1];
     }
     EXPECT_EQ(image, before);
 }
@@ -318,8 +318,8 @@ TEST(CanvasPixels, ImagesOfAnotherFormatAreDrawnInTrueColours) {
     QImage image = filled(8, 6, kGreen, QImage::Format_RGB888);
     QtCanvas canvas(image);
     redPenBlueBrush(canvas);
-    canvas.Rectangle(1, 1, 4, 4);
-    canvas.SetPixel(7, 5, kRed);
+    canvas.rectangle(1, 1, 4, 4);
+    canvas.setPixel(7, 5, kRed);
     EXPECT_EQ(picture(image), (std::vector<std::string>{"........", ".PPP....", ".PBP....",
                                                         ".PPP....", "........", ".......P"}));
 }
@@ -351,29 +351,29 @@ std::string longSum() {
 TEST(CanvasText, SolidBrushFillsTheCellThenDrawsBlackText) {
     QImage image = filled(40, 20, kGreen);
     QtCanvas canvas(image);
-    canvas.SetBrushColor(kBlue);
-    canvas.TextOut(5, 3, "12");
+    canvas.setBrushColor(kBlue);
+    canvas.textOut(5, 3, "12");
     int inkPixels = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const auto color = canvas.Pixel(x, y);
+            const auto color = canvas.pixel(x, y);
             const bool inCell = x >= 5 && x < 5 + 14 && y >= 3 && y < 3 + 13;
             if (!inCell) {
                 ASSERT_EQ(color, kGreen) << x << "," << y;
             } else {
-                ASSERT_TRUE(color == kBlue || color == display::clBlack) << x << "," << y;
-                inkPixels += color == display::clBlack;
+                ASSERT_TRUE(color == kBlue || color == display::kBlack) << x << "," << y;
+                inkPixels += color == display::kBlack;
             }
         }
     }
     EXPECT_GT(inkPixels, 10);
 
     // The current position is the end of the cell, on the cell's top row.
-    canvas.SetPenColor(kRed);
-    canvas.LineTo(25, 3);
-    EXPECT_NE(canvas.Pixel(18, 3), kRed);
+    canvas.setPenColor(kRed);
+    canvas.lineTo(25, 3);
+    EXPECT_NE(canvas.pixel(18, 3), kRed);
     for (int x = 19; x < 25; ++x) {
-        EXPECT_EQ(canvas.Pixel(x, 3), kRed) << x;
+        EXPECT_EQ(canvas.pixel(x, 3), kRed) << x;
     }
 }
 
@@ -382,15 +382,15 @@ TEST(CanvasText, ClearBrushDrawsOnlyTheGlyphs) {
     QImage clear = filled(40, 20, kGreen);
     QtCanvas solidCanvas(solid);
     QtCanvas clearCanvas(clear);
-    solidCanvas.SetBrushColor(kBlue);
-    clearCanvas.SetBrushColor(kBlue);
-    clearCanvas.SetBrushStyle(BrushStyle::bsClear);
-    solidCanvas.TextOut(5, 3, "12");
-    clearCanvas.TextOut(5, 3, "12");
+    solidCanvas.setBrushColor(kBlue);
+    clearCanvas.setBrushColor(kBlue);
+    clearCanvas.setBrushStyle(BrushStyle::Clear);
+    solidCanvas.textOut(5, 3, "12");
+    clearCanvas.textOut(5, 3, "12");
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 40; ++x) {
-            const auto s = solidCanvas.Pixel(x, y);
-            ASSERT_EQ(clearCanvas.Pixel(x, y), s == kBlue ? kGreen : s) << x << "," << y;
+            const auto s = solidCanvas.pixel(x, y);
+            ASSERT_EQ(clearCanvas.pixel(x, y), s == kBlue ? kGreen : s) << x << "," << y;
         }
     }
 }
@@ -398,19 +398,19 @@ TEST(CanvasText, ClearBrushDrawsOnlyTheGlyphs) {
 TEST(CanvasText, DigitsAreSevenPixelsWideAndLinesThirteenHigh) {
     QImage image = filled(40, 20, kGreen);
     QtCanvas canvas(image);
-    canvas.SetBrushColor(kBlue);
-    canvas.TextOut(0, 0, "1024");
-    EXPECT_EQ(canvas.Pixel(27, 12), kBlue);
-    EXPECT_EQ(canvas.Pixel(28, 0), kGreen);
-    EXPECT_EQ(canvas.Pixel(0, 13), kGreen);
+    canvas.setBrushColor(kBlue);
+    canvas.textOut(0, 0, "1024");
+    EXPECT_EQ(canvas.pixel(27, 12), kBlue);
+    EXPECT_EQ(canvas.pixel(28, 0), kGreen);
+    EXPECT_EQ(canvas.pixel(0, 13), kGreen);
 }
 
 TEST(CanvasText, EmptyTextDrawsNothingAndKeepsThePosition) {
     QImage image = filled(8, 6, kGreen);
     QtCanvas canvas(image);
     redPenBlueBrush(canvas);
-    canvas.TextOut(2, 1, "");
-    canvas.LineTo(5, 1);
+    canvas.textOut(2, 1, "");
+    canvas.lineTo(5, 1);
     EXPECT_EQ(picture(image), (std::vector<std::string>{"........", "..PPP...", "........",
                                                         "........", "........", "........"}));
 }
@@ -419,10 +419,10 @@ TEST(CanvasText, TextFarOutsideTheImageDrawsNothing) {
     QImage image = filled(8, 6, kGreen);
     const QImage before = image.copy();
     QtCanvas canvas(image);
-    canvas.TextOut(INT_MAX, INT_MAX, "12");
-    canvas.TextOut(INT_MIN, INT_MIN, longSum());
-    canvas.TextOut(INT_MIN, 0, "12");
-    canvas.TextOut(0, INT_MIN, "12");
+    canvas.textOut(INT_MAX, INT_MAX, "12");
+    canvas.textOut(INT_MIN, INT_MIN, longSum());
+    canvas.textOut(INT_MIN, 0, "12");
+    canvas.textOut(0, INT_MIN, "12");
     EXPECT_EQ(image, before);
 }
 
@@ -447,8 +447,8 @@ TEST_P(CanvasGlyphs, SameAsQtDrawingTheWholeText) {
     for (int shift = 0; shift < 8; ++shift) {
         QImage image = filled(457, 65, kGreen);
         QtCanvas canvas(image);
-        canvas.SetBrushStyle(BrushStyle::bsClear);
-        canvas.TextOut(c.x + shift, c.y, c.text);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.textOut(c.x + shift, c.y, c.text);
         EXPECT_EQ(image, qtDrawnText(457, 65, c.x + shift, c.y, whole)) << "x + " << shift;
     }
 }
@@ -467,15 +467,15 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasGlyphs,
 TEST(CanvasText, CellOfALongTextReachesTheRightEdge) {
     QImage image = filled(457, 65, kGreen);
     QtCanvas canvas(image);
-    canvas.SetBrushColor(kBlue);
-    canvas.TextOut(-5000, 20, longSum());
+    canvas.setBrushColor(kBlue);
+    canvas.textOut(-5000, 20, longSum());
     for (int x = 0; x < 457; ++x) {
-        const auto top = canvas.Pixel(x, 20);
-        const auto bottom = canvas.Pixel(x, 32);
-        ASSERT_TRUE(top == kBlue || top == display::clBlack) << x;
-        ASSERT_TRUE(bottom == kBlue || bottom == display::clBlack) << x;
-        ASSERT_EQ(canvas.Pixel(x, 19), kGreen) << x;
-        ASSERT_EQ(canvas.Pixel(x, 33), kGreen) << x;
+        const auto top = canvas.pixel(x, 20);
+        const auto bottom = canvas.pixel(x, 32);
+        ASSERT_TRUE(top == kBlue || top == display::kBlack) << x;
+        ASSERT_TRUE(bottom == kBlue || bottom == display::kBlack) << x;
+        ASSERT_EQ(canvas.pixel(x, 19), kGreen) << x;
+        ASSERT_EQ(canvas.pixel(x, 33), kGreen) << x;
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 using display::FormulaPanel;
 
-constexpr int W = FormulaPanel::Width;
-constexpr int H = FormulaPanel::Height;
+constexpr int W = FormulaPanel::kWidth;
+constexpr int H = FormulaPanel::kHeight;
 constexpr display::Color kDirty = 0x00FF00;
 constexpr display::Color kRed = 0x0000FF;
 
@@ -30,7 +30,7 @@ QImage filled(int width, int height, display::Color color) {
 QImage textAlone(const std::string& text) {
     QImage image = filled(1200, 13, kDirty);
     QtCanvas canvas(image);
-    canvas.TextOut(0, 0, text);
+    canvas.textOut(0, 0, text);
     return image;
 }
 
@@ -47,7 +47,7 @@ struct Bar {  // on row 28, both ends included
 using Layer = std::variant<Text, Bar>;
 
 QImage expectedInside(const std::vector<Layer>& layers) {
-    QImage expected = filled(W, H, display::clWhite);
+    QImage expected = filled(W, H, display::kWhite);
     for (const Layer& layer : layers) {
         if (const auto* t = std::get_if<Text>(&layer)) {
             const QImage alone = textAlone(t->text);
@@ -62,7 +62,7 @@ QImage expectedInside(const std::vector<Layer>& layers) {
         } else {
             const Bar& bar = std::get<Bar>(layer);
             for (int x = std::max(bar.from, 0); x <= std::min(bar.to, W - 1); ++x) {
-                expected.setPixel(x, 28, QtCanvas::toQRgb(display::clBlack));
+                expected.setPixel(x, 28, QtCanvas::toQRgb(display::kBlack));
             }
         }
     }
@@ -75,13 +75,13 @@ int ringOf(int x, int y) {
 }
 
 void expectFrame(const QtCanvas& canvas) {
-    const display::Color ringColour[] = {display::clWhite, display::clBlack, display::clWhite,
-                                         display::clWhite};
+    const display::Color ringColour[] = {display::kWhite, display::kBlack, display::kWhite,
+                                         display::kWhite};
     int wrong[4] = {0, 0, 0, 0};
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
             const int ring = ringOf(x, y);
-            if (ring < 4 && canvas.Pixel(x, y) != ringColour[ring]) {
+            if (ring < 4 && canvas.pixel(x, y) != ringColour[ring]) {
                 ++wrong[ring];
             }
         }
@@ -109,14 +109,14 @@ void expectInside(const QImage& image, const QImage& expected) {
 void expectStateBetweenDrawings(QtCanvas& canvas) {
     for (int y = 40; y < 50; ++y) {
         for (int x = 100; x < 110; ++x) {
-            canvas.SetPixel(x, y, kRed);
+            canvas.setPixel(x, y, kRed);
         }
     }
-    canvas.Rectangle(100, 40, 110, 50);
-    EXPECT_EQ(canvas.Pixel(100, 40), display::clBlack);
-    EXPECT_EQ(canvas.Pixel(109, 49), display::clBlack);
-    EXPECT_EQ(canvas.Pixel(101, 41), display::clWhite);
-    EXPECT_EQ(canvas.Pixel(108, 48), display::clWhite);
+    canvas.rectangle(100, 40, 110, 50);
+    EXPECT_EQ(canvas.pixel(100, 40), display::kBlack);
+    EXPECT_EQ(canvas.pixel(109, 49), display::kBlack);
+    EXPECT_EQ(canvas.pixel(101, 41), display::kWhite);
+    EXPECT_EQ(canvas.pixel(108, 48), display::kWhite);
 }
 
 // A sum of 100 characters whose every shortening shows on the panel.
@@ -141,19 +141,18 @@ struct PanelCase {
 std::function<void(FormulaPanel&)> product(int P, std::string C, std::string S,
                                            std::string visible) {
     return [=](FormulaPanel& panel) {
-        std::string text = S;
-        panel.risovanie1(P, C, text);
-        EXPECT_EQ(text, visible);
+        panel.drawProduct(P, C, S);
+        EXPECT_EQ(FormulaPanel::visibleSum(P, S), visible);
     };
 }
 
 std::function<void(FormulaPanel&)> quotient(int O, std::string N, std::string D, long long n,
-                                            int kind) {
-    return [=](FormulaPanel& panel) { panel.risovanie2(O, N, D, n, kind); };
+                                            engine::QuotientKind kind) {
+    return [=](FormulaPanel& panel) { panel.drawQuotient(O, N, D, n, kind); };
 }
 
 std::function<void(FormulaPanel&)> power(std::string C, std::string S) {
-    return [=](FormulaPanel& panel) { panel.risovanie3(C, S); };
+    return [=](FormulaPanel& panel) { panel.drawPower(C, S); };
 }
 
 std::vector<Layer> fraction(int oneX, const std::string& C, int barTo, const std::string& S) {
@@ -210,33 +209,33 @@ INSTANTIATE_TEST_SUITE_P(Product, PanelDrawing, ::testing::Values(
 ), [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Quotient, PanelDrawing, ::testing::Values(
-    PanelCase{"ThOfTwo", quotient(0, kThN, kCthN, 2, FormulaPanel::KindTh),
+    PanelCase{"ThOfTwo", quotient(0, kThN, kCthN, 2, engine::QuotientKind::Th),
               {Text{4, 15, kThN}, Text{4, 28, kCthN}, Bar{4, 73}}},
-    PanelCase{"CthOfTwo", quotient(0, kCthN, kThN, 2, FormulaPanel::KindCth),
+    PanelCase{"CthOfTwo", quotient(0, kCthN, kThN, 2, engine::QuotientKind::Cth),
               {Text{4, 15, kCthN}, Text{4, 28, kThN}, Bar{4, 76}}},
-    PanelCase{"ThOfOneHasNoBar", quotient(0, "th(x1)", "", 1, FormulaPanel::KindTh),
+    PanelCase{"ThOfOneHasNoBar", quotient(0, "th(x1)", "", 1, engine::QuotientKind::Th),
               {Text{4, 15, "th(x1)"}}},
-    PanelCase{"CthOfTwoRedrawnWithEleven", quotient(0, kCthN, kThN, 11, FormulaPanel::KindCth),
+    PanelCase{"CthOfTwoRedrawnWithEleven", quotient(0, kCthN, kThN, 11, engine::QuotientKind::Cth),
               {Text{4, 15, kCthN}, Text{4, 28, kThN}, Bar{4, 100}}},
-    PanelCase{"CthOfTwoRedrawnWithThree", quotient(0, kCthN, kThN, 3, FormulaPanel::KindCth),
+    PanelCase{"CthOfTwoRedrawnWithThree", quotient(0, kCthN, kThN, 3, engine::QuotientKind::Cth),
               {Text{4, 15, kCthN}, Text{4, 28, kThN}, Bar{4, 70}}},
-    PanelCase{"CthOfTwoRedrawnWithEmptyField", quotient(0, kCthN, kThN, 0, FormulaPanel::KindCth),
+    PanelCase{"CthOfTwoRedrawnWithEmptyField", quotient(0, kCthN, kThN, 0, engine::QuotientKind::Cth),
               {Text{4, 15, kCthN}, Text{4, 28, kThN}, Bar{4, 66}}},
-    PanelCase{"ThOfTwoRedrawnWithEleven", quotient(0, kThN, kCthN, 11, FormulaPanel::KindTh),
+    PanelCase{"ThOfTwoRedrawnWithEleven", quotient(0, kThN, kCthN, 11, engine::QuotientKind::Th),
               {Text{4, 15, kThN}, Text{4, 28, kCthN}, Bar{4, 83}}},
-    PanelCase{"ThShiftedBy37", quotient(37, kThN, kCthN, 2, FormulaPanel::KindTh),
+    PanelCase{"ThShiftedBy37", quotient(37, kThN, kCthN, 2, engine::QuotientKind::Th),
               {Text{-33, 15, kThN}, Text{-33, 28, kCthN}, Bar{4, 36}}},
     // The bar runs leftwards from the margin; only its first pixel is inside the frame.
-    PanelCase{"ThShiftedBy75", quotient(75, kThN, kCthN, 2, FormulaPanel::KindTh),
+    PanelCase{"ThShiftedBy75", quotient(75, kThN, kCthN, 2, engine::QuotientKind::Th),
               {Text{-71, 15, kThN}, Text{-71, 28, kCthN}, Bar{4, 4}}},
     PanelCase{"HugeOffsetAndCount", quotient(INT_MIN, kCthN, kThN, 4'000'000'000LL,
-                                             FormulaPanel::KindCth),
+                                             engine::QuotientKind::Cth),
               {Bar{4, W}}}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(PanelClearing, WhiteFieldInABlackFrameOnTheNewPanel) {
-    QImage image = filled(W, H, display::clWhite);
+    QImage image = filled(W, H, display::kWhite);
     QtCanvas canvas(image);
     FormulaPanel(canvas).clear();
     expectFrame(canvas);
@@ -250,7 +249,7 @@ int firstInkColumn(const QImage& image, int fromX, int top, int bottom) {
     for (int x = fromX; x < W - 4; ++x) {
         for (int y = top; y <= bottom; ++y) {
             const auto color = QtCanvas::fromQRgb(image.pixel(x, y));
-            if (color != display::clWhite && color != kDirty) {
+            if (color != display::kWhite && color != kDirty) {
                 return x;
             }
         }
@@ -286,12 +285,12 @@ TEST(PanelText, FirstInkedColumnOfEveryText) {
         {"sum after 2048", power("2048", sum), 20, 27, 21, 32, sum},
         {"sum alone", power("1", sum), 4, 60, 4, 4, sum},
         {"sum at position 2", product(2, "4", sum, sum), 4, 60, 4, 4, sum},
-        {"numerator", quotient(0, kThN, kCthN, 2, FormulaPanel::KindTh), 15, 27, 4, 4, kThN},
-        {"denominator", quotient(0, kThN, kCthN, 2, FormulaPanel::KindTh), 29, 40, 4, 4, kCthN},
+        {"numerator", quotient(0, kThN, kCthN, 2, engine::QuotientKind::Th), 15, 27, 4, 4, kThN},
+        {"denominator", quotient(0, kThN, kCthN, 2, engine::QuotientKind::Th), 29, 40, 4, 4, kCthN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QImage image = filled(W, H, display::clWhite);
+        QImage image = filled(W, H, display::kWhite);
         QtCanvas canvas(image);
         FormulaPanel panel(canvas);
         c.draw(panel);

@@ -1,10 +1,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <string>
-#include "window/TScrollBar.h"
+#include "window/UnitStepScrollBar.h"
 
-#include "window/TButton.h"
-#include "window/TextStore.h"
+#include "window/TaggedButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -36,12 +35,12 @@ const PowerCase kPowers[] = {
 
 }  // namespace
 
-TEST_F(WindowTest, PowerIsReducedStoredAndDrawnOnTheLowerPanel) {
+TEST_F(WindowTest, PowerIsReducedKeptAndDrawnOnTheLowerPanel) {
     for (const PowerCase& c : kPowers) {
         SCOPED_TRACE(std::string(c.ch ? "ch " : "sh ") + c.exponent);
         paste(form->Edit4, c.exponent);
         click(c.ch ? form->Button6 : form->Button5);
-        EXPECT_EQ(form->Edit2->text(), c.stored);
+        EXPECT_EQ(lowerInternal(), c.stored);
         EXPECT_EQ(form->Button5->Tag, 0);
         const auto made = takeDrawings();
         ASSERT_EQ(made.size(), 1u);
@@ -50,7 +49,7 @@ TEST_F(WindowTest, PowerIsReducedStoredAndDrawnOnTheLowerPanel) {
         EXPECT_EQ(lower(), powerPanel(c.coefficient, c.drawn));
     }
     // None of them touched the upper panel or its kind.
-    EXPECT_EQ(form->Button1->Tag, TForm1::KindNone);
+    EXPECT_EQ(form->Button1->Tag, kTagNone);
     EXPECT_EQ(upper(), blankPanel());
     form->ScrollBar1->setFocus();
     step(+1);
@@ -82,32 +81,33 @@ TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
 // product or quotient the panel shows, never the power.
 TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
     const struct {
-        TButton* command;
+        TaggedButton* command;
         const char* factors;
         int kind;
     } cases[] = {
-        {form->Button1, "3", TForm1::KindProduct},
-        {form->Button4, "2", TForm1::KindCth},
+        {form->Button1, "3", kTagProduct},
+        {form->Button4, "2", kTagCth},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         dragTo(0);
         type(form->Edit1, c.factors);
         click(c.command);
-        const std::string formula = form->Edit2->text();
-        const std::string denominator = form->Edit3->text();
+        const std::string formula = upperSum();
+        const std::string denominator = upperDenominator();
         const QImage drawn = upper();
 
         type(form->Edit4, "2");
         click(form->Button5);
-        EXPECT_EQ(form->Edit2->text(), "cos(2x)-1");
+        EXPECT_EQ(lowerInternal(), "cos(2x)-1");
+        EXPECT_EQ(upperSum(), formula);
         EXPECT_EQ(form->Button1->Tag, c.kind);
         EXPECT_EQ(upper(), drawn);
         takeDrawings();
 
         form->ScrollBar1->setFocus();
         step(+1);
-        if (c.kind == TForm1::KindProduct) {
+        if (c.kind == kTagProduct) {
             EXPECT_EQ(form->ScrollBar1->maximum(), static_cast<int>(formula.size()));
             EXPECT_EQ(upper(), productPanel(1, "4", formula));
         } else {
@@ -122,28 +122,30 @@ TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
 }
 
 TEST_F(WindowTest, PowerWithAnEmptyEdit4DoesNothing) {
-    // At start: Edit2 is empty, and nothing ("()" or else) reaches the lower panel.
-    for (TButton* button : {form->Button5, form->Button6}) {
+    // At start: no power is kept, and nothing ("()" or else) reaches the lower panel.
+    for (TaggedButton* button : {form->Button5, form->Button6}) {
         empty(form->Edit4);
         click(button);
         EXPECT_EQ(form->Button5->Tag, 0);
-        EXPECT_EQ(form->Edit2->text(), "");
+        EXPECT_FALSE(form->commands().lowerFormula());
         EXPECT_EQ(lower(), blankPanel());
     }
-    // After a power and a product: the lower panel keeps the power, Edit2 the product.
+    // After a power and a product: the lower panel keeps the power, the upper the product.
     type(form->Edit4, "3");
     click(form->Button5);
     const QImage power = lower();
     type(form->Edit1, "2");
     click(form->Button2);
-    const std::string product = form->Edit2->text();
+    const std::string product = upperSum();
+    const std::string kept = lowerInternal();
     takeDrawings();
-    for (TButton* button : {form->Button5, form->Button6}) {
+    for (TaggedButton* button : {form->Button5, form->Button6}) {
         SCOPED_TRACE(button->text().toStdString());
         empty(form->Edit4);
         click(button);
         EXPECT_EQ(form->Button5->Tag, 0);
-        EXPECT_EQ(form->Edit2->text(), product);
+        EXPECT_EQ(upperSum(), product);
+        EXPECT_EQ(lowerInternal(), kept);
         EXPECT_EQ(lower(), power);
         EXPECT_TRUE(takeDrawings().empty());
     }
@@ -153,9 +155,9 @@ TEST_F(WindowTest, RepeatedPowerDrawsTheSamePicture) {
     type(form->Edit4, "5");
     click(form->Button6);
     const QImage first = lower();
-    const std::string stored = form->Edit2->text();
+    const std::string stored = lowerInternal();
     // The second one expands afresh rather than reducing the first one's result again.
     click(form->Button6);
     EXPECT_EQ(lower(), first);
-    EXPECT_EQ(form->Edit2->text(), stored);
+    EXPECT_EQ(lowerInternal(), stored);
 }

@@ -2,10 +2,9 @@
 #include <QTest>
 #include <string>
 #include <vector>
-#include "window/TScrollBar.h"
+#include "window/UnitStepScrollBar.h"
 
-#include "window/TButton.h"
-#include "window/TextStore.h"
+#include "window/TaggedButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -29,13 +28,13 @@ const ProductCase kProducts[] = {
 
 }  // namespace
 
-TEST_F(WindowTest, ProductIsStoredScrolledAndDrawnWithItsCoefficient) {
+TEST_F(WindowTest, ProductIsKeptScrolledAndDrawnWithItsCoefficient) {
     for (const ProductCase& c : kProducts) {
         SCOPED_TRACE(std::string(c.ch ? "ch " : "sh ") + c.typed);
         type(form->Edit1, c.typed);
         click(c.ch ? form->Button2 : form->Button1);
 
-        const std::string& stored = form->Edit2->text();
+        const std::string stored = upperSum();
         ASSERT_EQ(static_cast<int>(stored.size()), c.length);
         if (!c.sum.empty()) {
             EXPECT_EQ(stored, c.sum);
@@ -47,7 +46,7 @@ TEST_F(WindowTest, ProductIsStoredScrolledAndDrawnWithItsCoefficient) {
             EXPECT_EQ(stored.find("cos"), std::string::npos);
         }
         EXPECT_EQ(form->ScrollBar1->maximum(), c.length);
-        EXPECT_EQ(form->Button1->Tag, TForm1::KindProduct);
+        EXPECT_EQ(form->Button1->Tag, kTagProduct);
         EXPECT_EQ(upper(), productPanel(0, c.coefficient, stored));
         EXPECT_EQ(lower(), blankPanel());
     }
@@ -81,7 +80,7 @@ TEST_F(WindowTest, Edit1KeepsTheNumberOfFactorsBetweenOneAndEleven) {
 TEST_F(WindowTest, ElevenFactorsGoThroughTheScrollRange) {
     type(form->Edit1, "11");
     click(form->Button1);
-    const std::string sum = form->Edit2->text();
+    const std::string sum = upperSum();
     takeDrawings();
 
     dragTo(39937);
@@ -92,25 +91,22 @@ TEST_F(WindowTest, ElevenFactorsGoThroughTheScrollRange) {
     EXPECT_EQ(takeDrawings().size(), 2u);
 }
 
-// A power command runs the product command with the exponent's factors: the expansion
-// reaches Edit2 and nothing else of the product changes.
-TEST_F(WindowTest, PowerModeOnlyLeavesTheExpansionInEdit2) {
+// A power command runs the product command with the exponent's factors: it expands them
+// for the power and nothing else of the product changes.
+TEST_F(WindowTest, PowerModeOnlyExpandsForThePower) {
     type(form->Edit1, "2");
     click(form->Button1);
     const QImage product = upper();
+    const std::string sum = upperSum();
     takeDrawings();
 
-    std::vector<std::pair<std::size_t, int>> edit2Changes;  // length, power mode
-    QObject::connect(form->Edit2, &TextStore::textChanged, form.get(), [&] {
-        edit2Changes.emplace_back(form->Edit2->text().size(), form->Button5->Tag);
-    });
     type(form->Edit4, "12");
     click(form->Button5);
 
-    ASSERT_EQ(edit2Changes.size(), 2u);
-    EXPECT_EQ(edit2Changes[0], std::make_pair(std::size_t{90111}, 1));
+    EXPECT_EQ(form->commands().powerExpansion().size(), 90111u);
+    EXPECT_EQ(upperSum(), sum);
     EXPECT_EQ(form->Button5->Tag, 0);
-    EXPECT_EQ(form->Button1->Tag, TForm1::KindProduct);
+    EXPECT_EQ(form->Button1->Tag, kTagProduct);
     EXPECT_EQ(form->ScrollBar1->maximum(), 21);
     EXPECT_EQ(upper(), product);
     const auto made = takeDrawings();
@@ -119,12 +115,12 @@ TEST_F(WindowTest, PowerModeOnlyLeavesTheExpansionInEdit2) {
 }
 
 TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
-    for (TButton* button : {form->Button1, form->Button2}) {
+    for (TaggedButton* button : {form->Button1, form->Button2}) {
         SCOPED_TRACE(button->text().toStdString());
         // Nothing drawn yet: the panel kind stays 0 and a scroll still draws nothing.
         empty(form->Edit1);
         click(button);
-        EXPECT_EQ(form->Button1->Tag, TForm1::KindNone);
+        EXPECT_EQ(form->Button1->Tag, kTagNone);
         form->ScrollBar1->setFocus();
         step(+1);
         step(-1);
@@ -141,8 +137,8 @@ TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
     empty(form->Edit1);
     click(form->Button1);
     EXPECT_TRUE(takeDrawings().empty());
-    EXPECT_EQ(form->Button1->Tag, TForm1::KindTh);
-    EXPECT_EQ(form->Edit2->text(), "th(x1)+th(x2)");
+    EXPECT_EQ(form->Button1->Tag, kTagTh);
+    EXPECT_EQ(upperSum(), "th(x1)+th(x2)");
     EXPECT_EQ(form->ScrollBar1->maximum(), 100);
     EXPECT_EQ(upper(), quotient);
     step(+1);
@@ -156,7 +152,7 @@ TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
 TEST_F(WindowTest, ScrolledProductKeepsTheCoefficientItWasDrawnWith) {
     type(form->Edit1, "3");
     click(form->Button1);
-    const std::string sum = form->Edit2->text();
+    const std::string sum = upperSum();
     const QImage drawn = upper();
 
     type(form->Edit1, "5");

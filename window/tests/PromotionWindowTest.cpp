@@ -20,15 +20,16 @@
 #include "window/QtCanvas.h"
 #include "window/QtClock.h"
 #include "window/StartUp.h"
-#include "window/TButton.h"
-#include "window/TScrollBar.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
 
-constexpr int Idle = pictures::kPromotionIdle;
-constexpr int Armed = pictures::kPromotionArmed;
-constexpr int Revealed = pictures::kPromotionRevealed;
+// The promotion states as Button4's tag holds them.
+const int Idle = commands::tagOf(commands::PromotionState::Idle);
+const int Armed = commands::tagOf(commands::PromotionState::Armed);
+const int Revealed = commands::tagOf(commands::PromotionState::Revealed);
 
 bool revealed(const TForm1& form) {
     return form.Label7->isVisible() && form.Label8->isVisible() && form.Label9->isVisible() &&
@@ -38,7 +39,7 @@ bool revealed(const TForm1& form) {
 bool untouched(const TForm1& form) {
     return !form.Label7->isVisible() && !form.Label8->isVisible() && !form.Label9->isVisible() &&
            !form.Label10->isVisible() && !form.Image5->isVisible() && form.Image3->isVisible() &&
-           form.reclamaRuns() == 0;
+           form.portraitPaintings() == 0;
 }
 
 // Records the showing and hiding of the controls it watches, in order.
@@ -166,7 +167,7 @@ TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
     moveToFree({670, 300});
     EXPECT_EQ(form->Button4->Tag, Revealed);
     EXPECT_TRUE(revealed(*form));
-    EXPECT_EQ(form->reclamaRuns(), 1);
+    EXPECT_EQ(form->portraitPaintings(), 1);
 }
 
 TEST_F(PromotionWindowTest, AHiddenControlLeavesItsPlaceFree) {
@@ -189,7 +190,7 @@ TEST_F(PromotionWindowTest, RevealHappensOnceAndIsNeverArmedAgain) {
     moveToFree({130, 199});
     moveToFree({20, 300});
     EXPECT_EQ(form->Button4->Tag, Revealed);
-    EXPECT_EQ(form->reclamaRuns(), 1);
+    EXPECT_EQ(form->portraitPaintings(), 1);
     EXPECT_TRUE(revealed(*form));
     EXPECT_EQ(form->Image5->picture(), portrait);
 }
@@ -199,7 +200,7 @@ TEST_F(PromotionWindowTest, ThePortraitIsPaintedBeforeItIsShownAndTheLabelsComeI
     bool paintedWhenShown = false;
     VisibilityLog log([this, &paintedWhenShown](QWidget* shown) {
         if (shown == form->Image5) {
-            paintedWhenShown = form->reclamaRuns() == 1 && form->Image5->hasPicture();
+            paintedWhenShown = form->portraitPaintings() == 1 && form->Image5->hasPicture();
         }
     });
     for (QWidget* w : std::initializer_list<QWidget*>{form->Label7, form->Label8, form->Label9,
@@ -249,7 +250,7 @@ TEST_F(PromotionWindowTest, CthLeavesThePromotionStateAlone) {
         SCOPED_TRACE(state);
         form->Button4->Tag = state;
         click(form->Button4);
-        EXPECT_EQ(form->Button1->Tag, TForm1::KindCth);
+        EXPECT_EQ(form->Button1->Tag, kTagCth);
         EXPECT_EQ(form->Button4->Tag, state);
     }
 }

@@ -1,9 +1,8 @@
 #include <QLineEdit>
 #include <string>
-#include "window/TScrollBar.h"
+#include "window/UnitStepScrollBar.h"
 
-#include "window/TButton.h"
-#include "window/TextStore.h"
+#include "window/TaggedButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -15,14 +14,14 @@ const std::string kCthSum = "cth(x1)+cth(x2)";
 
 TEST_F(WindowTest, QuotientCutsToTwoFactorsAndDrawsItsBar) {
     const struct {
-        TButton* button;
+        TaggedButton* button;
         int kind;
         std::string numerator;
         std::string denominator;
         int lastBarColumn;
     } cases[] = {
-        {form->Button3, TForm1::KindTh, kThSum, kCthSum, 73},
-        {form->Button4, TForm1::KindCth, kCthSum, kThSum, 76},
+        {form->Button3, kTagTh, kThSum, kCthSum, 73},
+        {form->Button4, kTagCth, kCthSum, kThSum, 76},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -30,8 +29,8 @@ TEST_F(WindowTest, QuotientCutsToTwoFactorsAndDrawsItsBar) {
         click(c.button);
         EXPECT_EQ(form->Edit1->text(), "2");
         EXPECT_EQ(form->Button1->Tag, c.kind);
-        EXPECT_EQ(form->Edit2->text(), c.numerator);
-        EXPECT_EQ(form->Edit3->text(), c.denominator);
+        EXPECT_EQ(upperSum(), c.numerator);
+        EXPECT_EQ(upperDenominator(), c.denominator);
         EXPECT_EQ(form->ScrollBar1->maximum(), 100);
         const QImage panel = upper();
         EXPECT_EQ(barEnd(panel), c.lastBarColumn);
@@ -43,7 +42,7 @@ TEST_F(WindowTest, QuotientCutsToTwoFactorsAndDrawsItsBar) {
 
 TEST_F(WindowTest, QuotientOffsetFollowsTheLongerText) {
     const struct {
-        TButton* button;
+        TaggedButton* button;
         const char* typed;
         int kind;
         std::string numerator;
@@ -51,17 +50,17 @@ TEST_F(WindowTest, QuotientOffsetFollowsTheLongerText) {
         int at50;
         int at100;
     } cases[] = {
-        {form->Button3, "1", TForm1::KindTh, "th(x1)", "", 15, 30},
-        {form->Button4, "1", TForm1::KindCth, "cth(x1)", "", 17, 35},
-        {form->Button3, "2", TForm1::KindTh, kThSum, kCthSum, 37, 75},
-        {form->Button4, "2", TForm1::KindCth, kCthSum, kThSum, 37, 75},
+        {form->Button3, "1", kTagTh, "th(x1)", "", 15, 30},
+        {form->Button4, "1", kTagCth, "cth(x1)", "", 17, 35},
+        {form->Button3, "2", kTagTh, kThSum, kCthSum, 37, 75},
+        {form->Button4, "2", kTagCth, kCthSum, kThSum, 37, 75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.numerator);
         dragTo(0);
         type(form->Edit1, c.typed);
         click(c.button);
-        EXPECT_EQ(form->Edit3->text(), c.denominator);
+        EXPECT_EQ(upperDenominator(), c.denominator);
         if (c.denominator.empty()) {
             EXPECT_EQ(barEnd(upper()), -1);  // one factor: no bar
         }
@@ -93,29 +92,29 @@ TEST_F(WindowTest, QuotientAfterAProductScrolledFarRedrawsOnceInsideTheCommand) 
     for (const PanelDrawing& d : made) {
         EXPECT_EQ(d.routine, PanelDrawing::Routine::Quotient);
         EXPECT_EQ(d.offset, 75);
-        EXPECT_EQ(d.kind, TForm1::KindTh);
+        EXPECT_EQ(d.kind, engine::QuotientKind::Th);
         EXPECT_EQ(d.text, kThSum);
         EXPECT_EQ(d.denominator, kCthSum);
     }
     const QImage panel = upper();
-    EXPECT_EQ(panel, quotientPanel(75, kThSum, kCthSum, 2, TForm1::KindTh));
+    EXPECT_EQ(panel, quotientPanel(75, kThSum, kCthSum, 2, kTagTh));
     EXPECT_EQ(barEnd(panel), 4);
 }
 
 TEST_F(WindowTest, QuotientBarOnAScrollCountsTheFactorsItWasDrawnWith) {
     const struct {
-        TButton* button;
+        TaggedButton* button;
         int kind;
         std::string numerator;
         std::string denominator;
         const char* later;
         int lastBarColumn;
     } cases[] = {
-        {form->Button3, TForm1::KindTh, kThSum, kCthSum, "11", 73},
-        {form->Button4, TForm1::KindCth, kCthSum, kThSum, "11", 76},
-        {form->Button4, TForm1::KindCth, kCthSum, kThSum, "3", 76},
-        {form->Button4, TForm1::KindCth, kCthSum, kThSum, "1", 76},
-        {form->Button3, TForm1::KindTh, "th(x1)", "", "2", -1},
+        {form->Button3, kTagTh, kThSum, kCthSum, "11", 73},
+        {form->Button4, kTagCth, kCthSum, kThSum, "11", 76},
+        {form->Button4, kTagCth, kCthSum, kThSum, "3", 76},
+        {form->Button4, kTagCth, kCthSum, kThSum, "1", 76},
+        {form->Button3, kTagTh, "th(x1)", "", "2", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.numerator) + " then " + c.later);
@@ -142,16 +141,16 @@ TEST_F(WindowTest, QuotientWithAnEmptyEdit1ChangesNothing) {
     click(form->Button2);
     dragTo(9);
     const QImage product = upper();
-    const std::string sum = form->Edit2->text();
+    const std::string sum = upperSum();
     takeDrawings();
 
-    for (TButton* button : {form->Button3, form->Button4}) {
+    for (TaggedButton* button : {form->Button3, form->Button4}) {
         SCOPED_TRACE(button->text().toStdString());
         empty(form->Edit1);
         click(button);
-        EXPECT_EQ(form->Button1->Tag, TForm1::KindProduct);
-        EXPECT_EQ(form->Edit2->text(), sum);
-        EXPECT_EQ(form->Edit3->text(), "");
+        EXPECT_EQ(form->Button1->Tag, kTagProduct);
+        EXPECT_EQ(upperSum(), sum);
+        EXPECT_EQ(upperDenominator(), "");
         EXPECT_EQ(form->ScrollBar1->maximum(), 53);
         EXPECT_TRUE(takeDrawings().empty());
         EXPECT_EQ(upper(), product);

@@ -13,19 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Coefficient.h"
-#include "engine/Expansion.h"
+#include "commands/Formula.h"
+#include "commands/WindowState.h"
 #include "engine/IntegerText.h"
-#include "engine/PowerReduction.h"
-#include "engine/Rules.h"
 #include "pictures/Clock.h"
 #include "window/ImageControl.h"
 #include "window/PanelDrawing.h"
 #include "window/StartUp.h"
-#include "window/TButton.h"
 #include "window/TForm1.h"
-#include "window/TScrollBar.h"
-#include "window/TextStore.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
 
 // Tens of thousands of random user actions on the real window, with the window's
 // invariants checked after every one. A failure is shrunk to the shortest sequence of
@@ -184,27 +181,14 @@ std::vector<Action> randomActions(unsigned seed, int count) {
     return actions;
 }
 
-// The formula the upper panel must show, worked out from the engine alone.
+using commands::PanelKind;
+
+// The formula the upper panel must show, from the formula builders.
 struct UpperModel {
-    int kind = 0;
+    PanelKind kind = PanelKind::None;
     std::string sum, coefficient, denominator;
     long long factors = 0;
 };
-
-std::string productSum(engine::Kind kind, long long n) {
-    std::string text = engine::expansion1(kind, static_cast<int>(n));
-    engine::uproshenie6(text);
-    return n == 1 ? text : "(" + text + ")";
-}
-
-std::string powerSum(engine::Kind kind, long long n) {
-    std::string text = engine::reducePower(engine::expansion1(kind, static_cast<int>(n)));
-    if (n != 1) {
-        text = "(" + text + ")";
-    }
-    engine::uproshenie6(text);
-    return text;
-}
 
 // Checks the frame that every drawing leaves: white outer ring, black ring, white margin.
 std::optional<std::string> frameFault(const QImage& panel, const char* name) {
@@ -290,28 +274,25 @@ private:
                 break;
             }
             case Op::Click: {
-                TButton* buttons[] = {form->Button1, form->Button2, form->Button3,
-                                      form->Button4, form->Button5, form->Button6};
+                TaggedButton* buttons[] = {form->Button1, form->Button2, form->Button3,
+                                           form->Button4, form->Button5, form->Button6};
                 const long long n1 = engine::readIntegerText(edit1Before.toStdString());
                 const long long n4 = engine::readIntegerText(edit4Before.toStdString());
                 const engine::Kind kind = a.target % 2 ? engine::Kind::Sin : engine::Kind::Cos;
                 if (a.target <= 2 && n1 >= 1) {
-                    expected = {1, productSum(kind, n1), engine::coefficientText(n1), {}, n1};
+                    const commands::Formula f =
+                        commands::productFormula(kind, static_cast<int>(n1));
+                    expected = {PanelKind::Product, f.sum, f.coefficient, {}, n1};
                 } else if (a.target <= 4 && n1 >= 1) {
                     const bool th = a.target == 3;
                     const long long n = n1 > 2 ? 2 : n1;
-                    expected.kind = th ? 2 : 3;
-                    expected.sum = th ? "th(x1)" : "cth(x1)";
-                    expected.denominator.clear();
-                    if (n == 2) {
-                        expected.sum += th ? "+th(x2)" : "+cth(x2)";
-                        expected.denominator = th ? "cth(x1)+cth(x2)" : "th(x1)+th(x2)";
-                    }
-                    expected.coefficient.clear();
-                    expected.factors = n;
+                    const commands::Formula f = commands::quotientFormula(
+                        th ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n);
+                    expected = {th ? PanelKind::Th : PanelKind::Cth, f.sum, {}, f.denominator, n};
                 } else if (a.target >= 5 && n4 >= 1) {
-                    power = powerSum(kind, n4);
-                    powerCoefficient = engine::coefficientText(n4);
+                    const commands::Formula f = commands::powerFormula(kind, static_cast<int>(n4));
+                    power = f.sum;
+                    powerCoefficient = f.coefficient;
                 }
                 buttons[a.target - 1]->click();
                 break;
@@ -343,9 +324,9 @@ private:
         if (form->Button5->Tag != 0) {
             return "power mode left on";
         }
-        if (form->Button1->Tag != expected.kind) {
+        if (form->Button1->Tag != commands::tagOf(expected.kind)) {
             return "panel kind " + std::to_string(form->Button1->Tag) + ", expected " +
-                   std::to_string(expected.kind);
+                   std::to_string(commands::tagOf(expected.kind));
         }
         const int state = form->Button4->Tag;
         if (state != 0 && state != 8 && state != 9) {
@@ -377,7 +358,7 @@ private:
         for (const PanelDrawing& d : drawings_) {
             switch (d.routine) {
                 case PanelDrawing::Routine::Product:
-                    if (expected.kind != 1 || d.text != expected.sum ||
+                    if (expected.kind != PanelKind::Product || d.text != expected.sum ||
                         d.coefficient != expected.coefficient) {
                         return "the upper panel drew the product \"" + d.text.substr(0, 60) +
                                "\" over " + d.coefficient + ", expected \"" +
@@ -385,8 +366,10 @@ private:
                     }
                     break;
                 case PanelDrawing::Routine::Quotient:
-                    if (expected.kind != d.kind || d.text != expected.sum ||
-                        d.denominator != expected.denominator || d.factors != expected.factors) {
+                    if (expected.kind !=
+                            (d.kind == engine::QuotientKind::Th ? PanelKind::Th : PanelKind::Cth) ||
+                        d.text != expected.sum || d.denominator != expected.denominator ||
+                        d.factors != expected.factors) {
                         return "the upper panel drew the quotient \"" + d.text + "\" / \"" +
                                d.denominator + "\" with n " + std::to_string(d.factors);
                     }
@@ -402,7 +385,7 @@ private:
         if (power && powers != 1) {
             return "the power command drew " + std::to_string(powers) + " times";
         }
-        if (scrolled && expected.kind == 0 && !drawings_.empty()) {
+        if (scrolled && expected.kind == PanelKind::None && !drawings_.empty()) {
             return "a scroll drew with nothing on the upper panel";
         }
         for (const PanelDrawing& d : drawings_) {

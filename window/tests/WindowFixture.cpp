@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 #include <utility>
-#include "window/TScrollBar.h"
+#include "window/UnitStepScrollBar.h"
 
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
@@ -63,12 +63,28 @@ QImage WindowTest::lower() const {
     return form->Image2->picture().copy();
 }
 
+std::string WindowTest::upperSum() const {
+    const auto& f = form->commands().upperFormula();
+    return f ? f->sum : std::string();
+}
+
+std::string WindowTest::upperDenominator() const {
+    const auto& f = form->commands().upperFormula();
+    return f ? f->denominator : std::string();
+}
+
+std::string WindowTest::lowerInternal() const {
+    const auto& f = form->commands().lowerFormula();
+    return f ? f->internal : std::string();
+}
+
 std::vector<PanelDrawing> WindowTest::takeDrawings() {
     return std::exchange(drawings, {});
 }
 
 QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw) {
-    QImage image(display::FormulaPanel::Width, display::FormulaPanel::Height, QImage::Format_RGB32);
+    QImage image(display::FormulaPanel::kWidth, display::FormulaPanel::kHeight,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QtCanvas canvas(image);
     display::FormulaPanel panel(canvas);
@@ -82,16 +98,23 @@ QImage blankPanel() {
 }
 
 QImage productPanel(int P, const std::string& C, std::string S) {
-    return referencePanel([&](display::FormulaPanel& panel) { panel.risovanie1(P, C, S); });
+    return referencePanel([&](display::FormulaPanel& panel) { panel.drawProduct(P, C, S); });
 }
 
-QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kind) {
-    return referencePanel(
-        [&](display::FormulaPanel& panel) { panel.risovanie2(O, N, D, n, kind); });
+engine::QuotientKind quotientKindOf(int panelTag) {
+    return commands::panelKindFromTag(panelTag) == commands::PanelKind::Cth
+               ? engine::QuotientKind::Cth
+               : engine::QuotientKind::Th;
+}
+
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kindTag) {
+    return referencePanel([&](display::FormulaPanel& panel) {
+        panel.drawQuotient(O, N, D, n, quotientKindOf(kindTag));
+    });
 }
 
 QImage powerPanel(const std::string& C, const std::string& S) {
-    return referencePanel([&](display::FormulaPanel& panel) { panel.risovanie3(C, S); });
+    return referencePanel([&](display::FormulaPanel& panel) { panel.drawPower(C, S); });
 }
 
 int barEnd(const QImage& panel) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/WindowState.h"
 #include "display/FormulaPanel.h"
 #include "window/PanelDrawing.h"
 #include "window/TForm1.h"
@@ -39,6 +40,11 @@ protected:
     QImage upper() const;
     QImage lower() const;
 
+    // The formulas the panels last drew, as the commands keep them; empty before the first.
+    std::string upperSum() const;
+    std::string upperDenominator() const;
+    std::string lowerInternal() const;
+
     // The drawing requests made since the last call.
     std::vector<PanelDrawing> takeDrawings();
 
@@ -47,11 +53,20 @@ protected:
     std::vector<PanelDrawing> drawings;
 };
 
+// The panel kinds as Button1's tag holds them.
+inline const int kTagNone = commands::tagOf(commands::PanelKind::None);
+inline const int kTagProduct = commands::tagOf(commands::PanelKind::Product);
+inline const int kTagTh = commands::tagOf(commands::PanelKind::Th);
+inline const int kTagCth = commands::tagOf(commands::PanelKind::Cth);
+
+// The quotient a th or cth panel kind draws.
+engine::QuotientKind quotientKindOf(int panelTag);
+
 // A panel drawn the way the window draws, starting from the start-up picture.
 QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw);
 QImage blankPanel();
 QImage productPanel(int P, const std::string& C, std::string S);
-QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kind);
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kindTag);
 QImage powerPanel(const std::string& C, const std::string& S);
 
 // The first and last black column of row 28 (the bar row) from column 4 on, or -1 when

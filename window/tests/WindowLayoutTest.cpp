@@ -5,12 +5,12 @@
 #include <QTest>
 #include <QTimer>
 #include <climits>
-#include "window/TScrollBar.h"
+#include "window/UnitStepScrollBar.h"
 
+#include "vestrel/BuildSettings.h"
 #include "window/ImageControl.h"
 #include "window/StartUp.h"
-#include "window/TButton.h"
-#include "window/TextStore.h"
+#include "window/TaggedButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -55,12 +55,10 @@ const ControlCase kControls[] = {
     {"Button2", {307, 184, 110, 25}, "ch", 11, true},
     {"Button3", {423, 184, 110, 25}, "th", 11, true},
     {"Button4", {539, 184, 110, 25}, "cth", 11, true},
-    {"Edit2", {192, 72, 457, 21}, "", 11, false},
-    {"Edit3", {192, 120, 457, 21}, "", 11, false},
     {"Button5", {192, 368, 225, 25}, "синус гиперболический", 11, true},
     {"Button6", {424, 368, 225, 25}, "косинус гиперболический", 11, true},
     {"Edit4", {160, 288, 25, 21}, "1", 11, true},
-    {"Edit5", {44, 208, 105, 21}, VESTREL_WEB_ADDRESS, 11, true},
+    {"Edit5", {44, 208, 105, 21}, vestrel::kWebAddress, 11, true},
 };
 
 QString textOf(QWidget* widget) {
@@ -72,9 +70,6 @@ QString textOf(QWidget* widget) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return button->text();
-    }
-    if (auto* store = qobject_cast<TextStore*>(widget)) {
-        return QString::fromStdString(store->text());
     }
     return {};
 }
@@ -137,9 +132,9 @@ TEST_F(WindowTest, HiddenLabelsCarryTheAdministratorAndSizeToTheirTexts) {
         const char* text;
     } cases[] = {
         {form->Label7, {40, 184}, "администратор сайта:"},
-        {form->Label8, {104, 104}, VESTREL_ADMIN_SURNAME},
-        {form->Label9, {104, 128}, VESTREL_ADMIN_GIVEN_NAME},
-        {form->Label10, {104, 152}, VESTREL_ADMIN_PATRONYMIC},
+        {form->Label8, {104, 104}, vestrel::kAdminSurname},
+        {form->Label9, {104, 128}, vestrel::kAdminGivenName},
+        {form->Label10, {104, 152}, vestrel::kAdminPatronymic},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,14 +1,14 @@
-#include "window/TScrollBar.h"
+#include "window/UnitStepScrollBar.h"
 
 #include <QKeyEvent>
 
-TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
-    connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::stepPage);
+UnitStepScrollBar::UnitStepScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    connect(this, &QAbstractSlider::actionTriggered, this, &UnitStepScrollBar::stepPage);
 }
 
 // A page step of its own: with page size 0 a groove click or a page key would not move
 // the bar at all. The action has been applied when this runs, the value is set after it.
-void TScrollBar::stepPage(int action) {
+void UnitStepScrollBar::stepPage(int action) {
     if (action == SliderPageStepAdd) {
         setSliderPosition(sliderPosition() + 1);
     } else if (action == SliderPageStepSub) {
@@ -16,7 +16,7 @@ void TScrollBar::stepPage(int action) {
     }
 }
 
-void TScrollBar::keyPressEvent(QKeyEvent* event) {
+void UnitStepScrollBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Right:
         case Qt::Key_Down:

@@ -4,9 +4,9 @@
 
 // A push button with an integer tag that the program reads and writes; three of them keep
 // the window state.
-class TButton : public QPushButton {
+class TaggedButton : public QPushButton {
 public:
-    explicit TButton(QWidget* parent);
+    explicit TaggedButton(QWidget* parent);
 
     int Tag = 0;
 };

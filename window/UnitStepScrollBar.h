@@ -6,9 +6,9 @@ class QKeyEvent;
 
 // A horizontal scroll bar that moves by 1 for every step: arrow buttons, arrow keys and
 // clicks in the groove alike, whatever its page size.
-class TScrollBar : public QScrollBar {
+class UnitStepScrollBar : public QScrollBar {
 public:
-    explicit TScrollBar(QWidget* parent);
+    explicit UnitStepScrollBar(QWidget* parent);
 
 protected:
     // The arrow keys follow the screen: right and down move the thumb right.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "commands/Formula.h"
+#include "commands/WindowControls.h"
+#include "commands/WindowState.h"
+#include "pictures/Clock.h"
+
+namespace commands {
+
+// What each event of the window does, worked through its controls. The window forwards
+// every event here; the state between events is the formula each panel last drew and the
+// three tags.
+class FormCommands {
+public:
+    explicit FormCommands(WindowControls& controls) : controls_(controls) {}
+
+    // Edit1Change and Edit4Change: a field is kept between 1 and its command's largest n;
+    // an empty field stays empty.
+    void factorsChanged();
+    void exponentChanged();
+
+    // Button1Click, Button2Click: the product of n sh or ch on the upper panel. In power
+    // mode it only expands the exponent's n factors for the power command.
+    void product(engine::Kind function);
+    // Button3Click, Button4Click: the th or cth quotient on the upper panel.
+    void quotient(engine::QuotientKind kind);
+    // ScrollBar1Change: the upper panel's formula again at the new position.
+    void scrolled();
+    // Button5Click, Button6Click: the n-th power of sh or ch on the lower panel.
+    void power(engine::Kind function);
+
+    // Timer1Timer: arms the reveal and shows the banner as the date allows.
+    void timerTick(const pictures::Clock& clock);
+    // FormMouseMove over a free part of the window: once armed, reveals the portrait.
+    void pointerMoved();
+
+    // The whole formula each panel last drew; none before the first drawing.
+    const std::optional<Formula>& upperFormula() const { return upper_; }
+    const std::optional<Formula>& lowerFormula() const { return lower_; }
+    // The expanded product the product command last left for a power command.
+    const std::string& powerExpansion() const { return powerExpansion_; }
+
+    PanelKind panelKind() const;
+    PowerMode powerMode() const;
+    PromotionState promotion() const;
+
+private:
+    void clamp(NumberField field, long long highest);
+    long long fieldValue(NumberField field) const;
+    void setPanelKind(PanelKind kind);
+    void setPowerMode(PowerMode mode);
+    void setPromotion(PromotionState state);
+    void drawUpper();
+
+    WindowControls& controls_;
+    std::optional<Formula> upper_;
+    std::optional<Formula> lower_;
+    std::string powerExpansion_;
+};
+
+}  // namespace commands

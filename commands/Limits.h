@@ -1,0 +1,15 @@
+#pragma once
+
+namespace commands {
+
+// The largest n each command takes; the number fields are kept within them.
+inline constexpr int kMaxProductFactors = 11;
+inline constexpr int kMaxPowerExponent = 12;
+inline constexpr int kMaxQuotientFactors = 2;
+
+// A quotient's scroll bar runs over 0..100 whatever the texts; at its end both texts have
+// moved left by 5 pixels per character of the longer one.
+inline constexpr int kQuotientScrollRange = 100;
+inline constexpr long long kQuotientPixelsPerCharacter = 5;
+
+}  // namespace commands

@@ -1,0 +1,214 @@
+#include "commands/FormCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/tests/FakeWindow.h"
+#include "pictures/Clock.h"
+
+namespace {
+
+using commands::Control;
+using commands::NumberField;
+using commands::PanelKind;
+using commands::PowerMode;
+using commands::PromotionState;
+using engine::Kind;
+using engine::QuotientKind;
+using Log = std::vector<std::string>;
+
+const std::string kSh3 = "(sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))";
+const std::string kThSum = "th(x1)+th(x2)";
+const std::string kCthSum = "cth(x1)+cth(x2)";
+
+class FixedDate : public pictures::Clock {
+public:
+    explicit FixedDate(std::string text) : text_(std::move(text)) {}
+    std::string shortDateText() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+TEST(NumberFields, AreKeptWithinTheirCommandsRange) {
+    const struct {
+        NumberField field;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {NumberField::Factors, "7", "7"},      {NumberField::Factors, "11", "11"},
+        {NumberField::Factors, "12", "11"},    {NumberField::Factors, "$C", "11"},
+        {NumberField::Factors, "0", "1"},      {NumberField::Factors, "-3", "1"},
+        {NumberField::Factors, "abc", "1"},    {NumberField::Factors, "", ""},
+        {NumberField::Factors, "7x", "7x"},  // reads as 7: left as typed
+        {NumberField::Exponent, "12", "12"},   {NumberField::Exponent, "13", "12"},
+        {NumberField::Exponent, "0x1F", "12"}, {NumberField::Exponent, "-", "1"},
+    };
+    for (const auto& c : cases) {
+        FakeWindow w;
+        w.type(NumberField::Factors, "5");
+        w.type(NumberField::Exponent, "5");
+        w.type(c.field, c.typed);
+        EXPECT_EQ(w.fieldText(c.field), c.kept) << c.typed;
+    }
+}
+
+TEST(ProductCommand, DrawsTheExpandedProductAndSetsTheScrollRange) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "3");
+    w.commands.product(Kind::Sin);
+    EXPECT_EQ(w.take(), (Log{"Button1.Tag 1", "product 0 4 " + kSh3}));
+    EXPECT_EQ(w.maximum, 53);
+    EXPECT_EQ(w.commands.panelKind(), PanelKind::Product);
+
+    w.type(NumberField::Factors, "1");
+    w.commands.product(Kind::Cos);
+    EXPECT_EQ(w.take(), (Log{"product 0 1 ch(x1)"}));
+    EXPECT_EQ(w.maximum, 6);
+}
+
+TEST(ProductCommand, WithAnEmptyFieldChangesNothing) {
+    FakeWindow w;
+    for (auto command : {+[](FakeWindow& f) { f.commands.product(Kind::Sin); },
+                         +[](FakeWindow& f) { f.commands.quotient(QuotientKind::Cth); }}) {
+        command(w);
+        EXPECT_EQ(w.take(), Log{});
+        EXPECT_EQ(w.commands.panelKind(), PanelKind::None);
+        EXPECT_FALSE(w.commands.upperFormula());
+    }
+}
+
+TEST(ScrollBar, HidesOneMoreLeadingCharacterPerStepAndRedrawsTheLastFormula) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "3");
+    w.commands.product(Kind::Sin);
+    w.take();
+    w.type(NumberField::Factors, "5");  // a changed field does not change the drawn formula
+    w.scrollTo(2);
+    EXPECT_EQ(w.take(), (Log{"product 2 4 " + kSh3}));
+}
+
+// A shorter formula lowers the maximum below the position: the scroll bar's own change
+// redraws from inside the command, then the command draws at the pulled-down position.
+TEST(ScrollBar, ALowerMaximumRedrawsInsideTheCommand) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "3");
+    w.commands.product(Kind::Sin);
+    w.scrollTo(53);
+    w.take();
+    w.type(NumberField::Factors, "1");
+    w.commands.product(Kind::Sin);
+    EXPECT_EQ(w.take(), (Log{"product 6 1 sh(x1)", "product 6 1 sh(x1)"}));
+    EXPECT_EQ(w.position, 6);
+}
+
+TEST(QuotientCommand, CutsToTwoFactorsAndMovesFivePixelsPerCharacter) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "7");
+    w.commands.quotient(QuotientKind::Th);
+    EXPECT_EQ(w.factors, "2");
+    EXPECT_EQ(w.take(), (Log{"Button1.Tag 2", "th 0 " + kThSum + " / " + kCthSum + " n=2"}));
+    EXPECT_EQ(w.maximum, 100);
+    // The longer text has 15 characters: 75 pixels at the end of the range.
+    w.scrollTo(100);
+    EXPECT_EQ(w.take(), (Log{"th 75 " + kThSum + " / " + kCthSum + " n=2"}));
+    w.scrollTo(50);
+    EXPECT_EQ(w.take(), (Log{"th 37 " + kThSum + " / " + kCthSum + " n=2"}));
+
+    w.type(NumberField::Factors, "1");
+    w.commands.quotient(QuotientKind::Cth);
+    EXPECT_EQ(w.take(), (Log{"Button1.Tag 3", "cth 17 cth(x1) /  n=1"}));
+}
+
+// The bar is reckoned for the factors the quotient was drawn with, not for what the field
+// holds when the scroll bar moves.
+TEST(QuotientCommand, AScrollKeepsTheFactorsItWasDrawnWith) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "2");
+    w.commands.quotient(QuotientKind::Th);
+    w.type(NumberField::Factors, "11");
+    w.take();
+    w.scrollTo(1);
+    EXPECT_EQ(w.take(), (Log{"th 0 " + kThSum + " / " + kCthSum + " n=2"}));
+}
+
+TEST(PowerCommand, ReducesTheExpansionOntoTheLowerPanelAndLeavesTheUpperAlone) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "2");
+    w.commands.quotient(QuotientKind::Cth);
+    w.take();
+    const struct {
+        Kind function;
+        const char* exponent;
+        const char* drawn;
+    } cases[] = {
+        {Kind::Sin, "1", "power 1 sh(x)"},
+        {Kind::Sin, "3", "power 4 (sh(3x)-3sh(x))"},
+        {Kind::Sin, "4", "power 8 (ch(4x)-4ch(2x)+3)"},
+        {Kind::Cos, "4", "power 8 (4ch(2x)+3+ch(4x))"},
+    };
+    for (const auto& c : cases) {
+        w.type(NumberField::Exponent, c.exponent);
+        w.commands.power(c.function);
+        // The mode is on only while the product command expands for the power.
+        EXPECT_EQ(w.take(), (Log{"Button5.Tag 1", "Button5.Tag 0", c.drawn})) << c.exponent;
+        EXPECT_EQ(w.commands.panelKind(), PanelKind::Cth);
+        EXPECT_EQ(w.commands.powerMode(), PowerMode::Off);
+        EXPECT_EQ(w.commands.upperFormula()->sum, kCthSum);
+    }
+    // ch(a)ch(b) = (ch(a-b) + ch(a+b))/2, applied factor by factor.
+    EXPECT_EQ(w.commands.powerExpansion(),
+              "cos(x1-x2-x3-x4)+cos(x1-x2-x3+x4)+"
+              "cos(x1-x2+x3-x4)+cos(x1-x2+x3+x4)+"
+              "cos(x1+x2-x3-x4)+cos(x1+x2-x3+x4)+"
+              "cos(x1+x2+x3-x4)+cos(x1+x2+x3+x4)");
+}
+
+TEST(PowerCommand, WithAnEmptyExponentShowsNothing) {
+    FakeWindow w;
+    w.commands.power(Kind::Sin);
+    EXPECT_EQ(w.take(), (Log{"Button5.Tag 1", "Button5.Tag 0"}));
+    EXPECT_FALSE(w.commands.lowerFormula());
+}
+
+TEST(Promotion, TheTimerArmsAndShowsTheBannerAndAMoveReveals) {
+    FakeWindow w;
+    w.commands.pointerMoved();
+    EXPECT_EQ(w.take(), Log{});  // not armed: nothing happens
+    w.commands.timerTick(FixedDate("30.06.2010"));
+    EXPECT_EQ(w.take(), (Log{"Button4.Tag 8"}));
+    w.commands.timerTick(FixedDate("01.07.2010"));
+    EXPECT_EQ(w.take(), (Log{"Image4 shown"}));
+    w.commands.pointerMoved();
+    EXPECT_EQ(w.take(), (Log{"portrait painted", "Button4.Tag 9", "Label7 shown", "Label8 shown",
+                             "Label9 shown", "Label10 shown", "Image3 hidden", "Image5 shown"}));
+    // Revealed for good: neither a move nor a tick changes anything again.
+    w.commands.pointerMoved();
+    w.commands.timerTick(FixedDate("31.12.2009"));
+    EXPECT_EQ(w.take(), Log{});
+    EXPECT_EQ(w.portraitPaintings, 1);
+    EXPECT_EQ(w.commands.promotion(), PromotionState::Revealed);
+}
+
+TEST(WindowState, EveryStateHasItsOwnTagAndReadsBack) {
+    const int panelTags[] = {0, 1, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        const auto kind = static_cast<PanelKind>(i);
+        EXPECT_EQ(commands::tagOf(kind), panelTags[i]);
+        EXPECT_EQ(commands::panelKindFromTag(panelTags[i]), kind);
+    }
+    EXPECT_EQ(commands::tagOf(PowerMode::On), 1);
+    EXPECT_EQ(commands::powerModeFromTag(1), PowerMode::On);
+    const int promotionTags[] = {0, 8, 9};
+    for (int i = 0; i < 3; ++i) {
+        const auto state = static_cast<PromotionState>(i);
+        EXPECT_EQ(commands::tagOf(state), promotionTags[i]);
+        EXPECT_EQ(commands::promotionFromTag(promotionTags[i]), state);
+    }
+    EXPECT_EQ(commands::panelKindFromTag(7), PanelKind::None);
+    EXPECT_EQ(commands::promotionFromTag(1), PromotionState::Idle);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "commands/Formula.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/FormulaFormat.h"
+
+namespace {
+
+using commands::Format;
+using commands::formatFormula;
+using engine::Kind;
+using engine::QuotientKind;
+
+// One builder per kind, written out in each form; the texts are the identities themselves.
+TEST(FormulaBuilders, WriteEachFormulaInEveryForm) {
+    const struct {
+        commands::Formula formula;
+        const char* text;
+        const char* latex;
+        const char* internal;
+    } cases[] = {
+        {commands::productFormula(Kind::Sin, 1), "sh(x1)", "\\operatorname{sh}(x_{1})", "sin(x1)"},
+        {commands::productFormula(Kind::Cos, 2), "1/2 (ch(x1-x2)+ch(x1+x2))",
+         "\\frac{1}{2}\\left(\\operatorname{ch}(x_{1}-x_{2})+\\operatorname{ch}(x_{1}+x_{2})"
+         "\\right)",
+         "cos(x1-x2)+cos(x1+x2)"},
+        {commands::powerFormula(Kind::Sin, 2), "1/2 (ch(2x)-1)",
+         "\\frac{1}{2}\\left(\\operatorname{ch}(2x)-1\\right)", "cos(2x)-1"},
+        {commands::powerFormula(Kind::Cos, 1), "ch(x)", "\\operatorname{ch}(x)", "cos(x)"},
+        {commands::quotientFormula(QuotientKind::Th, 2), "(th(x1)+th(x2))/(cth(x1)+cth(x2))",
+         "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_{1})+"
+         "\\operatorname{cth}(x_{2})}",
+         "(th(x1)+th(x2))/(cth(x1)+cth(x2))"},
+        {commands::quotientFormula(QuotientKind::Cth, 1), "cth(x1)", "\\operatorname{cth}(x_{1})",
+         "cth(x1)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatFormula(c.formula, Format::Text), c.text);
+        EXPECT_EQ(formatFormula(c.formula, Format::Latex), c.latex) << c.text;
+        EXPECT_EQ(formatFormula(c.formula, Format::Internal), c.internal) << c.text;
+    }
+}
+
+TEST(FormulaBuilders, ThePanelsSumStandsInParenthesesUnlessNIsOne) {
+    const commands::Formula three = commands::powerFormula(Kind::Sin, 3);
+    EXPECT_EQ(three.coefficient, "4");
+    EXPECT_EQ(three.sum, "(sh(3x)-3sh(x))");
+    EXPECT_EQ(three.bareSum(), "sh(3x)-3sh(x)");
+    const commands::Formula one = commands::productFormula(Kind::Sin, 1);
+    EXPECT_EQ(one.coefficient, "1");
+    EXPECT_EQ(one.bareSum(), "sh(x1)");
+    const commands::Formula eleven = commands::productFormula(Kind::Sin, 11);
+    EXPECT_EQ(eleven.coefficient, "1024");
+    EXPECT_EQ(eleven.sum.size(), 39937u);
+}
+
+}  // namespace

@@ -1,3 +1,0 @@
-#include "window/TButton.h"
-
-TButton::TButton(QWidget* parent) : QPushButton(parent) {}

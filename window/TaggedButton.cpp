@@ -1,0 +1,3 @@
+#include "window/TaggedButton.h"
+
+TaggedButton::TaggedButton(QWidget* parent) : QPushButton(parent) {}
