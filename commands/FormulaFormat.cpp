@@ -43,6 +43,72 @@ std::string latexOf(std::string_view text) {
     return out;
 }
 
+bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// Display text to presentation MathML: names applied to their arguments, x followed by
+// digits as a subscript, a number before a name or x multiplied by it.
+std::string mathmlOf(std::string_view text) {
+    std::string out = "<mrow>";
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            const std::size_t from = i;
+            while (i < text.size() && isDigit(text[i])) {
+                ++i;
+            }
+            out += "<mn>";
+            out += text.substr(from, i - from);
+            out += "</mn>";
+            if (i < text.size() && isLetter(text[i])) {
+                out += "<mo>&#x2062;</mo>";  // invisible times
+            }
+        } else if (c == 'x') {
+            ++i;
+            const std::size_t from = i;
+            while (i < text.size() && isDigit(text[i])) {
+                ++i;
+            }
+            if (i == from) {
+                out += "<mi>x</mi>";
+            } else {
+                out += "<msub><mi>x</mi><mn>";
+                out += text.substr(from, i - from);
+                out += "</mn></msub>";
+            }
+        } else if (isLetter(c)) {
+            const std::size_t from = i;
+            while (i < text.size() && isLetter(text[i]) && text[i] != 'x') {
+                ++i;
+            }
+            out += "<mi>";
+            out += text.substr(from, i - from);
+            out += "</mi><mo>&#x2061;</mo>";  // function application
+        } else {
+            out += c == '-' ? "<mo>&#x2212;</mo>" : "<mo>" + std::string(1, c) + "</mo>";
+            ++i;
+        }
+    }
+    return out + "</mrow>";
+}
+
+std::string mathml(const Formula& f) {
+    std::string body;
+    if (f.kind == FormulaKind::Quotient) {
+        body = f.denominator.empty()
+                   ? mathmlOf(f.sum)
+                   : "<mfrac>" + mathmlOf(f.sum) + mathmlOf(f.denominator) + "</mfrac>";
+    } else if (f.coefficient == "1") {
+        body = mathmlOf(f.sum);
+    } else {
+        body = "<mfrac><mn>1</mn><mn>" + f.coefficient + "</mn></mfrac><mo>&#x2062;</mo>" +
+               mathmlOf(f.sum);
+    }
+    return "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">" + body +
+           "</math>";
+}
+
 std::string text(const Formula& f) {
     if (f.kind == FormulaKind::Quotient) {
         return f.denominator.empty() ? f.sum : "(" + f.sum + ")/(" + f.denominator + ")";
@@ -71,6 +137,8 @@ std::string formatFormula(const Formula& formula, Format format) {
             return formula.kind == FormulaKind::Quotient ? text(formula) : formula.internal;
         case Format::Latex:
             return latex(formula);
+        case Format::Mathml:
+            return mathml(formula);
         case Format::Text:
             break;
     }

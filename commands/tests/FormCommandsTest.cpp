@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/tests/FakeWindow.h"
-#include "pictures/Clock.h"
+#include "pictures/tests/FixedClock.h"
 
 namespace {
 
@@ -22,15 +22,6 @@ using Log = std::vector<std::string>;
 const std::string kSh3 = "(sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))";
 const std::string kThSum = "th(x1)+th(x2)";
 const std::string kCthSum = "cth(x1)+cth(x2)";
-
-class FixedDate : public pictures::Clock {
-public:
-    explicit FixedDate(std::string text) : text_(std::move(text)) {}
-    std::string shortDateText() const override { return text_; }
-
-private:
-    std::string text_;
-};
 
 TEST(NumberFields, AreKeptWithinTheirCommandsRange) {
     const struct {
@@ -177,16 +168,16 @@ TEST(Promotion, TheTimerArmsAndShowsTheBannerAndAMoveReveals) {
     FakeWindow w;
     w.commands.pointerMoved();
     EXPECT_EQ(w.take(), Log{});  // not armed: nothing happens
-    w.commands.timerTick(FixedDate("30.06.2010"));
+    w.commands.timerTick(FixedClock("30.06.2010"));
     EXPECT_EQ(w.take(), (Log{"Button4.Tag 8"}));
-    w.commands.timerTick(FixedDate("01.07.2010"));
+    w.commands.timerTick(FixedClock("01.07.2010"));
     EXPECT_EQ(w.take(), (Log{"Image4 shown"}));
     w.commands.pointerMoved();
     EXPECT_EQ(w.take(), (Log{"portrait painted", "Button4.Tag 9", "Label7 shown", "Label8 shown",
                              "Label9 shown", "Label10 shown", "Image3 hidden", "Image5 shown"}));
     // Revealed for good: neither a move nor a tick changes anything again.
     w.commands.pointerMoved();
-    w.commands.timerTick(FixedDate("31.12.2009"));
+    w.commands.timerTick(FixedClock("31.12.2009"));
     EXPECT_EQ(w.take(), Log{});
     EXPECT_EQ(w.portraitPaintings, 1);
     EXPECT_EQ(w.commands.promotion(), PromotionState::Revealed);

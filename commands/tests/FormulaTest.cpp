@@ -54,4 +54,17 @@ TEST(FormulaBuilders, ThePanelsSumStandsInParenthesesUnlessNIsOne) {
     EXPECT_EQ(eleven.sum.size(), 39937u);
 }
 
+TEST(FormulaBuilders, MathmlAppliesNamesAndSubscriptsTheArguments) {
+    EXPECT_EQ(formatFormula(commands::powerFormula(Kind::Sin, 3), Format::Mathml),
+              "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">"
+              "<mfrac><mn>1</mn><mn>4</mn></mfrac><mo>&#x2062;</mo><mrow><mo>(</mo>"
+              "<mi>sh</mi><mo>&#x2061;</mo><mo>(</mo><mn>3</mn><mo>&#x2062;</mo><mi>x</mi>"
+              "<mo>)</mo><mo>&#x2212;</mo><mn>3</mn><mo>&#x2062;</mo><mi>sh</mi>"
+              "<mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>)</mo></mrow></math>");
+    EXPECT_EQ(formatFormula(commands::quotientFormula(QuotientKind::Th, 1), Format::Mathml),
+              "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mrow>"
+              "<mi>th</mi><mo>&#x2061;</mo><mo>(</mo><msub><mi>x</mi><mn>1</mn></msub>"
+              "<mo>)</mo></mrow></math>");
+}
+
 }  // namespace

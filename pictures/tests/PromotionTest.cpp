@@ -1,5 +1,8 @@
 #include "pictures/Promotion.h"
 
+#include "pictures/tests/FixedClock.h"
+#include "pictures/tests/PromotionDates.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,37 +33,12 @@ TEST(DatePieces, ReadsTheYearAtCharacters9And10AndTheMonthAt4And5) {
     }
 }
 
-struct TickCase {
-    std::string_view date;
-    PromotionState stateBefore;
-    PromotionState stateAfter;
-    bool banner;
-};
-
 TEST(TimerTick, ArmsFromYear10AndShowsTheBannerFromJuly2010) {
-    const TickCase cases[] = {
-        {"31.12.2009", PromotionState::Idle, PromotionState::Idle, false},
-        {"30.06.2010", PromotionState::Idle, PromotionState::Armed, false},
-        {"01.07.2010", PromotionState::Idle, PromotionState::Armed, true},
-        {"31.12.2010", PromotionState::Idle, PromotionState::Armed, true},
-        {"01.01.2011", PromotionState::Idle, PromotionState::Armed, true},
-        {"15.07.2105", PromotionState::Idle, PromotionState::Idle, false},
-        {"7/15/2010", PromotionState::Idle, PromotionState::Idle, false},
-        {"15.07", PromotionState::Idle, PromotionState::Idle, false},
-        {"", PromotionState::Idle, PromotionState::Idle, false},
-        // Once armed, an earlier date does not disarm; once revealed, nothing re-arms.
-        {"31.12.2009", PromotionState::Armed, PromotionState::Armed, false},
-        {"30.06.2010", PromotionState::Armed, PromotionState::Armed, false},
-        {"01.07.2010", PromotionState::Revealed, PromotionState::Revealed, true},
-        {"01.01.2050", PromotionState::Revealed, PromotionState::Revealed, true},
-        {"31.12.2009", PromotionState::Revealed, PromotionState::Revealed, false},
-    };
-    for (const TickCase& t : cases) {
-        const TimerTick tick = timerTick(t.date, t.stateBefore);
-        EXPECT_EQ(tick.state, t.stateAfter)
-            << '"' << t.date << "\" from " << static_cast<int>(t.stateBefore);
+    for (const PromotionDate& t : kPromotionDates) {
+        const TimerTick tick = timerTick(t.date, t.before);
+        EXPECT_EQ(tick.state, t.after) << '"' << t.date << "\" from " << static_cast<int>(t.before);
         EXPECT_EQ(tick.showBanner, t.banner)
-            << '"' << t.date << "\" from " << static_cast<int>(t.stateBefore);
+            << '"' << t.date << "\" from " << static_cast<int>(t.before);
     }
 }
 
@@ -77,10 +55,7 @@ TEST(TimerTick, EveryMonthOf2011To2099ArmsAndShowsTheBanner) {
 }
 
 TEST(TimerTick, ReadsTheDateFromTheClock) {
-    struct FixedClock : Clock {
-        std::string shortDateText() const override { return "01.07.2010"; }
-    };
-    const TimerTick tick = timerTick(FixedClock{}, PromotionState::Idle);
+    const TimerTick tick = timerTick(FixedClock("01.07.2010"), PromotionState::Idle);
     EXPECT_EQ(tick.state, PromotionState::Armed);
     EXPECT_TRUE(tick.showBanner);
 }

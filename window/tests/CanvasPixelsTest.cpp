@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "window/QtCanvas.h"
+#include "window/tests/Images.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ std::vector<std::string> picture(const QImage& image) {
         rows.push_back(row);
     }
     return rows;
-}
-
-QImage filled(int width, int height, display::Color color,
-              QImage::Format format = QImage::Format_RGB32) {
-    QImage image(width, height, format);
-    image.fill(QColor::fromRgb(QtCanvas::toQRgb(color)));
-    return image;
 }
 
 void redPenBlueBrush(QtCanvas& c) {

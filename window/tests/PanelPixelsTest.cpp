@@ -9,6 +9,7 @@
 
 #include "display/FormulaPanel.h"
 #include "window/QtCanvas.h"
+#include "window/tests/Images.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ constexpr int W = FormulaPanel::kWidth;
 constexpr int H = FormulaPanel::kHeight;
 constexpr display::Color kDirty = 0x00FF00;
 constexpr display::Color kRed = 0x0000FF;
-
-QImage filled(int width, int height, display::Color color) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(QtCanvas::toQRgb(color)));
-    return image;
-}
 
 // A text drawn alone with the canvas's own text drawing, its cell at (0, 0) on a green
 // image: the cell is what is not green.

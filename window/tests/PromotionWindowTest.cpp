@@ -16,6 +16,7 @@
 #include "pictures/HexRowPainter.h"
 #include "pictures/PictureData.h"
 #include "pictures/Promotion.h"
+#include "pictures/tests/PromotionDates.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
 #include "window/QtClock.h"
@@ -88,36 +89,18 @@ protected:
 };
 
 TEST(PromotionTimer, TicksArmAndShowTheBannerByTheDate) {
-    const struct {
-        const char* date;
-        int before;
-        int after;
-        bool banner;
-    } cases[] = {
-        {"31.12.2009", Idle, Idle, false},
-        {"30.06.2010", Idle, Armed, false},
-        {"01.07.2010", Idle, Armed, true},
-        {"01.01.2011", Idle, Armed, true},
-        {"22.12.2026", Idle, Armed, true},
-        {"31.12.2099", Idle, Armed, true},
-        {"01.01.2105", Idle, Idle, false},
-        // Month/day/year: positions 9 and 10 hold only the last "0" of the year.
-        {"7/15/2010", Idle, Idle, false},
-        // Armed stays armed and revealed stays revealed whatever the date.
-        {"31.12.2009", Armed, Armed, false},
-        {"30.06.2010", Revealed, Revealed, false},
-        {"22.12.2026", Revealed, Revealed, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.date) + " from " + std::to_string(c.before));
+    for (const pictures::PromotionDate& c : pictures::kPromotionDates) {
+        const int before = commands::tagOf(c.before);
+        const int after = commands::tagOf(c.after);
+        SCOPED_TRACE(std::string(c.date) + " from " + std::to_string(before));
         const auto form = createForm1();
-        form->setClock(std::make_unique<FixedClock>(c.date));
+        form->setClock(std::make_unique<FixedClock>(std::string(c.date)));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->Button4->Tag = c.before;
+        form->Button4->Tag = before;
         for (int i = 0; i < 2; ++i) {
             form->Timer1Timer(form->Timer1);
-            EXPECT_EQ(form->Button4->Tag, c.after);
+            EXPECT_EQ(form->Button4->Tag, after);
             EXPECT_EQ(form->Image4->isVisible(), c.banner);
         }
         // A tick reveals nothing by itself.

@@ -17,6 +17,7 @@
 #include "commands/WindowState.h"
 #include "engine/IntegerText.h"
 #include "pictures/Clock.h"
+#include "pictures/tests/FixedClock.h"
 #include "window/ImageControl.h"
 #include "window/PanelDrawing.h"
 #include "window/StartUp.h"
@@ -75,15 +76,6 @@ struct Action {
         }
         return out.str();
     }
-};
-
-class FixedClock : public pictures::Clock {
-public:
-    explicit FixedClock(std::string* text) : text_(text) {}
-    std::string shortDateText() const override { return *text_; }
-
-private:
-    std::string* text_;
 };
 
 std::string randomNumberText(std::mt19937& rng) {
@@ -221,7 +213,9 @@ class Soak {
 public:
     Soak() {
         form = createForm1();
-        form->setClock(std::make_unique<FixedClock>(&date_));
+        auto clock = std::make_unique<FixedClock>("31.12.2009");
+        clock_ = clock.get();
+        form->setClock(std::move(clock));
         form->show();
         form->setDrawingObserver([this](const PanelDrawing& d) { drawings_.push_back(d); });
     }
@@ -313,7 +307,7 @@ private:
                 form->ScrollBar1->setMaximum(a.target);
                 break;
             case Op::Tick:
-                date_ = a.text;
+                clock_->set(a.text);
                 form->Timer1Timer(form->Timer1);
                 break;
             case Op::Move:
@@ -401,7 +395,7 @@ private:
     }
 
     std::unique_ptr<TForm1> form;
-    std::string date_ = "31.12.2009";
+    FixedClock* clock_ = nullptr;  // owned by the window
     std::vector<PanelDrawing> drawings_;
     UpperModel upper_;
     Coverage coverage_;

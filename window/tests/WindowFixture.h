@@ -10,9 +10,9 @@
 
 #include "commands/WindowState.h"
 #include "display/FormulaPanel.h"
+#include "pictures/tests/FixedClock.h"
 #include "window/PanelDrawing.h"
 #include "window/TForm1.h"
-#include "window/tests/FixedClock.h"
 
 class QAbstractButton;
 class QLineEdit;
