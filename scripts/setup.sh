@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vestrel needs (only those missing), then configures and
 # builds into the given build folder. Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# VESTREL_BUILD_TARGETS="a b" builds only those targets; VESTREL_EXTRA_PACKAGES adds packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,4 +33,8 @@ fi
 build_dir="$1"
 shift
 cmake -S . -B "$build_dir" -Wno-dev "$@" >/dev/null
-cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+targets=()
+for target in ${VESTREL_BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"
