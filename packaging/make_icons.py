@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the Vestrel icon (a white formula panel with a fraction bar and the curves of ch and
-sh) at the hicolor sizes, as PNG files under packaging/icons/. Standard library only.
+sh) at the hicolor sizes, as PNG files under packaging/icons/, and the same shapes as the
+scalable packaging/icons/scalable/vestrel.svg. Standard library only.
 
 Run from the repository root: python3 packaging/make_icons.py
 """
@@ -56,6 +57,47 @@ def shade(u, v):
     return (255, 255, 255, 255)
 
 
+def svg(path):
+    """The shapes of shade() as SVG on a 256 unit square: each curve is the band of
+    vertical half-width w around it, as shade() fills it, not a stroke."""
+    k = 256
+
+    def n(t):
+        return f"{t * k:.2f}".rstrip("0").rstrip(".")
+
+    def band(curve, w):
+        us = [0.06 + i * 0.88 / 200 for i in range(201)]
+        top = [f"{n(u)},{n(curve(u) - w)}" for u in us]
+        bottom = [f"{n(u)},{n(curve(u) + w)}" for u in reversed(us)]
+        return " ".join(top + bottom)
+
+    ch = lambda u: 0.98 - math.cosh((u - 0.5) * 4.4) * 0.15
+    sh = lambda u: 0.68 - math.sinh((u - 0.5) * 4.4) * 0.15
+    m, r, frame = 0.06, 0.14, 0.05
+    inner = (f'x="{n(m + frame)}" y="{n(m + frame)}" width="{n(1 - 2 * (m + frame))}" '
+             f'height="{n(1 - 2 * (m + frame))}" rx="{n(r - frame)}"')
+    text = f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{k}" height="{k}" viewBox="0 0 {k} {k}">
+  <defs>
+    <clipPath id="inside"><rect {inner}/></clipPath>
+    <clipPath id="below-band"><rect x="0" y="{n(0.3)}" width="{k}" height="{k}"/></clipPath>
+  </defs>
+  <rect x="{n(m)}" y="{n(m)}" width="{n(1 - 2 * m)}" height="{n(1 - 2 * m)}" rx="{n(r)}" fill="#1e3c6e"/>
+  <g clip-path="url(#inside)">
+    <rect {inner} fill="#ffffff"/>
+    <rect x="0" y="0" width="{k}" height="{n(0.26)}" fill="#00dce6"/>
+    <rect x="{n(0.16)}" y="{n(0.32)}" width="{n(0.26)}" height="{n(0.04)}" fill="#000000"/>
+    <g clip-path="url(#below-band)">
+      <polygon points="{band(sh, 0.03)}" fill="#dc5014"/>
+      <polygon points="{band(ch, 0.035)}" fill="#145ac8"/>
+    </g>
+  </g>
+</svg>
+"""
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def draw(size):
     samples = 4
     pixels = []
@@ -84,6 +126,9 @@ def main():
         folder = os.path.join(OUT, f"{size}x{size}")
         os.makedirs(folder, exist_ok=True)
         png(os.path.join(folder, "vestrel.png"), size, draw(size))
+    folder = os.path.join(OUT, "scalable")
+    os.makedirs(folder, exist_ok=True)
+    svg(os.path.join(folder, "vestrel.svg"))
 
 
 if __name__ == "__main__":

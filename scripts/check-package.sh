@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, checks its contents and
-# dependencies, unpacks it into a scratch root and runs vestrel-formula from there.
+# dependencies, runs lintian on it, unpacks it into a scratch root, validates the menu entry
+# and the AppStream metadata there and runs vestrel-formula from there.
 # Usage: scripts/check-package.sh BUILD_DIR
 set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
+fail() { echo "check-package: $*" >&2; exit 1; }
+# Every check is mandatory: a missing tool fails rather than passing unchecked.
+for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "needs $tool (scripts/setup.sh installs it)"
+done
+
 (cd "$build_dir" && cpack -G DEB -B "$scratch/out" >/dev/null)
 deb="$(ls "$scratch"/out/vestrel_*.deb)"
 echo "package: $(basename "$deb")"
-
-fail() { echo "check-package: $*" >&2; exit 1; }
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
@@ -19,20 +24,41 @@ for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra; 
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 
+for field in Maintainer Homepage; do
+    [[ -n "$(dpkg-deb -f "$deb" "$field")" ]] || fail "control lacks $field"
+done
+
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for path in ./usr/bin/vestrel ./usr/bin/vestrel-formula \
             ./usr/share/applications/vestrel.desktop \
-            ./usr/share/man/man1/vestrel-formula.1 \
+            ./usr/share/man/man1/vestrel.1.gz \
+            ./usr/share/man/man1/vestrel-formula.1.gz \
+            ./usr/share/doc/vestrel/copyright \
+            ./usr/share/doc/vestrel/changelog.gz \
             ./usr/share/icons/hicolor/16x16/apps/vestrel.png \
             ./usr/share/icons/hicolor/48x48/apps/vestrel.png \
-            ./usr/share/icons/hicolor/256x256/apps/vestrel.png; do
+            ./usr/share/icons/hicolor/256x256/apps/vestrel.png \
+            ./usr/share/icons/hicolor/scalable/apps/vestrel.svg; do
     grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
+metainfo="$(grep -x '\./usr/share/metainfo/.*\.metainfo\.xml' <<<"$contents")" ||
+    fail "package lacks AppStream metadata in usr/share/metainfo"
+
+# No error or warning at lintian's default level; the hardening tags are only
+# informational there, but a missing hardening flag is a fault of the build.
+lintian_out="$(lintian --info --color never "$deb" 2>&1 | grep -v '^running with root privileges' || true)"
+[[ -z "$lintian_out" ]] || echo "$lintian_out"
+grep -q '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
+grep -q '^I: .* hardening-' <<<"$lintian_out" && fail "lintian finds hardening missing"
 
 dpkg -x "$deb" "$scratch/root"
 got="$("$scratch/root/usr/bin/vestrel-formula" power sh 3)"
 [[ "$got" == "1/4 (sh(3x)-3sh(x))" ]] || fail "installed vestrel-formula printed '$got'"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$scratch/root/usr/share/applications/vestrel.desktop"
-fi
+desktop-file-validate "$scratch/root/usr/share/applications/vestrel.desktop" ||
+    fail "desktop-file-validate rejects the menu entry"
+appstreamcli validate --no-net --pedantic "$scratch/root/${metainfo#./}" >/dev/null ||
+    { appstreamcli validate --no-net --pedantic "$scratch/root/${metainfo#./}"; fail "appstreamcli rejects $metainfo"; }
+launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$scratch/root/${metainfo#./}")"
+[[ -f "$scratch/root/usr/share/applications/$launchable" ]] ||
+    fail "the metadata launches '$launchable', which the package lacks"
 echo "check-package: ok"

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vestrel needs (only those missing), then configures and
 # builds into the given build folder. Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# VESTREL_BUILD_TARGETS="a b" builds only those targets; VESTREL_EXTRA_PACKAGES adds packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The build, the tests and the package: compilers and libraries; the banner's redrawing
+# (python3, cjpeg) when the web address is not the committed one; CPack's Debian generator
+# (file, dpkg-shlibdeps from dpkg-dev) and the package check (desktop-file-validate,
+# appstreamcli, lintian).
 packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev
+          python3 libjpeg-turbo-progs
+          file dpkg-dev desktop-file-utils appstream lintian)
 if [[ -n "${VESTREL_EXTRA_PACKAGES:-}" ]]; then
     read -r -a extra <<<"$VESTREL_EXTRA_PACKAGES"
     packages+=("${extra[@]}")
@@ -26,4 +33,8 @@ fi
 build_dir="$1"
 shift
 cmake -S . -B "$build_dir" -Wno-dev "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+targets=()
+for target in ${VESTREL_BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

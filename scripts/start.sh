@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and starts the window.
+# Sets up what is missing, builds the window alone (no tests, no benchmarks) into
+# build-window/, so as not to change the test build in build/, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
-exec build/window/vestrel
+VESTREL_BUILD_TARGETS=vestrel scripts/setup.sh build-window -DVESTREL_TESTS=OFF -DVESTREL_BENCH=OFF
+exec build-window/window/vestrel "$@"

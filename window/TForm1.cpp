@@ -170,7 +170,8 @@ void TForm1::connectEvents() {
 }
 
 // The outer bounds include the frame, which the window system reports once the window
-// has a native handle.
+// has a native handle. The client area is placed inside it: Qt's xcb backend takes a
+// frame position for the client's while it has a frame change pending.
 void TForm1::placeWindow() {
     winId();
     QMargins margins;
@@ -178,9 +179,9 @@ void TForm1::placeWindow() {
         margins = window->frameMargins();
     }
     const QRect outer = form1::OuterBounds;
-    resize(outer.width() - margins.left() - margins.right(),
-           outer.height() - margins.top() - margins.bottom());
-    move(outer.topLeft());
+    setGeometry(outer.left() + margins.left(), outer.top() + margins.top(),
+                outer.width() - margins.left() - margins.right(),
+                outer.height() - margins.top() - margins.bottom());
     placedMargins_ = margins;
 }
 

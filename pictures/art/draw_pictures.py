@@ -2,6 +2,7 @@
 """Draws Vestrel's pictures and writes them in the forms the program uses.
 
     python3 pictures/art/draw_pictures.py [--address ADDRESS] [--preview DIR]
+    python3 pictures/art/draw_pictures.py --address ADDRESS --banner FILE
 
 writes
   pictures/PictureData.cpp  the start-up picture (row sets S1, S2, S3) and the portrait
@@ -9,6 +10,8 @@ writes
   pictures/art/banner.jpg   the banner: the start-up web page with the web address beneath,
                             encoded by cjpeg (baseline JFIF, 2x2 luminance sampling, 96 dpi).
 --preview DIR also writes enlarged PNGs rebuilt from the hex rows, to look at.
+--banner FILE writes only the banner, to FILE: the build draws it so for a web address
+other than the committed one.
 
 Standard library only, plus cjpeg (libjpeg-turbo-progs) for the banner. Everything is
 drawn here from simple shapes, with 4x4 supersampling for clean edges.
@@ -474,7 +477,12 @@ def main():
     ap.add_argument("--address", default="www.example.org", help="web address under the banner")
     ap.add_argument("--quality", type=int, default=85, help="JPEG quality of the banner")
     ap.add_argument("--preview", help="folder for enlarged PNG previews")
+    ap.add_argument("--banner", help="write only the banner, to this file")
     args = ap.parse_args()
+
+    if args.banner:
+        write_jpeg(args.banner, draw_banner(args.address), args.quality)
+        return
 
     page = Raster(STARTUP_W, STARTUP_H, WHITE)
     draw_web_page(page)

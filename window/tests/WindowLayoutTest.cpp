@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <climits>
 #include "window/UnitStepScrollBar.h"
 
@@ -148,7 +149,19 @@ TEST_F(WindowTest, HiddenLabelsCarryTheAdministratorAndSizeToTheirTexts) {
 TEST_F(WindowTest, WindowOpensWithItsCaptionAtItsOuterBounds) {
     EXPECT_EQ(form->windowTitle(),
               QString::fromUtf8("Vestrel (справочник по математике для инженеров)"));
-    EXPECT_EQ(form->frameGeometry(), QRect(192, 117, 696, 477));
+    // A window manager reports the frame some time after the window is shown, and the
+    // window then places itself anew: wait for both (offscreen there is no frame).
+    const QRect outer(192, 117, 696, 477);
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            const QWindow* window = form->windowHandle();
+            return (!framed || (window && !window->frameMargins().isNull())) &&
+                   form->frameGeometry() == outer;
+        },
+        20000);
+    EXPECT_TRUE(placed) << "no frame known, or the window not at its outer bounds, in 20 s";
+    EXPECT_EQ(form->frameGeometry(), outer);
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
