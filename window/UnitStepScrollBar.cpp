@@ -47,7 +47,9 @@ void UnitStepScrollBar::keyPressEvent(QKeyEvent* event) {
 // is Qt's: away from the user and to the left are positive.
 void UnitStepScrollBar::wheelEvent(QWheelEvent* event) {
     const QPoint angle = event->angleDelta();
-    const long long turn = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    const long long across = angle.x();
+    const long long along = angle.y();
+    const long long turn = std::llabs(across) > std::llabs(along) ? across : along;
     // A turn against the one begun starts a notch afresh.
     const bool against = (turn > 0 && wheelRest_ < 0) || (turn < 0 && wheelRest_ > 0);
     const long long total = against ? turn : wheelRest_ + turn;
