@@ -100,6 +100,36 @@ const EventRow kEvents[] = {
     {"Edit4", &TForm1::Edit4Change},    {"Timer1", &TForm1::Timer1Timer},
 };
 
+const AccessibleRow kAccessibleNames[] = {
+    {"Image1", "произведение гиперболических функций", nullptr},
+    {"Image2", "степень гиперболической функции", nullptr},
+    {"ScrollBar1", "сдвиг формулы", nullptr},
+    {"Edit1", nullptr, "Label3"},
+    {"Edit4", nullptr, "Label6"},
+    {"Edit5", "адрес сайта", nullptr},
+    {"Button1", "синус гиперболический", nullptr},
+    {"Button2", "косинус гиперболический", nullptr},
+    {"Button3", "тангенс гиперболический", nullptr},
+    {"Button4", "котангенс гиперболический", nullptr},
+    {"Button5", "синус гиперболический", nullptr},
+    {"Button6", "косинус гиперболический", nullptr},
+};
+
+// Ctrl+C copies the upper formula, the one a user most often wants; Shift adds the lower
+// panel to each key.
+const CopyRow kCopyItems[] = {
+    {commands::Panel::Upper, commands::Format::Text, "Копировать как текст", Qt::CTRL | Qt::Key_C},
+    {commands::Panel::Upper, commands::Format::Latex, "Копировать как LaTeX", Qt::CTRL | Qt::Key_L},
+    {commands::Panel::Upper, commands::Format::Mathml, "Копировать как MathML",
+     Qt::CTRL | Qt::Key_M},
+    {commands::Panel::Lower, commands::Format::Text, "Копировать как текст",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+    {commands::Panel::Lower, commands::Format::Latex, "Копировать как LaTeX",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+    {commands::Panel::Lower, commands::Format::Mathml, "Копировать как MathML",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_M},
+};
+
 const char* const kStartUpBounds[] = {
     "Image1",  "Image2",  "Image3",  "Edit1",   "Edit4",      "Edit5",   "Label1",
     "Label2",  "Label3",  "Label4",  "Label5",  "Label6",     "Button1", "Button2",
@@ -128,6 +158,14 @@ std::span<const ControlRow> controls() {
 
 std::span<const EventRow> events() {
     return kEvents;
+}
+
+std::span<const AccessibleRow> accessibleNames() {
+    return kAccessibleNames;
+}
+
+std::span<const CopyRow> copyItems() {
+    return kCopyItems;
 }
 
 std::span<const char* const> startUpBounds() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QKeyCombination>
 #include <QRect>
 #include <span>
 #include <string_view>
 #include <variant>
 
+#include "commands/CopyCommand.h"
+#include "commands/FormulaFormat.h"
 #include "window/TForm1.h"
 
 // The layout of the window as data: its controls with kind, bounds, text, font, look,
@@ -44,6 +47,23 @@ struct EventRow {
     void (TForm1::*handler)(QObject*);
 };
 
+// What a screen reader says for a control: a name of its own, or the text of the label
+// that names it on the form (the label then points at it as its buddy).
+struct AccessibleRow {
+    const char* control;
+    const char* name;   // UTF-8; nullptr where the label names the control
+    const char* label;  // nullptr where the control has a name of its own
+};
+
+// An item of a panel's context menu: it copies the panel's whole formula in a format, also
+// from the keyboard anywhere in the window.
+struct CopyRow {
+    commands::Panel panel;
+    commands::Format format;
+    const char* text;  // UTF-8
+    QKeyCombination shortcut;
+};
+
 inline constexpr int WindowFontPixels = 11;
 inline constexpr QRect OuterBounds{192, 117, 696, 477};
 inline constexpr int TimerInterval = 1000;  // milliseconds
@@ -54,6 +74,9 @@ QFont font(int pixels);
 const char* caption();  // UTF-8
 std::span<const ControlRow> controls();
 std::span<const EventRow> events();
+std::span<const AccessibleRow> accessibleNames();
+// In menu order, the upper panel's items first.
+std::span<const CopyRow> copyItems();
 // The controls whose bounds the start-up sets again, in that order.
 std::span<const char* const> startUpBounds();
 // The control of that name; the name must be in the layout.

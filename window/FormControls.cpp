@@ -116,6 +116,7 @@ void FormControls::drawProduct(int position, std::string_view coefficient, std::
     }
     upperPanel().drawProduct(position, coefficient, sum);
     form_.Image1->update();
+    form_.panelDrawn(commands::Panel::Upper);
 }
 
 void FormControls::drawQuotient(int offset, std::string_view numerator,
@@ -132,6 +133,7 @@ void FormControls::drawQuotient(int offset, std::string_view numerator,
     }
     upperPanel().drawQuotient(offset, numerator, denominator, factors, kind);
     form_.Image1->update();
+    form_.panelDrawn(commands::Panel::Upper);
 }
 
 void FormControls::drawPower(std::string_view coefficient, std::string_view sum) {
@@ -146,6 +148,7 @@ void FormControls::drawPower(std::string_view coefficient, std::string_view sum)
     }
     lowerPanel().drawPower(coefficient, sum);
     form_.Image2->update();
+    form_.panelDrawn(commands::Panel::Lower);
 }
 
 void FormControls::setVisible(Control control, bool visible) {

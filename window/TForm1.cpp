@@ -1,11 +1,21 @@
 #include "window/TForm1.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QColor>
+#include <QContextMenuEvent>
+#include <QDirIterator>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
@@ -13,6 +23,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -93,6 +106,21 @@ void applyLook(QWidget* widget, form1::Look look) {
     widget->setPalette(palette);
 }
 
+// Every size of the application's icon that is built in.
+QIcon applicationIcon() {
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("vestrel.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        icon.addFile(files.next());
+    }
+    return icon;
+}
+
+std::size_t indexOf(commands::Panel panel) {
+    return panel == commands::Panel::Upper ? 0 : 1;
+}
+
 }  // namespace
 
 TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
@@ -106,8 +134,11 @@ TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
     setPalette(palette);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    setWindowIcon(applicationIcon());
 
     createControls();
+    nameForScreenReaders();
+    createCopyItems();
     loadBanner();
 
     Timer1 = new QTimer(this);
@@ -151,6 +182,123 @@ void TForm1::createControls() {
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->installEventFilter(this);
+    }
+}
+
+void TForm1::nameForScreenReaders() {
+    for (const form1::AccessibleRow& row : form1::accessibleNames()) {
+        auto* control = findChild<QWidget*>(QString::fromLatin1(row.control));
+        if (row.label != nullptr) {
+            auto* label = findChild<QLabel*>(QString::fromLatin1(row.label));
+            label->setBuddy(control);
+            control->setAccessibleName(label->text());
+        } else {
+            control->setAccessibleName(QString::fromUtf8(row.name));
+        }
+    }
+}
+
+// One action per item, in the window for its shortcut and in its panel's menu; disabled
+// until the panel shows a formula.
+void TForm1::createCopyItems() {
+    for (QMenu*& menu : panelMenus_) {
+        menu = new QMenu(this);
+    }
+    panelMenus_[0]->setObjectName(QStringLiteral("Image1Menu"));
+    panelMenus_[1]->setObjectName(QStringLiteral("Image2Menu"));
+    for (const form1::CopyRow& row : form1::copyItems()) {
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
+        action->setShortcut(QKeySequence(row.shortcut));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(false);
+        action->setData(static_cast<int>(row.format));
+        connect(action, &QAction::triggered, this,
+                [this, panel = row.panel, format = row.format] { copyFormula(panel, format); });
+        addAction(action);
+        panelMenus_[indexOf(row.panel)]->addAction(action);
+    }
+}
+
+QMenu* TForm1::panelMenu(commands::Panel panel) const {
+    return panelMenus_[indexOf(panel)];
+}
+
+QAction* TForm1::copyAction(commands::Panel panel, commands::Format format) const {
+    for (QAction* action : panelMenu(panel)->actions()) {
+        if (action->data().toInt() == static_cast<int>(format)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void TForm1::copyFormula(commands::Panel panel, commands::Format format) {
+    const std::optional<std::string> copied = commands::copyFormula(commands_, panel, format);
+    if (!copied) {
+        return;
+    }
+    const QByteArray bytes(copied->data(), static_cast<qsizetype>(copied->size()));
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QString::fromUtf8(bytes));
+    if (format == commands::Format::Mathml) {
+        data->setData(QStringLiteral("application/mathml+xml"), bytes);
+    }
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+// Scrolling redraws the same formula at every step: the description changes, and screen
+// readers hear of it, only when the formula does.
+void TForm1::panelDrawn(commands::Panel panel) {
+    const std::optional<std::string> text =
+        commands::copyFormula(commands_, panel, commands::Format::Text);
+    std::string& described = described_[indexOf(panel)];
+    if (text && *text != described) {
+        described = *text;
+        ImageControl* image = panel == commands::Panel::Upper ? Image1 : Image2;
+        image->setAccessibleDescription(QString::fromStdString(described));
+    }
+    for (QAction* action : panelMenu(panel)->actions()) {
+        action->setEnabled(text.has_value());
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    ImageControl* image = nullptr;
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QWidget* child = childAt(event->pos());
+        if (child == Image1 || child == Image2) {
+            image = static_cast<ImageControl*>(child);
+        }
+    } else {
+        // From the keyboard: the panel of the section the focus is in.
+        const QWidget* focus = focusWidget();
+        image = focus == Edit4 || focus == Button5 || focus == Button6 ? Image2 : Image1;
+    }
+    if (image == nullptr) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : image->mapToGlobal(image->rect().center());
+    panelMenu(image == Image1 ? commands::Panel::Upper : commands::Panel::Lower)->popup(at);
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (edit != nullptr && key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
+            // The field has nothing to copy: the key stays with the window's shortcut.
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::connectEvents() {

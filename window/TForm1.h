@@ -2,17 +2,23 @@
 
 #include <QMargins>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "commands/CopyCommand.h"
 #include "commands/FormCommands.h"
+#include "commands/FormulaFormat.h"
 #include "pictures/Clock.h"
 #include "window/FormControls.h"
 #include "window/PanelDrawing.h"
 
 class ImageControl;
+class QAction;
+class QContextMenuEvent;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QMouseEvent;
 class QTimer;
@@ -91,12 +97,30 @@ public:
     // Lets a caller watch every request to draw on a panel; an empty function stops it.
     void setDrawingObserver(std::function<void(const PanelDrawing&)> observer);
 
+    // Puts the panel's whole formula on the clipboard in the format (MathML also under its
+    // own type); nothing while the panel shows no formula. Changes nothing in the window.
+    void copyFormula(commands::Panel panel, commands::Format format);
+    // The panel's context menu, and its item that copies in the format.
+    QMenu* panelMenu(commands::Panel panel) const;
+    QAction* copyAction(commands::Panel panel, commands::Format format) const;
+
+    // After every drawing on a panel: its text for screen readers and its copy items follow
+    // the formula it shows.
+    void panelDrawn(commands::Panel panel);
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    // A right click on a panel, or the menu key, opens the panel's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl+C in a number field copies the field's selection, or the upper formula when
+    // nothing is selected.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
+    void nameForScreenReaders();
+    void createCopyItems();
     void connectEvents();
     void placeWindow();
     void placeWithKnownFrame();
@@ -107,4 +131,6 @@ private:
     std::unique_ptr<pictures::Clock> clock_;
     QMargins placedMargins_;   // the frame the window was placed with
     bool frameKnown_ = false;  // placed again once the window system told the real frame
+    std::array<QMenu*, 2> panelMenus_{};
+    std::array<std::string, 2> described_;  // each panel's accessible description
 };

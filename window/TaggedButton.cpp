@@ -1,3 +1,17 @@
 #include "window/TaggedButton.h"
 
+#include <QKeyEvent>
+
 TaggedButton::TaggedButton(QWidget* parent) : QPushButton(parent) {}
+
+void TaggedButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        click();
+    }
+    event->accept();
+}

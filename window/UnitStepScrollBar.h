@@ -3,9 +3,12 @@
 #include <QScrollBar>
 
 class QKeyEvent;
+class QPaintEvent;
+class QWheelEvent;
 
-// A horizontal scroll bar that moves by 1 for every step: arrow buttons, arrow keys and
-// clicks in the groove alike, whatever its page size.
+// A horizontal scroll bar that moves by 1 for every step: arrow buttons, arrow keys, clicks
+// in the groove and notches of the mouse wheel alike, whatever its page size. It shows the
+// keyboard focus with a frame in the highlight colour.
 class UnitStepScrollBar : public QScrollBar {
 public:
     explicit UnitStepScrollBar(QWidget* parent);
@@ -13,7 +16,13 @@ public:
 protected:
     // The arrow keys follow the screen: right and down move the thumb right.
     void keyPressEvent(QKeyEvent* event) override;
+    // One step per notch (120 units of angle, summed over finer wheels); turning the wheel
+    // towards the user, or to the right, moves the thumb right.
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void stepPage(int action);
+
+    int wheelRest_ = 0;  // the part of a notch turned so far
 };

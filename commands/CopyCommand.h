@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "commands/FormCommands.h"
+#include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
+
+namespace commands {
+
+// The window's two formula panels: the upper one shows products and quotients, the lower one
+// powers.
+enum class Panel { Upper, Lower };
+
+// The formula the panel last drew, whole whatever part of it is in view; none while the panel
+// shows no formula.
+const std::optional<Formula>& panelFormula(const FormCommands& commands, Panel panel);
+
+// That formula written in the format, for the clipboard; none while the panel shows none.
+std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel, Format format);
+
+}  // namespace commands

@@ -1,0 +1,120 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+
+#include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
+#include "window/ImageControl.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
+#include "window/tests/WindowFixture.h"
+
+namespace {
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face == nullptr ? QStringLiteral("<no interface>") : face->text(kind);
+}
+
+QString nameOf(QWidget* widget) {
+    return accessibleText(widget, QAccessible::Name);
+}
+
+QString descriptionOf(QWidget* widget) {
+    return accessibleText(widget, QAccessible::Description);
+}
+
+QString textOf(const commands::Formula& formula) {
+    return QString::fromStdString(commands::formatFormula(formula, commands::Format::Text));
+}
+
+}  // namespace
+
+TEST_F(WindowTest, ControlsHaveNamesThatSayWhatTheyAre) {
+    const struct {
+        QWidget* control;
+        const char* name;
+    } cases[] = {
+        {form->Edit1, "число функций"},
+        {form->Edit4, "степень функции"},
+        {form->Button1, "синус гиперболический"},
+        {form->Button2, "косинус гиперболический"},
+        {form->Button3, "тангенс гиперболический"},
+        {form->Button4, "котангенс гиперболический"},
+        {form->Button5, "синус гиперболический"},
+        {form->Button6, "косинус гиперболический"},
+        {form->Image1, "произведение гиперболических функций"},
+        {form->Image2, "степень гиперболической функции"},
+        {form->ScrollBar1, "сдвиг формулы"},
+        {form->Edit5, "адрес сайта"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(nameOf(c.control), QString::fromUtf8(c.name));
+    }
+    // The number fields' names are their labels on the form, which say so too.
+    for (const auto& [field, label] :
+         {std::pair<QLineEdit*, QLabel*>{form->Edit1, form->Label3}, {form->Edit4, form->Label6}}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(nameOf(field), label->text());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::EditableText);
+        const auto labels = face->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->object(), label);
+    }
+}
+
+TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
+    EXPECT_EQ(descriptionOf(form->Image1), QString());
+    EXPECT_EQ(descriptionOf(form->Image2), QString());
+
+    paste(form->Edit1, "3");
+    click(form->Button1);
+    EXPECT_EQ(descriptionOf(form->Image1),
+              "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
+
+    // Scrolling draws the same formula again.
+    for (int i = 0; i < 5; ++i) {
+        step(+1);
+    }
+    EXPECT_EQ(descriptionOf(form->Image1),
+              "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
+
+    click(form->Button3);
+    EXPECT_EQ(descriptionOf(form->Image1), "(th(x1)+th(x2))/(cth(x1)+cth(x2))");
+
+    paste(form->Edit1, "11");
+    click(form->Button2);
+    EXPECT_EQ(descriptionOf(form->Image1), textOf(commands::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->Image1).size(), 7 + 39937);  // "1/1024 " and the sum
+
+    // A power redraws only the lower panel, though it runs the product command.
+    paste(form->Edit4, "4");
+    click(form->Button5);
+    EXPECT_EQ(descriptionOf(form->Image2), "1/8 (ch(4x)-4ch(2x)+3)");
+    EXPECT_EQ(descriptionOf(form->Image1), textOf(commands::productFormula(engine::Kind::Cos, 11)));
+    paste(form->Edit4, "1");
+    click(form->Button6);
+    EXPECT_EQ(descriptionOf(form->Image2), "ch(x)");
+}
+
+TEST_F(WindowTest, TheWindowShowsTheApplicationsIcon) {
+    const QIcon icon = form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QString file =
+            QStringLiteral(VESTREL_ICONS "/%1x%1/vestrel.png").arg(QString::number(size));
+        const QImage installed(file);
+        ASSERT_FALSE(installed.isNull()) << file.toStdString();
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}

@@ -1,0 +1,359 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands/CopyCommand.h"
+#include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
+#include "commands/Limits.h"
+#include "window/ImageControl.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
+#include "window/tests/WindowFixture.h"
+
+using commands::Format;
+using commands::Formula;
+using commands::Panel;
+
+namespace {
+
+const QString kMathmlType = QStringLiteral("application/mathml+xml");
+const QString kUntouched = QStringLiteral("untouched");
+
+struct Copied {
+    QStringList types;
+    QString text;
+    QByteArray mathml;
+};
+
+Copied clipboard() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data == nullptr) {
+        return {};
+    }
+    return {data->formats(), data->text(), data->data(kMathmlType)};
+}
+
+// What the window keeps between events and shows, for checking that something changed none
+// of it.
+struct Snapshot {
+    int tags[3];
+    QString fields[3];
+    int scrollValue;
+    int scrollMaximum;
+    QImage panels[2];
+    std::string formulas[2];
+    bool visible[7];
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const TForm1& form) {
+    const auto text = [&form](Panel panel) {
+        return commands::copyFormula(form.commands(), panel, Format::Internal).value_or("none");
+    };
+    return {{form.Button1->Tag, form.Button4->Tag, form.Button5->Tag},
+            {form.Edit1->text(), form.Edit4->text(), form.Edit5->text()},
+            form.ScrollBar1->value(),
+            form.ScrollBar1->maximum(),
+            {form.Image1->picture().copy(), form.Image2->picture().copy()},
+            {text(Panel::Upper), text(Panel::Lower)},
+            {form.Image3->isVisible(), form.Image4->isVisible(), form.Image5->isVisible(),
+             form.Label7->isVisible(), form.Label8->isVisible(), form.Label9->isVisible(),
+             form.Label10->isVisible()}};
+}
+
+class CopyTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::clipboard()->setText(kUntouched);
+    }
+
+    void copy(Panel panel, Format format) { form->copyAction(panel, format)->trigger(); }
+
+    // The user right-clicks the control; the menu that opens, or none. (The window system
+    // makes this event of a right click; QTest's clicks go to the widget directly.)
+    QMenu* rightClick(QWidget* control, QPoint at = QPoint(200, 30)) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    void draw(TaggedButton* button, QLineEdit* field, int n) {
+        paste(field, QString::number(n));
+        QApplication::clipboard()->setText(kUntouched);  // the paste went through it
+        click(button);
+    }
+};
+
+// Each command with the formula its builder makes for an n.
+struct Command {
+    const char* name;
+    TaggedButton* TForm1::*button;
+    QLineEdit* TForm1::*field;
+    Panel panel;
+    int largestN;
+    std::function<Formula(int)> build;
+};
+
+const Command kCommands[] = {
+    {"sh", &TForm1::Button1, &TForm1::Edit1, Panel::Upper, commands::kMaxProductFactors,
+     [](int n) { return commands::productFormula(engine::Kind::Sin, n); }},
+    {"ch", &TForm1::Button2, &TForm1::Edit1, Panel::Upper, commands::kMaxProductFactors,
+     [](int n) { return commands::productFormula(engine::Kind::Cos, n); }},
+    {"th", &TForm1::Button3, &TForm1::Edit1, Panel::Upper, commands::kMaxQuotientFactors,
+     [](int n) { return commands::quotientFormula(engine::QuotientKind::Th, n); }},
+    {"cth", &TForm1::Button4, &TForm1::Edit1, Panel::Upper, commands::kMaxQuotientFactors,
+     [](int n) { return commands::quotientFormula(engine::QuotientKind::Cth, n); }},
+    {"sh^n", &TForm1::Button5, &TForm1::Edit4, Panel::Lower, commands::kMaxPowerExponent,
+     [](int n) { return commands::powerFormula(engine::Kind::Sin, n); }},
+    {"ch^n", &TForm1::Button6, &TForm1::Edit4, Panel::Lower, commands::kMaxPowerExponent,
+     [](int n) { return commands::powerFormula(engine::Kind::Cos, n); }},
+};
+
+const Format kFormats[] = {Format::Text, Format::Latex, Format::Mathml};
+
+}  // namespace
+
+TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
+    for (const Command& command : kCommands) {
+        for (int n = 1; n <= command.largestN; ++n) {
+            SCOPED_TRACE(std::string(command.name) + " " + std::to_string(n));
+            draw(form.get()->*command.button, form.get()->*command.field, n);
+            // Scrolled on, the panel shows only the end of a product; the copy is whole.
+            dragTo(form->ScrollBar1->maximum());
+            const Formula expected = command.build(n);
+            for (const Format format : kFormats) {
+                copy(command.panel, format);
+                const QByteArray written =
+                    QByteArray::fromStdString(formatFormula(expected, format));
+                const Copied got = clipboard();
+                EXPECT_EQ(got.text.toUtf8(), written);
+                if (format == Format::Mathml) {
+                    EXPECT_EQ(got.mathml, written);
+                    EXPECT_TRUE(got.text.startsWith("<math "));
+                } else {
+                    EXPECT_FALSE(got.types.contains(kMathmlType));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CopyTest, CopiesMatchWhatVestrelFormulaPrints) {
+    draw(form->Button1, form->Edit1, 3);
+    copy(Panel::Upper, Format::Text);
+    EXPECT_EQ(clipboard().text, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
+    // A third factor is cut off the quotient.
+    draw(form->Button3, form->Edit1, 3);
+    copy(Panel::Upper, Format::Text);
+    EXPECT_EQ(clipboard().text, "(th(x1)+th(x2))/(cth(x1)+cth(x2))");
+    copy(Panel::Upper, Format::Latex);
+    EXPECT_EQ(clipboard().text,
+              "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_"
+              "{1})+\\operatorname{cth}(x_{2})}");
+    draw(form->Button6, form->Edit4, 4);
+    copy(Panel::Lower, Format::Latex);
+    EXPECT_EQ(clipboard().text,
+              "\\frac{1}{8}\\left(4\\operatorname{ch}(2x)+3+\\operatorname{ch}(4x)\\right)");
+    // The upper panel still holds its quotient after a power.
+    copy(Panel::Upper, Format::Text);
+    EXPECT_EQ(clipboard().text, "(th(x1)+th(x2))/(cth(x1)+cth(x2))");
+}
+
+TEST_F(CopyTest, RightClickOpensThePanelsMenuInRussianWithItsShortcuts) {
+    const char* const items[] = {"Копировать как текст", "Копировать как LaTeX",
+                                 "Копировать как MathML"};
+    const struct {
+        Panel panel;
+        ImageControl* TForm1::*image;
+        QKeySequence keys[3];
+    } menus[] = {
+        {Panel::Upper,
+         &TForm1::Image1,
+         {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+L"), QKeySequence("Ctrl+M")}},
+        {Panel::Lower,
+         &TForm1::Image2,
+         {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+Shift+L"),
+          QKeySequence("Ctrl+Shift+M")}},
+    };
+    for (const auto& m : menus) {
+        QMenu* menu = rightClick(form.get()->*m.image);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu, form->panelMenu(m.panel));
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i]));
+            EXPECT_EQ(actions[i]->shortcut(), m.keys[i]);
+            EXPECT_TRUE(actions[i]->isShortcutVisibleInContextMenu());
+        }
+        menu->close();
+    }
+    // Elsewhere in the window a right click opens nothing.
+    for (QWidget* control : std::initializer_list<QWidget*>{form.get(), form->Image3, form->Label1,
+                                                            form->Button1, form->ScrollBar1}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(rightClick(control, QPoint(3, 3)), nullptr);
+    }
+}
+
+TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
+    const auto enabled = [this](Panel panel) {
+        std::vector<bool> states;
+        for (QAction* action : form->panelMenu(panel)->actions()) {
+            states.push_back(action->isEnabled());
+        }
+        return states;
+    };
+    const std::vector<bool> off(3, false);
+    const std::vector<bool> on(3, true);
+    EXPECT_EQ(enabled(Panel::Upper), off);
+    EXPECT_EQ(enabled(Panel::Lower), off);
+    QMenu* menu = rightClick(form->Image1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->activeAction(), nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    menu->close();
+    for (const QKeyCombination keys :
+         {Qt::ControlModifier | Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M}) {
+        QTest::keyClick(form->ScrollBar1, keys.key(), keys.keyboardModifiers());
+    }
+    EXPECT_EQ(clipboard().text, kUntouched);
+
+    // An empty field draws nothing, and the items stay off.
+    empty(form->Edit1);
+    click(form->Button1);
+    EXPECT_EQ(enabled(Panel::Upper), off);
+
+    draw(form->Button1, form->Edit1, 2);
+    EXPECT_EQ(enabled(Panel::Upper), on);
+    EXPECT_EQ(enabled(Panel::Lower), off);
+    QTest::keyClick(form->Button1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard().text, kUntouched);
+    draw(form->Button5, form->Edit4, 2);
+    EXPECT_EQ(enabled(Panel::Lower), on);
+}
+
+TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
+    draw(form->Button2, form->Edit1, 3);
+    draw(form->Button5, form->Edit4, 5);
+    const Formula upper = commands::productFormula(engine::Kind::Cos, 3);
+    const Formula lower = commands::powerFormula(engine::Kind::Sin, 5);
+    const struct {
+        QKeyCombination keys;
+        const Formula* formula;
+        Format format;
+    } cases[] = {
+        {Qt::ControlModifier | Qt::Key_C, &upper, Format::Text},
+        {Qt::ControlModifier | Qt::Key_L, &upper, Format::Latex},
+        {Qt::ControlModifier | Qt::Key_M, &upper, Format::Mathml},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C, &lower, Format::Text},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L, &lower, Format::Latex},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M, &lower, Format::Mathml},
+    };
+    for (QWidget* focus : std::initializer_list<QWidget*>{form->ScrollBar1, form->Button6,
+                                                          form->Edit4, form->Edit1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(focus->objectName().toStdString() + " " +
+                         QKeySequence(c.keys).toString().toStdString());
+            QApplication::clipboard()->setText(kUntouched);
+            focus->setFocus();
+            QTest::keyClick(focus, c.keys.key(), c.keys.keyboardModifiers());
+            EXPECT_EQ(clipboard().text.toStdString(), formatFormula(*c.formula, c.format));
+            // The item in the menu shows the same keys.
+            const Panel panel = c.formula == &upper ? Panel::Upper : Panel::Lower;
+            EXPECT_EQ(form->copyAction(panel, c.format)->shortcut(), QKeySequence(c.keys));
+        }
+    }
+}
+
+TEST_F(CopyTest, CtrlCInAFieldCopiesItsSelectionWhenThereIsOne) {
+    draw(form->Button1, form->Edit1, 3);
+    draw(form->Button6, form->Edit4, 12);
+    const std::string upper =
+        formatFormula(commands::productFormula(engine::Kind::Sin, 3), Format::Text);
+    for (QLineEdit* field : {form->Edit1, form->Edit4, form->Edit5}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setFocus();
+        field->deselect();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard().text.toStdString(), upper);
+
+        field->setSelection(0, 2);
+        const QString selected = field->selectedText();
+        ASSERT_FALSE(selected.isEmpty());
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard().text, selected);
+    }
+    EXPECT_EQ(form->Edit4->text(), "12");
+}
+
+TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
+    draw(form->Button3, form->Edit1, 2);
+    dragTo(40);
+    draw(form->Button6, form->Edit4, 4);
+    clock->set("01.07.2010");  // the banner's days: the timer has a state to keep
+    form->Timer1Timer(form->Timer1);
+    takeDrawings();
+    const Snapshot before = snapshot(*form);
+
+    for (ImageControl* image : {form->Image1, form->Image2}) {
+        QMenu* menu = rightClick(image);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(snapshot(*form), before);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);  // the first item: copy as text
+        EXPECT_FALSE(menu->isVisible());
+    }
+    copy(Panel::Upper, Format::Mathml);
+    copy(Panel::Lower, Format::Latex);
+    QTest::keyClick(form->ScrollBar1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form->Button2, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_EQ(snapshot(*form), before);
+    EXPECT_TRUE(takeDrawings().empty());
+    EXPECT_EQ(clipboard().text.toStdString(),
+              formatFormula(commands::powerFormula(engine::Kind::Cos, 4), Format::Mathml));
+}
+
+TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
+    draw(form->Button4, form->Edit1, 2);
+    const Formula expected = commands::quotientFormula(engine::QuotientKind::Cth, 2);
+    for (int item = 0; item < 3; ++item) {
+        QMenu* menu = rightClick(form->Image1);
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i <= item; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(clipboard().text.toStdString(), formatFormula(expected, kFormats[item]));
+    }
+    // The menu key opens the menu of the section the focus is in.
+    for (const auto& [focus, panel] : {std::pair<QWidget*, Panel>{form->Button6, Panel::Lower},
+                                       {form->ScrollBar1, Panel::Upper},
+                                       {form->Button2, Panel::Upper}}) {
+        focus->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                focus->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(focus, &event);
+        EXPECT_EQ(QApplication::activePopupWidget(), form->panelMenu(panel));
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    }
+}

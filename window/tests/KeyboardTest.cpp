@@ -1,0 +1,129 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <climits>
+#include <string>
+
+#include "commands/Formula.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
+#include "window/tests/WindowFixture.h"
+
+namespace {
+
+class KeyboardTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // One wheel event over the scroll bar's middle.
+    void wheel(QPoint angle) {
+        const QPointF at(228, 8);
+        QWheelEvent event(at, form->ScrollBar1->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->ScrollBar1, &event);
+    }
+
+    bool framed(const QImage& bar) const {
+        const QRgb highlight = form->palette().color(QPalette::Highlight).rgb();
+        for (const QPoint p : {QPoint(0, 8), QPoint(1, 8), QPoint(228, 0), QPoint(228, 1),
+                               QPoint(456, 8), QPoint(228, 16)}) {
+            if (bar.pixel(p) != highlight) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(KeyboardTest, EnterAndReturnClickTheFocusedButtonOnceAsSpaceDoes) {
+    paste(form->Edit1, "2");
+    paste(form->Edit4, "3");
+    for (TaggedButton* button : {form->Button1, form->Button2, form->Button3, form->Button4,
+                                 form->Button5, form->Button6}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        button->setFocus();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicks.count(), 1);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicks.count(), 2);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(clicks.count(), 3);
+        // Held down, the key repeats; the button is clicked once.
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &repeated);
+        EXPECT_EQ(clicks.count(), 3);
+        QTest::keyClick(button, Qt::Key_Return, Qt::AltModifier);
+        EXPECT_EQ(clicks.count(), 3);
+    }
+    // What Enter did is what the clicks do: the cth quotient above, ch^3 below.
+    EXPECT_EQ(form->Button1->Tag, kTagCth);
+    const commands::Formula power = commands::powerFormula(engine::Kind::Cos, 3);
+    EXPECT_EQ(lower(), powerPanel(power.coefficient, power.sum));
+}
+
+TEST_F(KeyboardTest, EnterInAFieldDoesNothing) {
+    click(form->Button1);
+    takeDrawings();
+    const QImage panel = upper();
+    for (QLineEdit* field : {form->Edit1, form->Edit4, form->Edit5}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString text = field->text();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(field->text(), text);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    EXPECT_TRUE(takeDrawings().empty());
+    EXPECT_EQ(upper(), panel);
+    EXPECT_EQ(form->Button1->Tag, kTagProduct);
+}
+
+TEST_F(KeyboardTest, TheScrollBarHasTheFocusAtStartAndShowsIt) {
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBar1);
+    EXPECT_TRUE(framed(form->ScrollBar1->grab().toImage()));
+    form->Edit5->setFocus();
+    EXPECT_FALSE(framed(form->ScrollBar1->grab().toImage()));
+    QTest::keyClick(form->Edit5, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBar1);
+    EXPECT_TRUE(framed(form->ScrollBar1->grab().toImage()));
+}
+
+TEST_F(KeyboardTest, EachWheelNotchMovesTheScrollBarOneStep) {
+    paste(form->Edit1, "3");
+    click(form->Button1);
+    UnitStepScrollBar* bar = form->ScrollBar1;
+    ASSERT_EQ(bar->maximum(), 53);
+    const struct {
+        QPoint angle;
+        int value;
+    } turns[] = {
+        {{0, -120}, 1},     {{0, -120}, 2}, {{0, -120}, 3},  // towards the user: right
+        {{0, 120}, 2},                                       // away: left
+        {{0, -60}, 2},      {{0, -60}, 3},                   // a fine wheel's half notches
+        {{0, -60}, 3},      {{0, 60}, 3},   {{0, -60}, 3},   // turning back drops the half begun
+        {{-120, 0}, 4},     {{120, 0}, 3},                   // a horizontal wheel: right, left
+        {{0, -360}, 6},                                      // three notches at once
+        {{0, INT_MIN}, 53},                                  // no further than the end
+        {{0, INT_MAX}, 0},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(std::to_string(turn.angle.x()) + "," + std::to_string(turn.angle.y()));
+        wheel(turn.angle);
+        EXPECT_EQ(bar->value(), turn.value);
+    }
+    // The panel follows, as for any other step.
+    wheel({0, -240});
+    const commands::Formula product = commands::productFormula(engine::Kind::Sin, 3);
+    EXPECT_EQ(upper(), productPanel(2, product.coefficient, product.sum));
+}
