@@ -93,26 +93,26 @@ const ControlRow kControls[] = {
 };
 
 const EventRow kEvents[] = {
-    {"Edit1", &TForm1::Edit1Change},    {"Button1", &TForm1::Button1Click},
-    {"Button2", &TForm1::Button2Click}, {"Button3", &TForm1::Button3Click},
-    {"Button4", &TForm1::Button4Click}, {"ScrollBar1", &TForm1::ScrollBar1Change},
-    {"Button5", &TForm1::Button5Click}, {"Button6", &TForm1::Button6Click},
-    {"Edit4", &TForm1::Edit4Change},    {"Timer1", &TForm1::Timer1Timer},
+    {&TForm1::Edit1, &TForm1::Edit1Change},    {&TForm1::Button1, &TForm1::Button1Click},
+    {&TForm1::Button2, &TForm1::Button2Click}, {&TForm1::Button3, &TForm1::Button3Click},
+    {&TForm1::Button4, &TForm1::Button4Click}, {&TForm1::ScrollBar1, &TForm1::ScrollBar1Change},
+    {&TForm1::Button5, &TForm1::Button5Click}, {&TForm1::Button6, &TForm1::Button6Click},
+    {&TForm1::Edit4, &TForm1::Edit4Change},    {&TForm1::Timer1, &TForm1::Timer1Timer},
 };
 
 const AccessibleRow kAccessibleNames[] = {
-    {"Image1", "произведение гиперболических функций", nullptr},
-    {"Image2", "степень гиперболической функции", nullptr},
-    {"ScrollBar1", "сдвиг формулы", nullptr},
-    {"Edit1", nullptr, "Label3"},
-    {"Edit4", nullptr, "Label6"},
-    {"Edit5", "адрес сайта", nullptr},
-    {"Button1", "синус гиперболический", nullptr},
-    {"Button2", "косинус гиперболический", nullptr},
-    {"Button3", "тангенс гиперболический", nullptr},
-    {"Button4", "котангенс гиперболический", nullptr},
-    {"Button5", "синус гиперболический", nullptr},
-    {"Button6", "косинус гиперболический", nullptr},
+    {&TForm1::Image1, "произведение гиперболических функций", nullptr},
+    {&TForm1::Image2, "степень гиперболической функции", nullptr},
+    {&TForm1::ScrollBar1, "сдвиг формулы", nullptr},
+    {&TForm1::Edit1, nullptr, &TForm1::Label3},
+    {&TForm1::Edit4, nullptr, &TForm1::Label6},
+    {&TForm1::Edit5, "адрес сайта", nullptr},
+    {&TForm1::Button1, "синус гиперболический", nullptr},
+    {&TForm1::Button2, "косинус гиперболический", nullptr},
+    {&TForm1::Button3, "тангенс гиперболический", nullptr},
+    {&TForm1::Button4, "котангенс гиперболический", nullptr},
+    {&TForm1::Button5, "синус гиперболический", nullptr},
+    {&TForm1::Button6, "косинус гиперболический", nullptr},
 };
 
 // Ctrl+C copies the upper formula, the one a user most often wants; Shift adds the lower
@@ -130,10 +130,11 @@ const CopyRow kCopyItems[] = {
      Qt::CTRL | Qt::SHIFT | Qt::Key_M},
 };
 
-const char* const kStartUpBounds[] = {
-    "Image1",  "Image2",  "Image3",  "Edit1",   "Edit4",      "Edit5",   "Label1",
-    "Label2",  "Label3",  "Label4",  "Label5",  "Label6",     "Button1", "Button2",
-    "Button3", "Button4", "Button5", "Button6", "ScrollBar1",
+const ControlSlot kStartUpBounds[] = {
+    &TForm1::Image1,  &TForm1::Image2,  &TForm1::Image3,  &TForm1::Edit1,      &TForm1::Edit4,
+    &TForm1::Edit5,   &TForm1::Label1,  &TForm1::Label2,  &TForm1::Label3,     &TForm1::Label4,
+    &TForm1::Label5,  &TForm1::Label6,  &TForm1::Button1, &TForm1::Button2,    &TForm1::Button3,
+    &TForm1::Button4, &TForm1::Button5, &TForm1::Button6, &TForm1::ScrollBar1,
 };
 
 }  // namespace
@@ -168,15 +169,15 @@ std::span<const CopyRow> copyItems() {
     return kCopyItems;
 }
 
-std::span<const char* const> startUpBounds() {
+std::span<const ControlSlot> startUpBounds() {
     return kStartUpBounds;
 }
 
-const ControlRow& control(std::string_view name) {
+const ControlRow& control(const ControlSlot& slot) {
     const auto found = std::find_if(std::begin(kControls), std::end(kControls),
-                                    [name](const ControlRow& row) { return row.name == name; });
+                                    [&slot](const ControlRow& row) { return row.slot == slot; });
     if (found == std::end(kControls)) {
-        std::abort();  // a name missing from the layout is a fault of the program itself
+        std::abort();  // a control missing from the layout is a fault of the program itself
     }
     return *found;
 }

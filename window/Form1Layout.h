@@ -40,19 +40,23 @@ struct ControlRow {
     int tab;  // place in the tab order; -1 outside it
 };
 
-// A change, click or tick of the named control (the kind of event follows from the
-// control's kind) and its handler.
+// Which member holds a control that raises events: a change of an edit field or of the
+// scroll bar, a click of a button, a tick of the timer.
+using EventSource = std::variant<QLineEdit * TForm1::*, TaggedButton * TForm1::*,
+                                 UnitStepScrollBar * TForm1::*, QTimer * TForm1::*>;
+
+// An event of a control and its handler.
 struct EventRow {
-    const char* control;
+    EventSource control;
     void (TForm1::*handler)(QObject*);
 };
 
 // What a screen reader says for a control: a name of its own, or the text of the label
 // that names it on the form (the label then points at it as its buddy).
 struct AccessibleRow {
-    const char* control;
-    const char* name;   // UTF-8; nullptr where the label names the control
-    const char* label;  // nullptr where the control has a name of its own
+    ControlSlot control;
+    const char* name;        // UTF-8; nullptr where the label names the control
+    QLabel* TForm1::*label;  // nullptr where the control has a name of its own
 };
 
 // An item of a panel's context menu: it copies the panel's whole formula in a format, also
@@ -78,8 +82,8 @@ std::span<const AccessibleRow> accessibleNames();
 // In menu order, the upper panel's items first.
 std::span<const CopyRow> copyItems();
 // The controls whose bounds the start-up sets again, in that order.
-std::span<const char* const> startUpBounds();
-// The control of that name; the name must be in the layout.
-const ControlRow& control(std::string_view name);
+std::span<const ControlSlot> startUpBounds();
+// The layout's row of a control; the control must be in the layout.
+const ControlRow& control(const ControlSlot& slot);
 
 }  // namespace form1

@@ -121,6 +121,11 @@ std::size_t indexOf(commands::Panel panel) {
     return panel == commands::Panel::Upper ? 0 : 1;
 }
 
+// The control that a member of the window holds.
+QWidget* widgetIn(const TForm1& form, const form1::ControlSlot& slot) {
+    return std::visit([&form](auto member) -> QWidget* { return form.*member; }, slot);
+}
+
 }  // namespace
 
 TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
@@ -182,16 +187,16 @@ void TForm1::createControls() {
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : {Edit1, Edit4, Edit5}) {
         edit->installEventFilter(this);
     }
 }
 
 void TForm1::nameForScreenReaders() {
     for (const form1::AccessibleRow& row : form1::accessibleNames()) {
-        auto* control = findChild<QWidget*>(QString::fromLatin1(row.control));
+        QWidget* control = widgetIn(*this, row.control);
         if (row.label != nullptr) {
-            auto* label = findChild<QLabel*>(QString::fromLatin1(row.label));
+            QLabel* label = this->*row.label;
             label->setBuddy(control);
             control->setAccessibleName(label->text());
         } else {
@@ -303,17 +308,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::connectEvents() {
     for (const form1::EventRow& event : form1::events()) {
-        QObject* control = findChild<QObject*>(QString::fromLatin1(event.control));
-        const auto handler = [this, control, h = event.handler] { (this->*h)(control); };
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            connect(edit, &QLineEdit::textChanged, this, handler);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            connect(button, &QAbstractButton::clicked, this, handler);
-        } else if (auto* bar = qobject_cast<QScrollBar*>(control)) {
-            connect(bar, &QScrollBar::valueChanged, this, handler);
-        } else if (auto* timer = qobject_cast<QTimer*>(control)) {
-            connect(timer, &QTimer::timeout, this, handler);
-        }
+        std::visit(
+            [this, h = event.handler](auto member) {
+                auto* control = this->*member;
+                const auto handler = [this, control, h] { (this->*h)(control); };
+                using Control = std::remove_pointer_t<decltype(control)>;
+                if constexpr (std::is_base_of_v<QLineEdit, Control>) {
+                    connect(control, &QLineEdit::textChanged, this, handler);
+                } else if constexpr (std::is_base_of_v<QAbstractButton, Control>) {
+                    connect(control, &QAbstractButton::clicked, this, handler);
+                } else if constexpr (std::is_base_of_v<QScrollBar, Control>) {
+                    connect(control, &QScrollBar::valueChanged, this, handler);
+                } else {
+                    connect(control, &QTimer::timeout, this, handler);
+                }
+            },
+            event.control);
     }
 }
 
@@ -385,9 +395,8 @@ void TForm1::clearPanels() {
 }
 
 void TForm1::setStartUpBounds() {
-    for (const char* name : form1::startUpBounds()) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
-        widget->setGeometry(form1::control(name).bounds);
+    for (const form1::ControlSlot& slot : form1::startUpBounds()) {
+        widgetIn(*this, slot)->setGeometry(form1::control(slot).bounds);
     }
 }
 
