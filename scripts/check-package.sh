@@ -15,7 +15,7 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra; do
+for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-paratype; do
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 
