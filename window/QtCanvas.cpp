@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -174,11 +177,10 @@ void QtCanvas::textOut(int x, int y, std::string_view text) {
     }
     if (!visible.isEmpty() && y < height() && static_cast<long long>(y) + kLineHeight > 0) {
         QPainter painter(&image_);
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(toQRgb(kTextColor)));
         // The pen starts on a whole device pixel, the baseline on a whole device row.
         const double r = ratio();
-        painter.drawText(
+        drawPanelText(
+            painter,
             QPointF(static_cast<double>(deviceX(x)) / r,
                     static_cast<double>(deviceY(static_cast<long long>(y) + kBaseline)) / r),
             visible);
@@ -281,4 +283,30 @@ QFont QtCanvas::panelFont() {
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+void QtCanvas::drawPanelText(QPainter& painter, QPointF origin, const QString& text) {
+    painter.setPen(QColor::fromRgb(toQRgb(kTextColor)));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio == std::floor(ratio)) {
+        painter.setFont(panelFont());
+        painter.drawText(origin, text);
+        return;
+    }
+    // The antialiased face is hinted more lightly and would lay the text out wider: its
+    // glyphs go where the two-colour face puts them.
+    static const QRawFont smooth = [] {
+        QFont font = panelFont();
+        font.setStyleStrategy(QFont::PreferAntialias);
+        return QRawFont::fromFont(font);
+    }();
+    QTextLayout layout(text, panelFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const qreal ascent = layout.lineAt(0).ascent();
+    for (QGlyphRun run : layout.glyphRuns()) {
+        run.setRawFont(smooth);
+        painter.drawGlyphRun(origin - QPointF(0, ascent), run);
+    }
 }

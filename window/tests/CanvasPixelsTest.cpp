@@ -329,11 +329,11 @@ QImage qtDrawnText(int width, int height, int x, int y, const QString& text, qre
     QImage image = filled(std::lround(width * ratio), std::lround(height * ratio), kGreen);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    painter.setFont(QtCanvas::panelFont());
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(std::floor(x * ratio + 0.5) / ratio,
-                             std::floor((y + QtCanvas::kBaseline) * ratio + 0.5) / ratio),
-                     text);
+    QtCanvas::drawPanelText(painter,
+                            QPointF(std::floor(x * ratio + 0.5) / ratio,
+                                    std::floor((y + QtCanvas::kBaseline) * ratio + 0.5) / ratio),
+                            text);
+    painter.end();
     return image;
 }
 

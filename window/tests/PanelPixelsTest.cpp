@@ -406,7 +406,7 @@ TEST(PanelQuotient, EveryTextEndsInsideItsBar) {
                 for (int x = static_cast<int>(std::floor(2 * ratio + 0.5)); x < image.width() / 2;
                      ++x) {
                     for (int y = fromRow; y < toRow; ++y) {
-                        if (colourAt(image, x, y) == display::kBlack) {
+                        if (qGray(image.pixel(x, y)) < 128) {
                             first = first < 0 ? x : first;
                             last = x;
                             break;
