@@ -20,7 +20,7 @@ echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra; do
+for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-paratype; do
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds if needed, runs the real window on a virtual X display, asks for three sh and the
 # fourth power of sh, and captures the window into docs/screenshot.png, then the same at
-# twice the scale into docs/screenshot-2x.png. Usage: scripts/screenshot.sh [BUILD_DIR]
+# twice the scale into docs/screenshot-2x.png. Other scales, fractional ones too, go where
+# SCALE=FILE arguments say instead, e.g. 1.5=/tmp/shot-1.5.png.
+# Usage: scripts/screenshot.sh [BUILD_DIR] [SCALE=FILE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build_dir="${1:-build}"
+shift || true
+shots=("$@")
+[[ ${#shots[@]} -gt 0 ]] || shots=(1=docs/screenshot.png 2=docs/screenshot-2x.png)
 
 fail() {
     echo "screenshot.sh: $*" >&2
@@ -48,10 +53,16 @@ export QT_QPA_PLATFORM=xcb
 unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
     QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI
 
+# Logical pixels times the scale, rounded: device pixels.
+dev() {
+    awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", v * s + 0.5 }'
+}
+
 # The control's centre, in device pixels of the window at the given scale.
 centre() {
     local scale=$1 x=$2 y=$3 w=$4 h=$5
-    echo "$(((2 * x + w) * scale / 2)) $(((2 * y + h) * scale / 2))"
+    echo "$(dev "$scale" $((2 * x + w))) $(dev "$scale" $((2 * y + h)))" |
+        awk '{ printf "%d %d\n", $1 / 2, $2 / 2 }'
 }
 
 click() {
@@ -77,7 +88,7 @@ type_into() {
 expect_drawn() {
     local image=$1 scale=$2 name=$3 x=$4 y=$5
     local inside
-    inside="$((449 * scale))x$((57 * scale))+$(((x + 4) * scale))+$(((y + 4) * scale))"
+    inside="$(dev "$scale" 449)x$(dev "$scale" 57)+$(dev "$scale" $((x + 4)))+$(dev "$scale" $((y + 4)))"
     local dark
     dark=$(convert "$image" -crop "$inside" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:mean]' info:) || fail "reading $name from $image failed"
@@ -100,8 +111,13 @@ shoot() {
 
     local size
     size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
-    [[ $size == "$((696 * scale))x$((477 * scale))" ]] ||
-        fail "window is $size at scale $scale, not $((696 * scale))x$((477 * scale))"
+    local want_w want_h
+    want_w=$(dev "$scale" 696)
+    want_h=$(dev "$scale" 477)
+    # A fractional scale may round the client area either way.
+    awk -v s="$size" -v w="$want_w" -v h="$want_h" 'BEGIN {
+        split(s, a, "x"); exit !((a[1] - w) ^ 2 <= 1 && (a[2] - h) ^ 2 <= 1) }' ||
+        fail "window is $size at scale $scale, not ${want_w}x${want_h}"
 
     type_into "$window" "$scale" Edit1 3 152 72 25 21
     click "$window" "$scale" "sh (Button1)" 191 184 110 25
@@ -112,8 +128,9 @@ shoot() {
     import -window "$window" "$work/shot.png" || fail "capturing the window failed"
     expect_drawn "$work/shot.png" "$scale" "the upper panel" 192 72
     expect_drawn "$work/shot.png" "$scale" "the lower panel" 192 288
-    mkdir -p "$root/docs"
-    mv "$work/shot.png" "$root/$output"
+    [[ $output == /* ]] || output="$root/$output"
+    mkdir -p "$(dirname "$output")"
+    mv "$work/shot.png" "$output"
     echo "wrote $output"
 
     kill "$app_pid" 2>/dev/null || true
@@ -121,5 +138,6 @@ shoot() {
     app_pid=""
 }
 
-shoot 1 docs/screenshot.png
-shoot 2 docs/screenshot-2x.png
+for shot in "${shots[@]}"; do
+    shoot "${shot%%=*}" "${shot#*=}"
+done

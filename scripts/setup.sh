@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 # (python3, cjpeg) when the web address is not the committed one; CPack's Debian generator
 # (file, dpkg-shlibdeps from dpkg-dev) and the package check (desktop-file-validate,
 # appstreamcli, lintian).
-packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
+packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
+          fonts-dejavu-core fonts-dejavu-extra fonts-paratype
           libgtest-dev libgmock-dev libbenchmark-dev
           python3 libjpeg-turbo-progs
           file dpkg-dev desktop-file-utils appstream lintian)

@@ -1,6 +1,8 @@
 #include "window/ImageControl.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "window/QtCanvas.h"
 
@@ -8,12 +10,20 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 ImageControl::~ImageControl() = default;
 
+QImage ImageControl::whiteSurface() const {
+    const qreal ratio = followsDevice_ ? devicePixelRatioF() : 1.0;
+    QImage image(static_cast<int>(std::lround(width() * ratio)),
+                 static_cast<int>(std::lround(height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
 void ImageControl::createSurface() {
     if (canvas_) {
         return;
     }
-    image_ = QImage(size(), QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    image_ = whiteSurface();
     canvas_ = std::make_unique<QtCanvas>(image_);
 }
 
@@ -29,7 +39,41 @@ QImage& ImageControl::picture() {
     return image_;
 }
 
+void ImageControl::followDeviceResolution(std::function<void()> redraw) {
+    followsDevice_ = true;
+    redraw_ = std::move(redraw);
+    adoptDeviceRatio();
+}
+
+void ImageControl::adoptDeviceRatio() {
+    if (!followsDevice_ || !canvas_ || image_.devicePixelRatio() == devicePixelRatioF()) {
+        return;
+    }
+    // The canvas draws into image_ itself, so it keeps its pen, brush and position.
+    image_ = whiteSurface();
+    if (redraw_) {
+        redraw_();
+    }
+    update();
+}
+
+bool ImageControl::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            adoptDeviceRatio();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
 void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+    // A ratio that changed without an event of its own shows here first.
+    adoptDeviceRatio();
     if (!canvas_) {
         return;
     }

@@ -2,13 +2,15 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QtCanvas;
 
 // An image control: it shows its picture unscaled at its top-left corner. The picture is a
 // drawing surface of exactly the control's own size, created white the first time it is
-// asked for.
+// asked for. A picture of logical pixels is repeated by the screen's device pixel ratio
+// without smoothing; a control that follows the screen's resolution instead draws at it.
 class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent);
@@ -23,12 +25,23 @@ public:
 
     bool hasPicture() const { return canvas_ != nullptr; }
 
+    // From now on the surface holds the control's size times the device pixel ratio, drawn
+    // at that resolution. When the ratio changes (the window moved to another screen) the
+    // surface is made anew, white, and `redraw` draws the picture on it again.
+    void followDeviceResolution(std::function<void()> redraw);
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void createSurface();
+    QImage whiteSurface() const;
+    // Makes the surface anew and redraws it if the ratio is not the surface's.
+    void adoptDeviceRatio();
 
     QImage image_;
     std::unique_ptr<QtCanvas> canvas_;
+    bool followsDevice_ = false;
+    std::function<void()> redraw_;
 };

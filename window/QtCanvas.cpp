@@ -1,11 +1,13 @@
 #include "window/QtCanvas.h"
 
 #include <QColor>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,33 +15,28 @@
 
 namespace {
 
-// "MS Sans Serif" 8 points at 96 dpi: 11-pixel characters on 13-pixel lines.
 constexpr int kFontPixelSize = 11;
-constexpr int kLineHeight = 13;
 
 // Characters drawn past the first one that starts beyond the right edge: glyphs may
 // overhang their advance, and shaping looks at neighbouring characters.
 constexpr std::size_t kMarginChars = 4;
 constexpr display::Color kTextColor = display::kBlack;
 
-// Advances of the 256 characters of an 8-bit text in the panel font. With kerning off a
+// Advances of the 256 characters of an 8-bit text in the panel font, in logical pixels;
+// a painter with a device pixel ratio lays texts out with them too. With kerning off a
 // text's advance is the sum of its characters' advances, but for a few ligatures and the
 // soft hyphen.
 struct TextMetrics {
     std::array<qreal, 256> advance{};
-    int ascent = 0;
 };
 
 const TextMetrics& textMetrics() {
     static const TextMetrics metrics = [] {
         TextMetrics m;
-        const QFont font = QtCanvas::panelFont();
-        const QFontMetricsF fm(font);
+        const QFontMetricsF fm(QtCanvas::panelFont());
         for (int c = 0; c < 256; ++c) {
             m.advance[c] = fm.horizontalAdvance(QChar(c));
         }
-        // The baseline sits on a whole row.
-        m.ascent = QFontMetrics(font).ascent();
         return m;
     }();
     return metrics;
@@ -54,6 +51,22 @@ int clampToInt(long long value) {
 __int128 floorDiv(__int128 a, __int128 b) {
     const __int128 q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+long long roundHalfUp(double value) {
+    return static_cast<long long>(std::floor(value + 0.5));
+}
+
+// Where logical edge c of a raster `logical` pixels long begins on its `device` pixels:
+// measured from the nearer end, so both halves round alike.
+long long deviceEdge(long long c, long long logical, long long device, double ratio) {
+    if (ratio == 1.0) {
+        return c;
+    }
+    if (2 * c <= logical) {
+        return roundHalfUp(static_cast<double>(c) * ratio);
+    }
+    return device - roundHalfUp(static_cast<double>(logical - c) * ratio);
 }
 
 }  // namespace
@@ -77,19 +90,42 @@ void QtCanvas::setPenColor(display::Color color) {
     penColor_ = color;
 }
 
+double QtCanvas::ratio() const {
+    const double r = image_.devicePixelRatio();
+    return r > 0 ? r : 1.0;
+}
+
+int QtCanvas::width() const {
+    return ratio() == 1.0 ? image_.width()
+                          : static_cast<int>(std::lround(image_.width() / ratio()));
+}
+
+int QtCanvas::height() const {
+    return ratio() == 1.0 ? image_.height()
+                          : static_cast<int>(std::lround(image_.height() / ratio()));
+}
+
+long long QtCanvas::deviceX(long long c) const {
+    return deviceEdge(c, width(), image_.width(), ratio());
+}
+
+long long QtCanvas::deviceY(long long c) const {
+    return deviceEdge(c, height(), image_.height(), ratio());
+}
+
 void QtCanvas::fill(long long left, long long top, long long right, long long bottom,
                     display::Color color) {
-    const long long x0 = std::max(left, 0LL);
-    const long long x1 = std::min(right, static_cast<long long>(image_.width()) - 1);
-    const long long y0 = std::max(top, 0LL);
-    const long long y1 = std::min(bottom, static_cast<long long>(image_.height()) - 1);
-    if (x0 > x1 || y0 > y1) {
+    const long long x0 = deviceX(std::max(left, 0LL));
+    const long long x1 = deviceX(std::min(right, static_cast<long long>(width()) - 1) + 1);
+    const long long y0 = deviceY(std::max(top, 0LL));
+    const long long y1 = deviceY(std::min(bottom, static_cast<long long>(height()) - 1) + 1);
+    if (x0 >= x1 || y0 >= y1) {
         return;
     }
     const QRgb rgb = toQRgb(color);
-    for (long long y = y0; y <= y1; ++y) {
+    for (long long y = y0; y < y1; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-        std::fill(line + x0, line + x1 + 1, rgb);
+        std::fill(line + x0, line + x1, rgb);
     }
 }
 
@@ -114,44 +150,40 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
     const TextMetrics& m = textMetrics();
-    const auto advanceOf = [&m](char c) { return m.advance[static_cast<unsigned char>(c)]; };
+    const long long rightEdge = width();
 
-    // Only the characters that can reach the raster are shaped and drawn: those starting
-    // left of the right edge, plus a few more, so a long sum costs what is visible. The
-    // width of the rest, which lies wholly past the right edge, is the sum of its
-    // characters' advances: it only places the end of the cell and the current position.
+    // Only the characters that can reach the raster are shaped, measured and drawn: those
+    // starting left of the right edge, plus a few more, so a long sum costs what is
+    // visible. The rest lies wholly past the right edge, where the cell's end shows
+    // nothing.
     std::size_t drawn = 0;
-    for (qreal pen = x; drawn < text.size() && pen < image_.width(); ++drawn) {
-        pen += advanceOf(text[drawn]);
+    for (qreal pen = x; drawn < text.size() && pen < rightEdge; ++drawn) {
+        pen += m.advance[static_cast<unsigned char>(text[drawn])];
     }
-    if (x < image_.width()) {
+    if (x < rightEdge) {
         drawn = std::min(text.size(), drawn + kMarginChars);
     }
     const QString visible = QString::fromLatin1(text.data(), static_cast<qsizetype>(drawn));
     const QFont font = panelFont();
-    qreal textWidth = QFontMetricsF(font).horizontalAdvance(visible);
+    long long cellWidth = std::llround(QFontMetricsF(font).horizontalAdvance(visible));
     if (drawn < text.size()) {
-        // Counting each character first keeps the loop over a long text free of
-        // floating-point dependencies.
-        std::array<std::size_t, 256> count{};
-        for (std::size_t i = drawn; i < text.size(); ++i) {
-            ++count[static_cast<unsigned char>(text[i])];
-        }
-        for (int c = 0; c < 256; ++c) {
-            textWidth += static_cast<qreal>(count[c]) * m.advance[c];
-        }
+        // The cell reaches past the right edge whatever the rest measures.
+        cellWidth = std::max(cellWidth, rightEdge - x + 1);
     }
-    const long long cellWidth = std::llround(textWidth);
 
     if (brushStyle_ == display::BrushStyle::Solid && cellWidth > 0) {
         fill(x, y, static_cast<long long>(x) + cellWidth - 1,
              static_cast<long long>(y) + kLineHeight - 1, brushColor_);
     }
-    if (!visible.isEmpty() && y < image_.height() && static_cast<long long>(y) + kLineHeight > 0) {
+    if (!visible.isEmpty() && y < height() && static_cast<long long>(y) + kLineHeight > 0) {
         QPainter painter(&image_);
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(toQRgb(kTextColor)));
-        painter.drawText(QPointF(x, y + m.ascent), visible);
+        // The pen starts on a whole device pixel, the baseline on a whole device row.
+        const double r = ratio();
+        drawPanelText(
+            painter,
+            QPointF(static_cast<double>(deviceX(x)) / r,
+                    static_cast<double>(deviceY(static_cast<long long>(y) + kBaseline)) / r),
+            visible);
     }
     position_ = QPoint(clampToInt(static_cast<long long>(x) + cellWidth), y);
 }
@@ -178,8 +210,8 @@ void QtCanvas::lineTo(int x, int y) {
     const long long minor0 = xMajor ? fromY : fromX;
     const long long majorDelta = xMajor ? dx : dy;
     const long long minorDelta = xMajor ? dy : dx;
-    const long long majorSize = xMajor ? image_.width() : image_.height();
-    const long long minorSize = xMajor ? image_.height() : image_.width();
+    const long long majorSize = xMajor ? width() : height();
+    const long long minorSize = xMajor ? height() : width();
     const long long dir = majorDelta > 0 ? 1 : -1;
 
     // Steps whose major coordinate lies on the raster.
@@ -193,6 +225,7 @@ void QtCanvas::lineTo(int x, int y) {
         last = std::min(last, major0);
     }
     const QRgb rgb = toQRgb(penColor_);
+    const bool oneToOne = ratio() == 1.0;
     for (long long i = first; i <= last; ++i) {
         const long long major = major0 + dir * i;
         const long long minor = minor0 + static_cast<long long>(floorDiv(
@@ -202,30 +235,30 @@ void QtCanvas::lineTo(int x, int y) {
         }
         const int px = static_cast<int>(xMajor ? major : minor);
         const int py = static_cast<int>(xMajor ? minor : major);
-        reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+        if (oneToOne) {
+            reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+        } else {
+            fill(px, py, px, py, penColor_);
+        }
     }
-}
-
-int QtCanvas::width() const {
-    return image_.width();
-}
-
-int QtCanvas::height() const {
-    return image_.height();
 }
 
 pictures::Color QtCanvas::pixel(int x, int y) const {
     if (!contains(x, y)) {
         return 0;
     }
-    return fromQRgb(image_.pixel(x, y));
+    return fromQRgb(image_.pixel(static_cast<int>(deviceX(x)), static_cast<int>(deviceY(y))));
 }
 
 void QtCanvas::setPixel(int x, int y, pictures::Color color) {
     if (!contains(x, y)) {
         return;
     }
-    image_.setPixel(x, y, toQRgb(color));
+    if (ratio() == 1.0) {
+        image_.setPixel(x, y, toQRgb(color));
+    } else {
+        fill(x, y, x, y, color);
+    }
 }
 
 QRgb QtCanvas::toQRgb(std::uint32_t color) {
@@ -239,22 +272,41 @@ std::uint32_t QtCanvas::fromQRgb(QRgb rgb) {
 }
 
 QFont QtCanvas::panelFont() {
-    // Where "MS Sans Serif" is missing, DejaVu Sans stands in: same pixel height, with
-    // Latin and Cyrillic.
-    static const bool substituted = [] {
-        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
-            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                      QStringLiteral("DejaVu Sans"));
-        }
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Of the packaged faces with Cyrillic, PT Sans at 11 pixels keeps every th and cth
+    // quotient text inside its bar and each digit inside its 7 pixels, at the same x-height
+    // and capitals as the window's labels.
+    QFont font;
+    font.setFamilies({QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(kFontPixelSize);
-    // Two-colour glyphs on whole-pixel advances, like a bitmap face: digits are 7 pixels
-    // wide, as the panel layout reckons them.
+    // Two-colour glyphs on whole-pixel advances, like a bitmap face.
     font.setKerning(false);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+void QtCanvas::drawPanelText(QPainter& painter, QPointF origin, const QString& text) {
+    painter.setPen(QColor::fromRgb(toQRgb(kTextColor)));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio == std::floor(ratio)) {
+        painter.setFont(panelFont());
+        painter.drawText(origin, text);
+        return;
+    }
+    // The antialiased face is hinted more lightly and would lay the text out wider: its
+    // glyphs go where the two-colour face puts them.
+    static const QRawFont smooth = [] {
+        QFont font = panelFont();
+        font.setStyleStrategy(QFont::PreferAntialias);
+        return QRawFont::fromFont(font);
+    }();
+    QTextLayout layout(text, panelFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const qreal ascent = layout.lineAt(0).ascent();
+    for (QGlyphRun run : layout.glyphRuns()) {
+        run.setRawFont(smooth);
+        painter.drawGlyphRun(origin - QPointF(0, ascent), run);
+    }
 }

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
 
 #include "display/Canvas.h"
 #include "pictures/PixelSurface.h"
@@ -10,11 +14,20 @@
 // The canvas of an image control, drawn straight into a QImage (Format_RGB32) with the
 // exact pixel rules of the formula panels, and with single-pixel access for the pictures.
 // The image must outlive the canvas.
+//
+// Coordinates are logical pixels. An image with a device pixel ratio r above 1 holds the
+// same picture at r times the resolution: each logical pixel is a block of device pixels
+// whose edges are the logical edges times r, rounded half up and measured from the nearer
+// edge of the raster, so the picture is mirror-symmetric and a ring comes out equally
+// thick on all four sides. Texts are rendered at their pixel size times r. At ratio 1
+// every logical pixel is one image pixel.
 class QtCanvas : public display::Canvas, public pictures::PixelSurface {
 public:
     explicit QtCanvas(QImage& image);
 
-    // display::Canvas
+    // display::Canvas. After a text whose cell runs past the right edge, the current
+    // position lies somewhere past the right edge on the cell's top row: only the part that
+    // can show is measured.
     void setBrushColor(display::Color color) override;
     void setBrushStyle(display::BrushStyle style) override;
     void setPenColor(display::Color color) override;
@@ -23,7 +36,8 @@ public:
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
 
-    // pictures::PixelSurface
+    // pictures::PixelSurface, in logical pixels: a pixel reads the top-left device pixel of
+    // its block and writes the whole block.
     int width() const override;
     int height() const override;
     pictures::Color pixel(int x, int y) const override;
@@ -33,14 +47,28 @@ public:
     static QRgb toQRgb(std::uint32_t color);
     static std::uint32_t fromQRgb(QRgb rgb);
 
-    // The face used for "MS Sans Serif", 8 points: 11-pixel sans-serif with Cyrillic.
+    // The panels' face: 11-pixel PT Sans, two-colour, fully hinted, without kerning.
     static QFont panelFont();
+    // Draws a text in the panel face with its baseline's left end at `origin`, laid out with
+    // the face's whole-pixel advances at any ratio. At whole ratios every stem is a whole
+    // number of device pixels and the glyphs stay two-colour; at fractional ones whole
+    // pixels would make some stems a pixel bolder than others, so the same glyphs are
+    // antialiased there.
+    static void drawPanelText(QPainter& painter, QPointF origin, const QString& text);
+    // Text cells are 13 rows high with the baseline 10 rows below their top.
+    static constexpr int kLineHeight = 13;
+    static constexpr int kBaseline = 10;
+
+    // The device pixel where the logical column or row `c` begins.
+    long long deviceX(long long c) const;
+    long long deviceY(long long c) const;
 
 private:
-    // Fills the pixels from (left, top) to (right, bottom), both included, clipped to the
-    // image.
+    // Fills the logical pixels from (left, top) to (right, bottom), both included, clipped
+    // to the image.
     void fill(long long left, long long top, long long right, long long bottom,
               display::Color color);
+    double ratio() const;
 
     QImage& image_;
     display::Color brushColor_ = display::kWhite;

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "commands/Limits.h"
+#include "display/FormulaPanel.h"
 #include "pictures/Banner.h"
 #include "pictures/HexRowPainter.h"
 #include "window/BannerPicture.h"
@@ -144,6 +145,8 @@ TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
     createControls();
     nameForScreenReaders();
     createCopyItems();
+    Image1->followDeviceResolution([this] { redrawUpperPanel(); });
+    Image2->followDeviceResolution([this] { redrawLowerPanel(); });
     loadBanner();
 
     Timer1 = new QTimer(this);
@@ -392,6 +395,19 @@ void TForm1::paintStartupPicture() {
 
 void TForm1::clearPanels() {
     controls_.clearPanels();
+}
+
+// A panel made anew at another device pixel ratio shows the formula it last drew again.
+void TForm1::redrawUpperPanel() {
+    display::FormulaPanel(Image1->canvas()).clear();
+    commands_.scrolled();
+}
+
+void TForm1::redrawLowerPanel() {
+    display::FormulaPanel(Image2->canvas()).clear();
+    if (const auto& lower = commands_.lowerFormula()) {
+        controls_.drawPower(lower->coefficient, lower->sum);
+    }
 }
 
 void TForm1::setStartUpBounds() {

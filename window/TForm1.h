@@ -125,6 +125,8 @@ private:
     void placeWindow();
     void placeWithKnownFrame();
     void loadBanner();
+    void redrawUpperPanel();
+    void redrawLowerPanel();
 
     FormControls controls_{*this};
     commands::FormCommands commands_{controls_};

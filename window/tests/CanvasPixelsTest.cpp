@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -321,13 +322,18 @@ TEST(CanvasPixels, ImagesOfAnotherFormatAreDrawnInTrueColours) {
 // Text: the opaque cell, where the text leaves the current position, and the glyphs,
 // which must be exactly those that Qt draws for the whole text.
 
-QImage qtDrawnText(int width, int height, int x, int y, const QString& text) {
-    QImage image = filled(width, height, kGreen);
+// At a device pixel ratio the text starts on the device pixel where its logical column
+// begins: x times the ratio, rounded half up (at 1.5 and 2 the same from either end of a
+// raster 457 wide).
+QImage qtDrawnText(int width, int height, int x, int y, const QString& text, qreal ratio = 1) {
+    QImage image = filled(std::lround(width * ratio), std::lround(height * ratio), kGreen);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    const QFont font = QtCanvas::panelFont();
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(x, y + QFontMetrics(font).ascent()), text);
+    QtCanvas::drawPanelText(painter,
+                            QPointF(std::floor(x * ratio + 0.5) / ratio,
+                                    std::floor((y + QtCanvas::kBaseline) * ratio + 0.5) / ratio),
+                            text);
+    painter.end();
     return image;
 }
 
@@ -347,11 +353,12 @@ TEST(CanvasText, SolidBrushFillsTheCellThenDrawsBlackText) {
     QtCanvas canvas(image);
     canvas.setBrushColor(kBlue);
     canvas.textOut(5, 3, "12");
+    const int cellWidth = QFontMetrics(QtCanvas::panelFont()).horizontalAdvance("12");
     int inkPixels = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const auto color = canvas.pixel(x, y);
-            const bool inCell = x >= 5 && x < 5 + 14 && y >= 3 && y < 3 + 13;
+            const bool inCell = x >= 5 && x < 5 + cellWidth && y >= 3 && y < 3 + 13;
             if (!inCell) {
                 ASSERT_EQ(color, kGreen) << x << "," << y;
             } else {
@@ -365,8 +372,8 @@ TEST(CanvasText, SolidBrushFillsTheCellThenDrawsBlackText) {
     // The current position is the end of the cell, on the cell's top row.
     canvas.setPenColor(kRed);
     canvas.lineTo(25, 3);
-    EXPECT_NE(canvas.pixel(18, 3), kRed);
-    for (int x = 19; x < 25; ++x) {
+    EXPECT_NE(canvas.pixel(5 + cellWidth - 1, 3), kRed);
+    for (int x = 5 + cellWidth; x < 25; ++x) {
         EXPECT_EQ(canvas.pixel(x, 3), kRed) << x;
     }
 }
@@ -389,14 +396,28 @@ TEST(CanvasText, ClearBrushDrawsOnlyTheGlyphs) {
     }
 }
 
-TEST(CanvasText, DigitsAreSevenPixelsWideAndLinesThirteenHigh) {
-    QImage image = filled(40, 20, kGreen);
-    QtCanvas canvas(image);
-    canvas.setBrushColor(kBlue);
-    canvas.textOut(0, 0, "1024");
-    EXPECT_EQ(canvas.pixel(27, 12), kBlue);
-    EXPECT_EQ(canvas.pixel(28, 0), kGreen);
-    EXPECT_EQ(canvas.pixel(0, 13), kGreen);
+// The panels give each digit of a coefficient 7 pixels: every digit's cell and ink stay
+// within them, and a line is 13 rows high whatever the digits.
+TEST(CanvasText, DigitsFitInSevenPixelsEachAndLinesAreThirteenHigh) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        SCOPED_TRACE(std::string(1, digit));
+        QImage image = filled(20, 20, kGreen);
+        QtCanvas canvas(image);
+        canvas.setBrushColor(kBlue);
+        canvas.textOut(0, 0, std::string(1, digit));
+        int inked = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const auto color = canvas.pixel(x, y);
+                inked += color == display::kBlack;
+                if (x >= 7 || y >= 13) {
+                    ASSERT_EQ(color, kGreen) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(inked, 4);
+        EXPECT_EQ(canvas.pixel(0, 12), kBlue);
+    }
 }
 
 TEST(CanvasText, EmptyTextDrawsNothingAndKeepsThePosition) {
@@ -438,12 +459,16 @@ class CanvasGlyphs : public ::testing::TestWithParam<GlyphCase> {};
 TEST_P(CanvasGlyphs, SameAsQtDrawingTheWholeText) {
     const GlyphCase& c = GetParam();
     const QString whole = QString::fromLatin1(c.text.data(), qsizetype(c.text.size()));
-    for (int shift = 0; shift < 8; ++shift) {
-        QImage image = filled(457, 65, kGreen);
-        QtCanvas canvas(image);
-        canvas.setBrushStyle(BrushStyle::Clear);
-        canvas.textOut(c.x + shift, c.y, c.text);
-        EXPECT_EQ(image, qtDrawnText(457, 65, c.x + shift, c.y, whole)) << "x + " << shift;
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (int shift = 0; shift < 8; ++shift) {
+            QImage image = filled(std::lround(457 * ratio), std::lround(65 * ratio), kGreen);
+            image.setDevicePixelRatio(ratio);
+            QtCanvas canvas(image);
+            canvas.setBrushStyle(BrushStyle::Clear);
+            canvas.textOut(c.x + shift, c.y, c.text);
+            EXPECT_EQ(image, qtDrawnText(457, 65, c.x + shift, c.y, whole, ratio))
+                << "ratio " << ratio << ", x + " << shift;
+        }
     }
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "display/FormulaPanel.h"
+#include "engine/Quotient.h"
 #include "window/QtCanvas.h"
 #include "window/tests/Images.h"
 
@@ -292,6 +296,228 @@ TEST(PanelText, FirstInkedColumnOfEveryText) {
         const int b = bearing(c.text);
         ASSERT_GE(b, 0);
         EXPECT_EQ(firstInkColumn(image, c.fromX, c.top, c.bottom), c.x + b);
+    }
+}
+
+// The panels on dense screens. The image holds the panel at the ratio; the layout's
+// numbers fix where each ring and bar must land in device pixels.
+
+QImage panelImage(qreal ratio) {
+    QImage image = filled(std::lround(W * ratio), std::lround(H * ratio), kDirty);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage drawnAt(qreal ratio, const std::function<void(FormulaPanel&)>& draw) {
+    QImage image = panelImage(ratio);
+    QtCanvas canvas(image);
+    FormulaPanel panel(canvas);
+    draw(panel);
+    return image;
+}
+
+display::Color colourAt(const QImage& image, int x, int y) {
+    return QtCanvas::fromQRgb(image.pixel(x, y));
+}
+
+const engine::Quotient kThOfTwo = engine::quotient(engine::QuotientKind::Th, 2);
+const engine::Quotient kCthOfTwo = engine::quotient(engine::QuotientKind::Cth, 2);
+
+TEST(PanelAtRatioTwo, RingsFieldAndBarsOnTheirDevicePixels) {
+    struct Case {
+        const char* what;
+        std::function<void(FormulaPanel&)> draw;
+        int barTo;  // last logical column of the bar on row 28
+    };
+    const Case cases[] = {
+        {"th", quotient(0, kThOfTwo.numerator, kThOfTwo.denominator, 2, engine::QuotientKind::Th),
+         73},
+        {"cth",
+         quotient(0, kCthOfTwo.numerator, kCthOfTwo.denominator, 2, engine::QuotientKind::Cth), 76},
+        {"power over 1024", power("1024", "(sh(x1+x2))"), 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage image = drawnAt(2, c.draw);
+        ASSERT_EQ(image.size(), QSize(2 * W, 2 * H));
+        const display::Color ringColour[] = {display::kWhite, display::kBlack, display::kWhite,
+                                             display::kWhite};
+        int wrongRing = 0;
+        int dirty = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int ring = ringOf(x / 2, y / 2);
+                const auto colour = colourAt(image, x, y);
+                wrongRing += ring < 4 && colour != ringColour[ring];
+                dirty += colour == kDirty;
+            }
+        }
+        EXPECT_EQ(wrongRing, 0);
+        EXPECT_EQ(dirty, 0) << "pixels the drawing left unpainted";
+        // The bar: device rows 56 and 57 from device column 8 to the end of its last column.
+        for (int x = 8; x < 2 * (c.barTo + 1); ++x) {
+            ASSERT_EQ(colourAt(image, x, 56), display::kBlack) << x;
+            ASSERT_EQ(colourAt(image, x, 57), display::kBlack) << x;
+        }
+        EXPECT_NE(colourAt(image, 2 * (c.barTo + 1), 56), display::kBlack);
+        EXPECT_NE(colourAt(image, 2 * (c.barTo + 1), 57), display::kBlack);
+    }
+}
+
+// A text rendered at 22 pixels has edges on odd device pixels; the 11-pixel text repeated
+// twice would not.
+TEST(PanelAtRatioTwo, TextIsRenderedAtTheDeviceResolutionNotRepeated) {
+    const QImage image = drawnAt(2, product(2, "4", S, S));
+    int mixedBlocks = 0;
+    int inkedBlocks = 0;
+    for (int y = 8; y + 1 < image.height() - 8; y += 2) {
+        for (int x = 8; x + 1 < image.width() - 8; x += 2) {
+            const QRgb a = image.pixel(x, y);
+            const bool same = a == image.pixel(x + 1, y) && a == image.pixel(x, y + 1) &&
+                              a == image.pixel(x + 1, y + 1);
+            mixedBlocks += !same;
+            inkedBlocks += !same || QtCanvas::fromQRgb(a) == display::kBlack;
+        }
+    }
+    EXPECT_GT(inkedBlocks, 500);
+    EXPECT_GT(mixedBlocks, inkedBlocks / 4);
+}
+
+// Every quotient text of two factors ends inside its bar, which runs from the margin to
+// column 73 (th) or 76 (cth): at ratio 1 and, in device pixels, at the dense ratios.
+TEST(PanelQuotient, EveryTextEndsInsideItsBar) {
+    struct Case {
+        const char* what;
+        engine::QuotientKind kind;
+        int barTo;
+    };
+    const Case cases[] = {{"th", engine::QuotientKind::Th, 73},
+                          {"cth", engine::QuotientKind::Cth, 76}};
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at ratio " + std::to_string(ratio));
+            const engine::Quotient q = engine::quotient(c.kind, 2);
+            const QImage image = drawnAt(ratio, quotient(0, q.numerator, q.denominator, 2, c.kind));
+            // The numerator's rows lie above the bar's row, the denominator's below it.
+            const auto inked = [&](int fromRow, int toRow) {
+                int first = -1;
+                int last = -1;
+                // From the white ring inside the black one.
+                for (int x = static_cast<int>(std::floor(2 * ratio + 0.5)); x < image.width() / 2;
+                     ++x) {
+                    for (int y = fromRow; y < toRow; ++y) {
+                        if (qGray(image.pixel(x, y)) < 128) {
+                            first = first < 0 ? x : first;
+                            last = x;
+                            break;
+                        }
+                    }
+                }
+                return std::pair{first, last};
+            };
+            const int barRow = static_cast<int>(std::floor(28 * ratio + 0.5));
+            const int barRowEnd = static_cast<int>(std::floor(29 * ratio + 0.5));
+            const int barStart = static_cast<int>(std::floor(4 * ratio + 0.5));
+            const int barEnd = static_cast<int>(std::floor((c.barTo + 1) * ratio + 0.5)) - 1;
+            const auto numerator = inked(static_cast<int>(std::floor(15 * ratio + 0.5)), barRow);
+            const auto denominator =
+                inked(barRowEnd, static_cast<int>(std::floor(41 * ratio + 0.5)));
+            EXPECT_GE(numerator.first, barStart);
+            EXPECT_GE(denominator.first, barStart);
+            EXPECT_GT(numerator.second, barEnd - 20 * ratio);
+            EXPECT_LE(numerator.second, barEnd);
+            EXPECT_LE(denominator.second, barEnd);
+            for (int x = barStart; x <= barEnd; ++x) {
+                ASSERT_EQ(colourAt(image, x, barRow), display::kBlack) << x;
+            }
+        }
+    }
+}
+
+// At fractional ratios a logical pixel covers one or two device pixels. Whatever each
+// covers, a ring is equally thick on its four sides, the margins around it stay white
+// however the texts run under them, and every bar on the bar row is equally thick.
+TEST(PanelAtFractionalRatios, RingsAndBarsEquallyThick) {
+    const std::vector<std::pair<const char*, std::function<void(FormulaPanel&)>>> drawings = {
+        {"th shifted under the left margin",
+         quotient(37, kThOfTwo.numerator, kThOfTwo.denominator, 2, engine::QuotientKind::Th)},
+        {"cth",
+         quotient(0, kCthOfTwo.numerator, kCthOfTwo.denominator, 2, engine::QuotientKind::Cth)},
+        {"product running off the right edge", product(2, "4", S, S)},
+        {"power over 2", power("2", S)},
+        {"power over 1024", power("1024", "(sh(x1+x2))")},
+    };
+    for (const qreal ratio : {1.25, 1.5, 1.75}) {
+        std::vector<int> barThickness;
+        std::string ringPattern;
+        for (const auto& [what, draw] : drawings) {
+            SCOPED_TRACE(std::string(what) + " at ratio " + std::to_string(ratio));
+            const QImage image = drawnAt(ratio, draw);
+            const int w = image.width();
+            const int h = image.height();
+            // The margin is the layout's 4 columns and rows, 4 x ratio device pixels.
+            const int margin = static_cast<int>(4 * ratio);
+            ASSERT_EQ(margin, 4 * ratio);
+            // Reading inward from each edge: white, black, white, then the field.
+            const auto band = [&](int x, int y, int dx, int dy) {
+                std::string s;
+                for (int i = 0; i < margin; ++i) {
+                    const auto colour = colourAt(image, x + i * dx, y + i * dy);
+                    s += colour == display::kBlack ? 'K' : colour == display::kWhite ? 'W' : '?';
+                }
+                return s;
+            };
+            std::set<std::string> bands;
+            for (int y = margin; y < h - margin; ++y) {
+                bands.insert(band(0, y, 1, 0));
+                bands.insert(band(w - 1, y, -1, 0));
+            }
+            for (int x = margin; x < w - margin; ++x) {
+                bands.insert(band(x, 0, 0, 1));
+                bands.insert(band(x, h - 1, 0, -1));
+            }
+            ASSERT_EQ(bands.size(), 1u) << *bands.begin() << " and " << *bands.rbegin();
+            const std::string pattern = *bands.begin();
+            const auto k0 = pattern.find('K');
+            const auto k1 = pattern.rfind('K');
+            ASSERT_NE(k0, std::string::npos);
+            EXPECT_GT(k0, 0u);
+            EXPECT_EQ(pattern.substr(k0, k1 - k0 + 1), std::string(k1 - k0 + 1, 'K'));
+            EXPECT_LT(k1 + 1, pattern.size());
+            if (ringPattern.empty()) {
+                ringPattern = pattern;
+            }
+            EXPECT_EQ(pattern, ringPattern);
+
+            // The bar's thickness, in a column of its last logical pixel but one, where no
+            // text reaches below or above it.
+            if (std::string(what).rfind("product", 0) == 0) {
+                continue;
+            }
+            const int barTo = std::string(what) == "power over 2"      ? 10
+                              : std::string(what) == "power over 1024" ? 31
+                              : std::string(what) == "cth"             ? 76
+                                                                       : 36;
+            const int column = static_cast<int>(std::floor((barTo - 0.5) * ratio));
+            const int middle = static_cast<int>(28.5 * ratio);
+            ASSERT_EQ(colourAt(image, column, middle), display::kBlack);
+            int top = middle;
+            int bottom = middle;
+            while (colourAt(image, column, top - 1) == display::kBlack) {
+                --top;
+            }
+            while (colourAt(image, column, bottom + 1) == display::kBlack) {
+                ++bottom;
+            }
+            barThickness.push_back(bottom - top + 1);
+        }
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        ASSERT_FALSE(barThickness.empty());
+        for (const int t : barThickness) {
+            EXPECT_EQ(t, barThickness.front());
+            EXPECT_GE(t, 1);
+            EXPECT_LE(t, 2);
+        }
     }
 }
 

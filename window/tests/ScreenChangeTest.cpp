@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+
+#include "display/FormulaPanel.h"
+#include "window/ImageControl.h"
+#include "window/QtCanvas.h"
+#include "window/TaggedButton.h"
+#include "window/UnitStepScrollBar.h"
+#include "window/tests/WindowFixture.h"
+
+namespace {
+
+// Three offscreen screens side by side at device pixel ratios 1, 2 and 1.5, set before
+// the application starts.
+const bool kScreens = [] {
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("vestrel-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(R"({"screens": [
+ {"name": "one", "x": 0, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96, "dpr": 1},
+ {"name": "two", "x": 1000, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96, "dpr": 2},
+ {"name": "three", "x": 2000, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96,
+  "dpr": 1.5}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    return true;
+}();
+
+class ScreenChangeTest : public WindowTest {
+protected:
+    // Moves the window onto the screen of that ratio.
+    void moveToScreen(qreal ratio) {
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens()) {
+            screen = s->devicePixelRatio() == ratio ? s : screen;
+        }
+        ASSERT_NE(screen, nullptr) << ratio;
+        form->windowHandle()->setScreen(screen);
+        form->move(screen->geometry().topLeft() + QPoint(192, 117));
+        QTest::qWait(20);
+        ASSERT_EQ(form->devicePixelRatioF(), screen->devicePixelRatio());
+    }
+
+    // The control as the window shows it, in device pixels.
+    static QImage shown(ImageControl* control) {
+        return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A panel drawn afresh at the ratio the way the window draws: cleared, then drawn.
+    static QImage freshPanel(qreal ratio, const std::function<void(display::FormulaPanel&)>& draw) {
+        QImage image(std::lround(display::FormulaPanel::kWidth * ratio),
+                     std::lround(display::FormulaPanel::kHeight * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        display::FormulaPanel panel(canvas);
+        panel.clear();
+        draw(panel);
+        return image;
+    }
+};
+
+TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 3);
+    ASSERT_EQ(form->devicePixelRatioF(), 1.0);
+    type(form->Edit1, QStringLiteral("3"));
+    click(form->Button1);
+    type(form->Edit4, QStringLiteral("4"));
+    click(form->Button5);
+    dragTo(5);
+    const QImage upperAtOne = upper();
+    const QImage lowerAtOne = lower();
+    ASSERT_EQ(upperAtOne.size(), QSize(457, 65));
+    const auto& product = form->commands().upperFormula();
+    const auto& power = form->commands().lowerFormula();
+    ASSERT_TRUE(product && power);
+
+    for (const qreal ratio : {2.0, 1.5}) {
+        moveToScreen(ratio);
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        EXPECT_EQ(upper().devicePixelRatio(), ratio);
+        EXPECT_EQ(upper().size(), QSize(std::lround(457 * ratio), std::lround(65 * ratio)));
+        EXPECT_EQ(upper(), freshPanel(ratio, [&](display::FormulaPanel& p) {
+                      p.drawProduct(5, product->coefficient, product->sum);
+                  }));
+        EXPECT_EQ(lower(), freshPanel(ratio, [&](display::FormulaPanel& p) {
+                      p.drawPower(power->coefficient, power->sum);
+                  }));
+        // Shown pixel for pixel, nothing resampled.
+        QImage device = upper();
+        device.setDevicePixelRatio(1);
+        EXPECT_EQ(shown(form->Image1).copy(QRect(QPoint(), device.size())), device);
+    }
+
+    moveToScreen(1);
+    EXPECT_EQ(upper(), upperAtOne);
+    EXPECT_EQ(lower(), lowerAtOne);
+}
+
+TEST_F(ScreenChangeTest, QuotientScrolledAndBlankPanelFollowTheRatio) {
+    click(form->Button3);
+    dragTo(30);
+    ASSERT_FALSE(drawings.empty());
+    const PanelDrawing last = drawings.back();
+    ASSERT_EQ(last.routine, PanelDrawing::Routine::Quotient);
+    ASSERT_GT(last.offset, 0);
+    const QImage upperAtOne = upper();
+    const QImage blankAtOne = lower();
+
+    moveToScreen(2);
+    EXPECT_EQ(upper(), freshPanel(2, [&](display::FormulaPanel& p) {
+                  p.drawQuotient(last.offset, last.text, last.denominator, last.factors, last.kind);
+              }));
+    EXPECT_EQ(lower(), freshPanel(2, [](display::FormulaPanel&) {}));
+
+    moveToScreen(1);
+    EXPECT_EQ(upper(), upperAtOne);
+    EXPECT_EQ(lower(), blankAtOne);
+}
+
+}  // namespace
