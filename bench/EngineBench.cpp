@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "bench/PerByte.h"
 #include "engine/Expansion.h"
+#include "engine/LiteralExpansion.h"
+#include "engine/LiteralNames.h"
 #include "engine/LiteralReduction.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
@@ -11,46 +14,99 @@ namespace {
 
 using engine::Kind;
 
-void BM_Expansion(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+// The expansion of n factors, per byte it writes.
+void BM_ExpandProduct(benchmark::State& state, Kind kind, int n) {
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::expandProduct(Kind::Sin, n));
+        std::string text = engine::expandProduct(kind, n);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
     }
+    reportPerByte(state, bytes);
 }
-BENCHMARK(BM_Expansion)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, ch11, Kind::Cos, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
 
-// The power command's whole chain for the twelfth power, expansion included.
-void BM_PowerChain12(benchmark::State& state) {
-    const Kind kind = state.range(0) ? Kind::Cos : Kind::Sin;
+// The rewriting the direct writer stands in for, for scale.
+void BM_ExpandProductLiteral(benchmark::State& state, Kind kind, int n) {
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::reducePower(engine::expandProduct(kind, 12)));
+        std::string text = engine::literal::expandProduct(kind, n);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
     }
+    reportPerByte(state, bytes);
 }
-BENCHMARK(BM_PowerChain12)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExpandProductLiteral, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProductLiteral, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
 
-// The same chain through the literal passes, for scale.
-void BM_PowerChain12Literal(benchmark::State& state) {
+// Display names of the real 11-factor product, per byte read.
+template <std::string (*names)(std::string_view)>
+void namesOfProduct(benchmark::State& state, Kind kind, int n) {
+    const std::string expanded = engine::expandProduct(kind, n);
     for (auto _ : state) {
-        std::string text = engine::expandProduct(Kind::Sin, 12);
-        text = engine::collapseArguments(text);
-        text.insert(text.begin(), '+');
-        text = engine::literal::makeMultipliersPositive(text).text;
-        text = engine::literal::collectLikeTerms(text).text;
-        text = engine::finishPowerText(text);
-        benchmark::DoNotOptimize(text);
+        std::string text = names(expanded);
+        benchmark::DoNotOptimize(text.data());
     }
+    reportPerByte(state, expanded.size());
 }
-BENCHMARK(BM_PowerChain12Literal)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_ToDisplayNames(benchmark::State& state, Kind kind, int n) {
+    namesOfProduct<engine::toDisplayNames>(state, kind, n);
+}
+void BM_ToDisplayNamesLiteral(benchmark::State& state, Kind kind, int n) {
+    namesOfProduct<engine::literal::toDisplayNames>(state, kind, n);
+}
+BENCHMARK_CAPTURE(BM_ToDisplayNames, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToDisplayNames, ch11, Kind::Cos, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToDisplayNamesLiteral, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
 
-void BM_ToDisplayNamesProduct11(benchmark::State& state) {
-    const std::string expanded = engine::expandProduct(Kind::Sin, 11);
+// The power reduction of the real 12-factor expansion, per expanded byte: what the power
+// commands do after the expansion.
+template <std::string (*reduce)(std::string_view)>
+void reductionOfExpansion(benchmark::State& state, Kind kind, int n) {
+    const std::string expanded = engine::expandProduct(kind, n);
     for (auto _ : state) {
-        std::string text = expanded;
-        text = engine::toDisplayNames(text);
-        benchmark::DoNotOptimize(text);
+        std::string text = reduce(expanded);
+        benchmark::DoNotOptimize(text.data());
     }
+    reportPerByte(state, expanded.size());
 }
-BENCHMARK(BM_ToDisplayNamesProduct11)->Unit(benchmark::kMicrosecond);
+void BM_ReducePower(benchmark::State& state, Kind kind, int n) {
+    reductionOfExpansion<engine::reducePower>(state, kind, n);
+}
+void BM_ReducePowerLiteral(benchmark::State& state, Kind kind, int n) {
+    reductionOfExpansion<engine::literal::reducePower>(state, kind, n);
+}
+// The same chain step by step, each step a one-sweep form over the whole text.
+std::string reducePowerStepByStep(std::string_view expanded) {
+    return engine::finishPowerText(engine::collectLikeTerms(
+        engine::makeMultipliersPositive("+" + engine::collapseArguments(expanded))));
+}
+void BM_ReducePowerStepByStep(benchmark::State& state, Kind kind, int n) {
+    reductionOfExpansion<reducePowerStepByStep>(state, kind, n);
+}
+BENCHMARK_CAPTURE(BM_ReducePower, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReducePower, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReducePowerStepByStep, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReducePowerLiteral, sh12, Kind::Sin, 12)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The power command's whole chain, expansion included, per expanded byte.
+void BM_PowerChain(benchmark::State& state, Kind kind, int n) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string expanded = engine::expandProduct(kind, n);
+        bytes = expanded.size();
+        std::string text = engine::reducePower(expanded);
+        benchmark::DoNotOptimize(text.data());
+    }
+    reportPerByte(state, bytes);
+}
+BENCHMARK_CAPTURE(BM_PowerChain, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PowerChain, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

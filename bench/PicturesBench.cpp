@@ -12,26 +12,26 @@
 namespace {
 
 // Image3's surface is 105 x 97, Image5's 51 x 75; each run starts from a white surface.
-void startupPaintingInMemory(benchmark::State& state) {
+void BM_StartUpPaintingInMemory(benchmark::State& state) {
     for (auto _ : state) {
         pictures::MemorySurface surface(105, 97);
         pictures::paintStartupPicture(surface);
         benchmark::DoNotOptimize(surface.pixel(52, 45));
     }
 }
-BENCHMARK(startupPaintingInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpPaintingInMemory)->Unit(benchmark::kMicrosecond);
 
-void portraitPaintingInMemory(benchmark::State& state) {
+void BM_PortraitPaintingInMemory(benchmark::State& state) {
     for (auto _ : state) {
         pictures::MemorySurface surface(51, 75);
         pictures::paintPortrait(surface);
         benchmark::DoNotOptimize(surface.pixel(25, 37));
     }
 }
-BENCHMARK(portraitPaintingInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PortraitPaintingInMemory)->Unit(benchmark::kMicrosecond);
 
 #ifdef VESTREL_BENCH_QT
-void startupPaintingIntoQImage(benchmark::State& state) {
+void BM_StartUpPaintingIntoQImage(benchmark::State& state) {
     for (auto _ : state) {
         QImage image(105, 97, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -40,9 +40,9 @@ void startupPaintingIntoQImage(benchmark::State& state) {
         benchmark::DoNotOptimize(image.pixel(52, 45));
     }
 }
-BENCHMARK(startupPaintingIntoQImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpPaintingIntoQImage)->Unit(benchmark::kMicrosecond);
 
-void portraitPaintingIntoQImage(benchmark::State& state) {
+void BM_PortraitPaintingIntoQImage(benchmark::State& state) {
     for (auto _ : state) {
         QImage image(51, 75, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -51,7 +51,7 @@ void portraitPaintingIntoQImage(benchmark::State& state) {
         benchmark::DoNotOptimize(image.pixel(25, 37));
     }
 }
-BENCHMARK(portraitPaintingIntoQImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PortraitPaintingIntoQImage)->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

@@ -32,8 +32,10 @@ void BM_StartUpPictureIntoImage3(benchmark::State& state) {
 BENCHMARK(BM_StartUpPictureIntoImage3)->Unit(benchmark::kMicrosecond);
 
 // From the start of the start-up, as main runs it, to the window on the screen; the window
-// is closed outside the measured time.
-void BM_StartUpToWindowShown(benchmark::State& state) {
+// is closed outside the measured time. Every round after the first finds fonts, glyphs and
+// style warm in this process, so this is the window's own work, not what a user waits for
+// at a first start: that is bench/cold-start.sh, a fresh process per start.
+void BM_WarmStartUpToWindowShown(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -44,15 +46,16 @@ void BM_StartUpToWindowShown(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_StartUpToWindowShown)
+BENCHMARK(BM_WarmStartUpToWindowShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// The same for an empty top-level window of the same size: what any Qt window costs.
-void BM_EmptyWindowShown(benchmark::State& state) {
+// The same for an empty top-level window of the same size: what any Qt window costs once
+// the process is warm.
+void BM_WarmEmptyWindowShown(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -64,7 +67,7 @@ void BM_EmptyWindowShown(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_EmptyWindowShown)
+BENCHMARK(BM_WarmEmptyWindowShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)

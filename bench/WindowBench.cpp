@@ -1,66 +1,127 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
-#include <cstdlib>
+#include <QWindow>
 #include <memory>
 
+#include "window/ImageControl.h"
 #include "window/StartUp.h"
 #include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 
 namespace {
 
-std::unique_ptr<TForm1> windowWith(const char* factors, const char* exponent) {
-    auto form = createForm1();
-    form->Edit1->setText(QString::fromLatin1(factors));
-    form->Edit4->setText(QString::fromLatin1(exponent));
-    return form;
-}
+// Counts the paint events a control receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints() const { return paints_; }
 
-// From the click on sh to the drawn panel: expansion, display names, scroll bar, drawing.
-void BM_ProductClick11(benchmark::State& state) {
-    const auto form = windowWith("11", "1");
-    for (auto _ : state) {
-        form->Button1->click();
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_;
+        }
+        return false;
     }
-    benchmark::DoNotOptimize(form->Image1);
-}
-BENCHMARK(BM_ProductClick11)->Unit(benchmark::kMillisecond);
 
-// Redrawing the product of 11 factors at a new position of the dragged thumb.
-void BM_ProductRedrawAtNewPosition(benchmark::State& state) {
-    const auto form = windowWith("11", "1");
-    form->Button1->click();
-    int position = 0;
+private:
+    int paints_ = 0;
+};
+
+// The real window as main starts it, on the screen, with the fields typed.
+struct ShownWindow {
+    std::unique_ptr<TForm1> form = createForm1();
+    PaintCounter upper{form->Image1};
+    PaintCounter lower{form->Image2};
+
+    ShownWindow(const char* factors, const char* exponent) {
+        form->Edit1->setText(QString::fromLatin1(factors));
+        form->Edit4->setText(QString::fromLatin1(exponent));
+        form->show();
+        while (!form->windowHandle() || !form->windowHandle()->isExposed()) {
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Runs the event loop until the panel has painted again: the picture is on the
+    // window's surface.
+    static void waitForPaint(const PaintCounter& panel, int before) {
+        while (panel.paints() == before) {
+            QCoreApplication::processEvents();
+        }
+    }
+    void clickAndWait(TaggedButton* button, const PaintCounter& panel) {
+        const int before = panel.paints();
+        button->click();
+        waitForPaint(panel, before);
+    }
+};
+
+// From the click on sh or ch to the drawn upper panel: expansion of 11 factors, display
+// names, scroll bar, drawing and painting.
+void BM_ProductClick(benchmark::State& state, bool cosine) {
+    ShownWindow window("11", "1");
+    TaggedButton* button = cosine ? window.form->Button2 : window.form->Button1;
     for (auto _ : state) {
-        position = (position + 997) % 39937;
-        form->ScrollBar1->setSliderPosition(position);
+        window.clickAndWait(button, window.upper);
     }
 }
-BENCHMARK(BM_ProductRedrawAtNewPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProductClick, sh11, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProductClick, ch11, true)->Unit(benchmark::kMicrosecond);
 
-// One arrow step on the product of 11 factors, alternately right and left, near the start
-// where the coefficient fraction comes and goes.
+// From the click on a power button to the drawn lower panel: expansion of 12 factors,
+// reduction, drawing and painting.
+void BM_PowerClick(benchmark::State& state, bool cosine) {
+    ShownWindow window("1", "12");
+    TaggedButton* button = cosine ? window.form->Button6 : window.form->Button5;
+    for (auto _ : state) {
+        window.clickAndWait(button, window.lower);
+    }
+}
+BENCHMARK_CAPTURE(BM_PowerClick, sh12, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PowerClick, ch12, true)->Unit(benchmark::kMicrosecond);
+
+// The product of 11 sh redrawn at one position of the thumb, moved there and back from
+// the next position, so that every iteration redraws: the time should depend on what is
+// visible, not on how much text lies before it.
+void BM_ProductRedrawAt(benchmark::State& state) {
+    ShownWindow window("11", "1");
+    window.clickAndWait(window.form->Button1, window.upper);
+    UnitStepScrollBar* bar = window.form->ScrollBar1;
+    const int position = static_cast<int>(state.range(0));
+    bool there = false;
+    for (auto _ : state) {
+        const int before = window.upper.paints();
+        bar->setSliderPosition(there ? position + 1 : position);
+        there = !there;
+        ShownWindow::waitForPaint(window.upper, before);
+    }
+    state.counters["chars"] = bar->maximum();
+}
+BENCHMARK(BM_ProductRedrawAt)->Arg(2)->Arg(20000)->Arg(39930)->Unit(benchmark::kMicrosecond);
+
+// One arrow step on the product of 11 sh between positions 1 and 2, alternately right and
+// left: at 1 the coefficient fraction is drawn, at 2 it is gone.
 void BM_ProductScrollStep(benchmark::State& state) {
-    const auto form = windowWith("11", "1");
-    form->Button1->click();
+    ShownWindow window("11", "1");
+    window.clickAndWait(window.form->Button1, window.upper);
+    UnitStepScrollBar* bar = window.form->ScrollBar1;
+    bar->setValue(1);
     bool right = true;
     for (auto _ : state) {
-        form->ScrollBar1->triggerAction(right ? QAbstractSlider::SliderSingleStepAdd
-                                              : QAbstractSlider::SliderSingleStepSub);
+        const int before = window.upper.paints();
+        bar->triggerAction(right ? QAbstractSlider::SliderSingleStepAdd
+                                 : QAbstractSlider::SliderSingleStepSub);
         right = !right;
+        ShownWindow::waitForPaint(window.upper, before);
+    }
+    if (bar->value() != 1 && bar->value() != 2) {
+        state.SkipWithError("the steps left positions 1 and 2");
     }
 }
 BENCHMARK(BM_ProductScrollStep)->Unit(benchmark::kMicrosecond);
-
-// The 12th power of sh or ch: expansion of 12 factors, reduction, drawing.
-void BM_PowerClick12(benchmark::State& state) {
-    const auto form = windowWith("1", "12");
-    TaggedButton* button = state.range(0) == 0 ? form->Button5 : form->Button6;
-    for (auto _ : state) {
-        button->click();
-    }
-}
-BENCHMARK(BM_PowerClick12)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/LiteralReduction.h"
 
+#include "engine/PowerReduction.h"
 #include "engine/SignedDecimal.h"
 #include "engine/Text.h"
 
@@ -117,6 +118,13 @@ PassResult collectLikeTerms(std::string_view text) {
         ++result.passes;  // each pass shortens the text by at least four characters
     }
     return result;
+}
+
+std::string reducePower(std::string_view expanded) {
+    std::string text = "+" + collapseArguments(expanded);
+    text = makeMultipliersPositive(text).text;
+    text = collectLikeTerms(text).text;
+    return finishPowerText(text);
 }
 
 }  // namespace engine::literal

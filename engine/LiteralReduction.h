@@ -16,4 +16,9 @@ struct PassResult {
 PassResult makeMultipliersPositive(std::string_view text);
 PassResult collectLikeTerms(std::string_view text);
 
+// The chain of the power commands with the literal passes: collapseArguments, a "+" in
+// front, makeMultipliersPositive, collectLikeTerms and finishPowerText, each over the whole
+// text. The reference that engine::reducePower is checked against.
+std::string reducePower(std::string_view expanded);
+
 }  // namespace engine::literal

@@ -1,5 +1,7 @@
 #include "engine/PowerReduction.h"
 
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/LiteralReduction.h"
@@ -155,7 +157,94 @@ std::string finishPowerText(std::string_view text) {
     return finished;
 }
 
+namespace {
+
+// The terms of one multiplier as collectLikeTerms leaves them.
+struct MultiplierGroup {
+    long long multiplier = 0;
+    char name = 's';
+    bool firstMinus = false;  // the sign of the first term, after makeMultipliersPositive
+    long long value = 0;      // the signed count of the terms
+    long long terms = 0;
+};
+
+// The first three steps of the chain in one sweep over a sum of terms name "(" arguments ")"
+// joined by signs, where the name is sin or cos and the arguments hold no ")": the shape
+// of every expansion. Its collapsed text, with the "+" in front, is made only of terms with
+// a sign, no coefficient and a multiplier, which the one-sweep forms of the next two steps
+// take; each term is read once, its multiplier counted and folded straight into its group.
+// Any other text gives nothing.
+std::optional<std::string> collectExpandedTerms(std::string_view text) {
+    std::vector<MultiplierGroup> groups;
+    std::vector<int> groupOf;  // by multiplier, 1 + index into groups; 0 for none yet
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool minus = false;  // the "+" put in front of the first term
+    for (;;) {
+        if (end - p < 5 || (std::memcmp(p, "sin(", 4) != 0 && std::memcmp(p, "cos(", 4) != 0)) {
+            return std::nullopt;
+        }
+        const char name = *p;
+        const char* const arguments = p + 4;
+        const auto* close = static_cast<const char*>(
+            std::memchr(arguments, ')', static_cast<std::size_t>(end - arguments)));
+        if (close == nullptr) {
+            return std::nullopt;
+        }
+        // The first variable carries no sign, so the count starts at 1.
+        long long count = 1;
+        for (const char* a = arguments; a < close; ++a) {
+            count += (*a == '+') - (*a == '-');
+        }
+        // sh(-mx) = -sh(mx), ch(-mx) = ch(mx).
+        if (count < 0) {
+            count = -count;
+            minus = name == 's' ? !minus : minus;
+        }
+        const std::size_t key = static_cast<std::size_t>(count);
+        if (key >= groupOf.size()) {
+            groupOf.resize(key + 1, 0);
+        }
+        if (groupOf[key] == 0) {
+            groups.push_back({count, name, minus, 0, 0});
+            groupOf[key] = static_cast<int>(groups.size());
+        }
+        MultiplierGroup& group = groups[static_cast<std::size_t>(groupOf[key] - 1)];
+        group.value += minus ? -1 : 1;
+        ++group.terms;
+
+        p = close + 1;
+        if (p == end) {
+            break;
+        }
+        if (*p != '+' && *p != '-') {
+            return std::nullopt;
+        }
+        minus = *p == '-';
+        ++p;
+    }
+
+    std::string out;
+    for (const MultiplierGroup& group : groups) {
+        if (group.terms == 1) {
+            out += group.firstMinus ? '-' : '+';
+        } else {
+            out += group.value < 0 ? '-' : '+';
+            out += std::to_string(group.value < 0 ? -group.value : group.value);
+        }
+        out += group.name == 's' ? "sin(" : "cos(";
+        out += std::to_string(group.multiplier);
+        out += "x)";
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string reducePower(std::string_view expanded) {
+    if (const auto collected = collectExpandedTerms(expanded)) {
+        return finishPowerText(*collected);
+    }
     return finishPowerText(
         collectLikeTerms(makeMultipliersPositive("+" + collapseArguments(expanded))));
 }

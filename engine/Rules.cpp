@@ -1,29 +1,57 @@
 #include "engine/Rules.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/Text.h"
 
 namespace engine {
 
+namespace {
+
+// The first c in [from, end), or end.
+const char* nextOf(const char* from, const char* end, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+}  // namespace
+
+// An "i" or "o" becomes "h", the character after it is dropped and the one after that is
+// copied without being looked at; the runs in between are copied whole. The next "i" and
+// the next "o" are each searched for only once the position has passed them. The text
+// never grows, so the result is written into place and cut to length.
 std::string toDisplayNames(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    const long long length = static_cast<long long>(text.size());
-    long long i = 1;
-    while (i <= length) {
-        const int c = charAt(text, i);
-        if (c == 'i' || c == 'o') {
-            out.push_back('h');
-            i += 2;
-        }
-        // The character at the advanced position is copied unexamined; past the end there
-        // is none to copy.
-        if (i <= length) {
-            out.push_back(text[static_cast<std::size_t>(i - 1)]);
-        }
-        ++i;
+    if (text.empty()) {
+        return {};  // an empty view may hold no address to search from
     }
+    std::string out(text.size(), '\0');
+    char* w = out.data();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const char* nextI = nextOf(p, end, 'i');
+    const char* nextO = nextOf(p, end, 'o');
+    for (;;) {
+        const char* const q = nextI < nextO ? nextI : nextO;
+        std::memcpy(w, p, static_cast<std::size_t>(q - p));
+        w += q - p;
+        if (end - q <= 2) {
+            if (q < end) {
+                *w++ = 'h';
+            }
+            break;
+        }
+        *w++ = 'h';
+        *w++ = q[2];
+        p = q + 3;
+        if (nextI < p) {
+            nextI = nextOf(p, end, 'i');
+        }
+        if (nextO < p) {
+            nextO = nextOf(p, end, 'o');
+        }
+    }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
 

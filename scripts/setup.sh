@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # (python3, cjpeg) when the web address is not the committed one; CPack's Debian generator
 # (file, dpkg-shlibdeps from dpkg-dev) and the package check (desktop-file-validate,
 # appstreamcli, lintian).
-packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
+packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-paratype
           libgtest-dev libgmock-dev libbenchmark-dev
           python3 libjpeg-turbo-progs

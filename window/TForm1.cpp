@@ -35,6 +35,7 @@
 #include "display/FormulaPanel.h"
 #include "pictures/Banner.h"
 #include "pictures/HexRowPainter.h"
+#include "pictures/MemorySurface.h"
 #include "window/BannerPicture.h"
 #include "window/Form1Layout.h"
 #include "window/ImageControl.h"
@@ -389,8 +390,29 @@ void TForm1::loadBanner() {
     }
 }
 
+// Painted on a surface in memory that starts as a copy of Image3, then copied back in one
+// sweep: a QImage's own checked access per pixel costs twice the painting itself.
 void TForm1::paintStartupPicture() {
-    pictures::paintStartupPicture(Image3->canvas());
+    const QImage& picture = Image3->picture();
+    pictures::MemorySurface surface(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            surface.setPixel(x, y, QtCanvas::fromQRgb(line[x]));
+        }
+    }
+    pictures::paintStartupPicture(surface);
+    showStartupPicture(surface);
+}
+
+void TForm1::showStartupPicture(const pictures::PixelSurface& painted) {
+    QImage& picture = Image3->picture();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            line[x] = QtCanvas::toQRgb(painted.pixel(x, y));
+        }
+    }
 }
 
 void TForm1::clearPanels() {

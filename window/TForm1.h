@@ -11,6 +11,7 @@
 #include "commands/FormCommands.h"
 #include "commands/FormulaFormat.h"
 #include "pictures/Clock.h"
+#include "pictures/PixelSurface.h"
 #include "window/FormControls.h"
 #include "window/PanelDrawing.h"
 
@@ -67,8 +68,11 @@ public:
 
     // Start-up, in this order, before the window is shown.
     void paintStartupPicture();  // the start-up picture into Image3
-    void clearPanels();          // white field and black frame on Image1, then Image2
-    void setStartUpBounds();     // the nineteen bounds of the layout, Label1 611 wide
+    // Image3 shows the surface's pixels, one for one (the surface is Image3's size): the
+    // start-up picture painted on a white surface elsewhere, say on another thread.
+    void showStartupPicture(const pictures::PixelSurface& painted);
+    void clearPanels();       // white field and black frame on Image1, then Image2
+    void setStartUpBounds();  // the nineteen bounds of the layout, Label1 611 wide
 
     // Event handlers. Sender is the control that raised the event.
     void Edit1Change(QObject* Sender);

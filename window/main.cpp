@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "vestrel/Version.h"
+#include "window/FontConfigWarmUp.h"
 #include "window/StartUp.h"
 
 namespace {
@@ -66,9 +67,11 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    FontConfigWarmUp fontConfiguration;  // beside the toolkit's own start
     // The toolkit sees only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    fontConfiguration.wait();
     // Task bars match the window to the menu entry vestrel.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vestrel"));
     const auto Form1 = createForm1();

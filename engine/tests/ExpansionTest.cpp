@@ -1,4 +1,5 @@
 #include "engine/Expansion.h"
+#include "engine/LiteralExpansion.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,18 @@ TEST(ExpandProduct, EveryProductMatchesTheClosedFormAndItsLength) {
             EXPECT_EQ(text.size(), lengths[n - 1]) << n;
             EXPECT_EQ(text, closedForm(kind, n)) << "kind " << int(kind) << ", n " << n;
         }
+    }
+}
+
+TEST(ExpandProduct, TheDirectWriterGivesTheRewritingsTextByteForByte) {
+    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_EQ(engine::expandProduct(kind, n), engine::literal::expandProduct(kind, n))
+                << "kind " << int(kind) << ", n " << n;
+        }
+    }
+    for (int n : {0, 13}) {
+        EXPECT_EQ(engine::literal::expandProduct(Kind::Sin, n), "") << n;
     }
 }
 

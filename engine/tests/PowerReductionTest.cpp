@@ -255,6 +255,49 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
     }
 }
 
+// Sums in the shape of an expansion whose argument lists hold more than variables and
+// signs, and near-misses of that shape (a missing ")", a stray character between terms,
+// another name), so that both the one-sweep reading and the fall-back to the steps are met.
+std::string randomExpansionText(std::mt19937& rng) {
+    std::uniform_int_distribution<int> terms(1, 30), length(0, 14), pick(0, 99);
+    static const char inside[] = "x1+-+-+-(9";
+    std::string text;
+    const int count = terms(rng);
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            text += pick(rng) < 50 ? '+' : '-';
+        }
+        text += pick(rng) < 50 ? "sin(" : pick(rng) < 99 ? "cos(" : "tan(";
+        for (int c = length(rng); c > 0; --c) {
+            text += inside[pick(rng) % 10];
+        }
+        if (pick(rng) < 99) {
+            text += ')';
+        }
+        if (pick(rng) == 0) {
+            text += '7';
+        }
+    }
+    return text;
+}
+
+TEST(PowerChain, TheOneSweepReductionGivesTheLiteralChainsTextByteForByte) {
+    std::vector<std::string> texts;
+    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= 12; ++n) {
+            texts.push_back(engine::expandProduct(kind, n));
+        }
+    }
+    std::mt19937 rng(1412);
+    for (int k = 0; k < 3000; ++k) {
+        texts.push_back(randomExpansionText(rng));
+    }
+    texts.insert(texts.end(), {"", "sin()", "sin(", "cos(x1)+", "+cos(x1)", "sin(x1)sin(x2)"});
+    for (const std::string& text : texts) {
+        ASSERT_EQ(engine::reducePower(text), engine::literal::reducePower(text)) << text;
+    }
+}
+
 TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
     std::mt19937 rng(7);
     static const char letters[] = "sincoxh()+-0123456789$ \x00\xFF";
@@ -274,7 +317,7 @@ TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
         fast = engine::collectLikeTerms(fast);
         reference = engine::literal::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
-        (void)engine::reducePower(text);
+        ASSERT_EQ(engine::reducePower(text), engine::literal::reducePower(text)) << text;
     }
 }
 

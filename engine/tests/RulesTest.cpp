@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
+
+#include "engine/Expansion.h"
+#include "engine/LiteralNames.h"
+#include "engine/PowerReduction.h"
 
 namespace {
 
@@ -99,6 +105,30 @@ TEST(ToDisplayNames, TurnsInternalNamesIntoDisplayNames) {
         std::string text = input;
         text = engine::toDisplayNames(text);
         EXPECT_EQ(text, expected) << input;
+    }
+}
+
+TEST(ToDisplayNames, TheSweepGivesTheLiteralRulesTextByteForByte) {
+    std::vector<std::string> texts;
+    for (engine::Kind kind : {engine::Kind::Sin, engine::Kind::Cos}) {
+        for (int n = 1; n <= 12; ++n) {
+            texts.push_back(engine::expandProduct(kind, n));
+            texts.push_back(engine::reducePower(texts.back()));
+        }
+    }
+    // Short texts of the letters that matter, so that every ending is met: an "i" or "o"
+    // in each of the last three places, and runs of them.
+    std::mt19937 rng(14);
+    std::uniform_int_distribution<std::size_t> length(0, 12), letter(0, 6);
+    for (int k = 0; k < 5000; ++k) {
+        std::string text;
+        for (std::size_t n = length(rng); n > 0; --n) {
+            text.push_back("iosnh(\0"[letter(rng)]);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(engine::toDisplayNames(text), engine::literal::toDisplayNames(text)) << text;
     }
 }
 
