@@ -464,7 +464,9 @@ double leftSideWidth(const Formula& f) {
 // One line per group of terms, each line as wide as fits: the first line after the left
 // side and "=", the others indented by \qquad under it.
 void writeLatexDisplay(const Formula& f, Sink& s) {
-    s.put("\\begin{align*}\n");
+    // The group keeps \allowdisplaybreaks to this display; inside the environment it
+    // comes too late. One line of source like every format: TeX breaks at \\ only.
+    s.put("{\\allowdisplaybreaks\\begin{align*}");
     const std::vector<std::string> left = leftSideFactors(f);
     const double leftWidth = leftSideWidth(f);
     // A short left side stands before the alignment point; a long one gets its own lines,
@@ -477,28 +479,27 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         const double factorWidth = leftWidth / static_cast<double>(left.size());
         for (const std::string& factor : left) {
             if (used > 0 && used + factorWidth > kLineWidth) {
-                s.put("\\\\\n&\\qquad ");
+                s.put("\\\\ &\\qquad ");
                 used = kQquad;
             }
             s.put(factor);
             used += factorWidth;
         }
-        s.put("\\\\\n&\\quad");
+        s.put("\\\\ &\\quad{}= ");
         budget -= 10;
     } else {
         for (const std::string& factor : left) {
             s.put(factor);
         }
-        s.put(' ');
+        s.put(" &= ");
     }
-    s.put("&= ");
     double used = kRelation;
     const bool fraction = hasFraction(f);
     if (f.kind == FormulaKind::Quotient) {
         Sink line(nullptr);
         writeLatex(f, line);
         s.put(line.take());
-        s.put("\n\\end{align*}");
+        s.put("\\end{align*}}");
         return;
     }
     if (fraction) {
@@ -507,7 +508,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         s.put("}\\bigl(");
         used += 5.0 * static_cast<double>(f.coefficient.size()) + 2.4 + kBigParen;
     }
-    const std::string lineBreak = "\\\\\n&\\qquad{}";
+    const std::string lineBreak = "\\\\ &\\qquad{}";
     if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
         const ProductTerms terms(f.factorKinds);
         std::string first = "+sh(x1";
@@ -556,7 +557,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     if (fraction) {
         s.put("\\bigr)");
     }
-    s.put("\n\\end{align*}");
+    s.put("\\end{align*}}");
 }
 
 void write(const Formula& f, Format format, Sink& s) {

@@ -18,6 +18,7 @@ enum class Format {
     Python,    // (sinh(3*x) - 3*sinh(x))/4 after `from math import *`
     LatexDisplay,  // the identity in an amsmath align* display broken between terms into
                    // lines that fit an article page; \allowdisplaybreaks lets it run on
+                   // over pages. One line of source, as every format.
 };
 
 std::string formatFormula(const Formula& formula, Format format);

@@ -246,31 +246,33 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     }
 
     const commands::Formula f = formula();
-    commands::writeFormula(f, format_.value_or(commands::Format::Text), out);
-    out << '\n';
     if (!check_) {
+        commands::writeFormula(f, format_.value_or(commands::Format::Text), out);
+        out << '\n';
         return 0;
     }
+    // The report stands in the formula's place: one line, as for every command.
     const std::uint64_t seed = seed_.value_or(1);
     const CheckResult result =
         checkIdentity(f, commands::formatFormula(f, commands::Format::Text), seed);
+    std::string checked;
+    for (const std::string& word : words) {
+        checked += checked.empty() ? "" : " ";
+        checked += word;
+    }
     if (!result.problem.empty()) {
-        out << "check: cannot read the formula: " << result.problem << "\n";
-        err << "vestrel-formula: the check failed\n";
+        err << "vestrel-formula: " << checked << ": the check cannot read the formula, "
+            << result.problem << "\n";
         return 1;
     }
     char line[256];
     std::snprintf(line, sizeof line,
-                  "check: %d points (seed %llu) at up to %ld bits: largest relative error "
-                  "%.1e, bound %.0e: %s\n",
+                  ": %d points (seed %llu), up to %ld bits: largest relative error %.1e, "
+                  "bound %.0e, ",
                   result.points, static_cast<unsigned long long>(seed), result.precision,
-                  result.largestRelativeError, kCheckBound, result.passed ? "passed" : "FAILED");
-    out << line;
-    if (!result.passed) {
-        err << "vestrel-formula: the check failed\n";
-        return 1;
-    }
-    return 0;
+                  result.largestRelativeError, kCheckBound);
+    out << "check " << checked << line << (result.passed ? "passed" : "FAILED") << "\n";
+    return result.passed ? 0 : 1;
 }
 
 commands::Formula FormulaCommand::formula() const {
