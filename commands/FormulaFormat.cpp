@@ -1,7 +1,6 @@
 #include "commands/FormulaFormat.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <ostream>
 #include <string_view>
@@ -28,6 +27,10 @@ public:
         }
     }
     void put(char c) { buffer_.push_back(c); }
+    Sink& operator+=(std::string_view text) {
+        put(text);
+        return *this;
+    }
     void flush() {
         if (out_) {
             out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -219,12 +222,23 @@ struct LineBreaks {
     std::string_view lineBreak;
 };
 
-// A product's sum, term by term from its factors. Consecutive terms differ in the signs of
-// their last arguments only, so each term rebuilds only the part of the one before it from
-// the first changed sign on.
+// Overwrites the characters at place with a sign of the same length; a sign is a few
+// characters, which a loop copies faster than a call.
+void put(std::string& text, std::size_t place, std::string_view sign) {
+    char* at = text.data() + place;
+    for (const char c : sign) {
+        *at++ = c;
+    }
+}
+
+// A product's sum, term by term from its factors. A term is its sign, a head that the
+// signs of the first arguments decide and a tail that the last k signs decide: the 2^k tails
+// are made once, the head once for each run of 2^k terms, so that each term costs three
+// copies.
 void writeProductSum(const ProductTerms& terms, const Style& style, Sink& s,
                      const LineBreaks& breaks = {}, bool tightArguments = false) {
     const int n = terms.factors();
+    const int k = std::min(n - 1, 8);  // the factors n-k+1 .. n make the tail
     const std::string name =
         rendered(style.name, terms.function() == engine::Kind::Sin ? "sh" : "ch");
     std::vector<std::string> variables(static_cast<std::size_t>(n) + 1);
@@ -233,30 +247,99 @@ void writeProductSum(const ProductTerms& terms, const Style& style, Sink& s,
     }
     const std::string_view plus = tightArguments ? "{+}" : style.plusArgument;
     const std::string_view minus = tightArguments ? "{-}" : style.minusArgument;
-    std::string term = name;
-    term += style.open;
-    term += variables[1];
-    std::vector<std::size_t> cut(static_cast<std::size_t>(n) + 2, term.size());
-    int from = 2;  // the first factor whose sign is written anew
-    for (std::uint64_t t = 0; t < terms.count(); ++t) {
-        if (t > 0) {
-            const int highest = std::bit_width(t ^ (t - 1)) - 1;
-            from = n - highest;
+    const std::uint64_t tails = std::uint64_t{1} << k;
+    std::vector<std::string> tail(tails);
+    std::vector<bool> tailMinus(tails);
+    for (std::uint64_t low = 0; low < tails; ++low) {
+        for (int j = n - k + 1; j <= n; ++j) {
+            tail[low] += terms.argumentMinus(low, j) ? minus : plus;
+            tail[low] += variables[static_cast<std::size_t>(j)];
         }
-        term.resize(cut[static_cast<std::size_t>(from)]);
-        for (int j = from; j <= n; ++j) {
-            cut[static_cast<std::size_t>(j)] = term.size();
-            term += terms.argumentMinus(t, j) ? minus : plus;
-            term += variables[static_cast<std::size_t>(j)];
+        tail[low] += style.close;
+        tailMinus[low] = terms.termMinus(low);
+    }
+    // The head of the run from term t, and where in it each argument's sign stands.
+    std::string head;
+    std::vector<std::size_t> signAt(static_cast<std::size_t>(n) + 1, 0);
+    const auto makeHead = [&](std::uint64_t t) {
+        head = name;
+        head += style.open;
+        head += variables[1];
+        for (int j = 2; j <= n - k; ++j) {
+            signAt[static_cast<std::size_t>(j)] = head.size();
+            head += terms.argumentMinus(t, j) ? minus : plus;
+            head += variables[static_cast<std::size_t>(j)];
         }
-        term += style.close;
-        if (t > 0) {
-            if (breaks.perLine != 0 && t % breaks.perLine == 0) {
-                s.put(breaks.lineBreak);
+    };
+    const auto writeRun = [&](std::uint64_t t, auto& out) {
+        makeHead(t);
+        const bool headMinus = terms.termMinus(t);
+        for (std::uint64_t low = 0; low < tails; ++low) {
+            if (t + low > 0) {
+                if (breaks.perLine != 0 && (t + low) % breaks.perLine == 0) {
+                    out += breaks.lineBreak;
+                }
+                out += headMinus != tailMinus[low] ? style.minusTerm : style.plusTerm;
             }
-            s.put(terms.termMinus(t) ? style.minusTerm : style.plusTerm);
+            out += head;
+            out += tail[low];
         }
-        s.put(term);
+    };
+    // Where every sign is as long as the other sign of its place and the line breaks fall
+    // alike in every run, a run differs from the one before only in some of its characters:
+    // the second run is written out once and then changed in place for each next one.
+    const bool samePlaces =
+        plus.size() == minus.size() && style.plusTerm.size() == style.minusTerm.size() &&
+        (breaks.perLine == 0 || (breaks.perLine <= tails && tails % breaks.perLine == 0));
+    std::string run;
+    writeRun(0, run);
+    s.put(run);
+    if (terms.count() == tails) {
+        return;
+    }
+    if (!samePlaces) {
+        for (std::uint64_t t = tails; t < terms.count(); t += tails) {
+            writeRun(t, s);
+        }
+        return;
+    }
+    run.clear();
+    writeRun(tails, run);
+    // The start of each term's head in the run, its sign just before it.
+    std::vector<std::size_t> headAt(tails);
+    const std::size_t termSign = style.plusTerm.size();
+    {
+        std::size_t at = 0;
+        for (std::uint64_t low = 0; low < tails; ++low) {
+            if (breaks.perLine != 0 && (tails + low) % breaks.perLine == 0) {
+                at += breaks.lineBreak.size();
+            }
+            headAt[low] = at + termSign;
+            at += termSign + head.size() + tail[low].size();
+        }
+    }
+    bool runMinus = terms.termMinus(tails);
+    s.put(run);
+    for (std::uint64_t t = 2 * tails; t < terms.count(); t += tails) {
+        const std::uint64_t changed = t ^ (t - tails);
+        for (int j = 2; j <= n - k; ++j) {
+            if ((changed >> (n - j)) & 1) {
+                const std::string_view sign = terms.argumentMinus(t, j) ? minus : plus;
+                const std::size_t place = signAt[static_cast<std::size_t>(j)];
+                for (std::uint64_t low = 0; low < tails; ++low) {
+                    put(run, headAt[low] + place, sign);
+                }
+            }
+        }
+        const bool headMinus = terms.termMinus(t);
+        if (headMinus != runMinus) {
+            runMinus = headMinus;
+            for (std::uint64_t low = 0; low < tails; ++low) {
+                put(run, headAt[low] - termSign,
+                    headMinus != tailMinus[low] ? style.minusTerm : style.plusTerm);
+            }
+        }
+        s.put(run);
     }
 }
 
@@ -469,9 +552,19 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     s.put("{\\allowdisplaybreaks\\begin{align*}");
     const std::vector<std::string> left = leftSideFactors(f);
     const double leftWidth = leftSideWidth(f);
-    // A short left side stands before the alignment point; a long one gets its own lines,
-    // and the sum then starts under it.
-    const bool leftApart = leftWidth > 120;
+    const bool product = f.kind == FormulaKind::Product && !f.factorKinds.empty();
+    double termWidth = 0;  // every term of a product is as wide as the first
+    if (product) {
+        std::string first = "+sh(x1";
+        for (std::size_t j = 2; j <= f.factorKinds.size(); ++j) {
+            first += "+x" + std::to_string(j);
+        }
+        termWidth = latexWidth(first + ")");
+    }
+    // A short left side stands before the alignment point; a long one, or one beside which
+    // a product's term would not fit, gets its own lines, and the sum then starts under it.
+    const bool leftApart =
+        leftWidth > 120 || termWidth + kQquad + kBigParen > kLineWidth - leftWidth;
     double budget = kLineWidth - (leftApart ? 0 : leftWidth);
     if (leftApart) {
         s.put('&');
@@ -509,27 +602,25 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         used += 5.0 * static_cast<double>(f.coefficient.size()) + 2.4 + kBigParen;
     }
     const std::string lineBreak = "\\\\ &\\qquad{}";
-    if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
+    if (product) {
         const ProductTerms terms(f.factorKinds);
-        std::string first = "+sh(x1";
-        for (int j = 2; j <= terms.factors(); ++j) {
-            first += "+x" + std::to_string(j);
-        }
-        first += ")";
-        double termWidth = latexWidth(first);
         bool tight = false;
-        if (termWidth + kQquad > budget) {
+        if (termWidth + kQquad + kBigParen > budget) {
             // Arguments with their signs set close: the only way a term of many factors
             // still fits a line.
             tight = true;
             termWidth -= 2 * 2.22 * (terms.factors() - 1);
+        }
+        if (used + termWidth > budget) {
+            s.put(tight ? "\\\\ &" : "\\\\ &\\qquad ");  // the first term under the fraction
         }
         const double lineRoom = budget - kQquad - kBigParen;
         std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, lineRoom / termWidth));
         if (perLine >= terms.count()) {
             perLine = 0;
         }
-        writeProductSum(terms, kLatex, s, {perLine, lineBreak}, tight);
+        // Close-set terms start their lines at the alignment point, without the indent.
+        writeProductSum(terms, kLatex, s, {perLine, tight ? "\\\\ &{}" : lineBreak}, tight);
     } else {
         // The terms of a power, each with its sign, broken where the next would not fit.
         const std::string_view sum = f.bareSum();

@@ -1,6 +1,5 @@
 #include "commands/ProductTerms.h"
 
-#include <bit>
 #include <utility>
 
 namespace commands {
@@ -17,17 +16,6 @@ ProductTerms::ProductTerms(std::vector<engine::Kind> kinds) : kinds_(std::move(k
         }
     }
     function_ = sh % 2 == 1 ? engine::Kind::Sin : engine::Kind::Cos;
-}
-
-bool ProductTerms::termMinus(std::uint64_t term) const {
-    return std::popcount(term & shMask_) % 2 == 1;
-}
-
-bool ProductTerms::argumentMinus(std::uint64_t term, int j) const {
-    const int bit = factors() - j;
-    const bool one = (term >> bit) & 1;
-    const bool sh = (shMask_ >> bit) & 1;
-    return one == sh;
 }
 
 std::string ProductTerms::internalText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ public:
     std::uint64_t count() const { return std::uint64_t{1} << (kinds_.size() - 1); }
     // sh when an odd number of factors are sh.
     engine::Kind function() const { return function_; }
-    bool termMinus(std::uint64_t term) const;
+    bool termMinus(std::uint64_t term) const { return std::popcount(term & shMask_) % 2 == 1; }
     // The sign in front of x_j, 2 <= j <= n.
-    bool argumentMinus(std::uint64_t term, int j) const;
+    bool argumentMinus(std::uint64_t term, int j) const {
+        const int bit = factors() - j;
+        return ((term >> bit) & 1) == ((shMask_ >> bit) & 1);
+    }
 
     // The flat sum in internal names, byte for byte what the expansion loop gives.
     std::string internalText() const;
