@@ -238,7 +238,7 @@ void put(std::string& text, std::size_t place, std::string_view sign) {
 void writeProductSum(const ProductTerms& terms, const Style& style, Sink& s,
                      const LineBreaks& breaks = {}, bool tightArguments = false) {
     const int n = terms.factors();
-    const int k = std::min(n - 1, 8);  // the factors n-k+1 .. n make the tail
+    const int k = std::min(n / 2, 8);  // the factors n-k+1 .. n make the tail
     const std::string name =
         rendered(style.name, terms.function() == engine::Kind::Sin ? "sh" : "ch");
     std::vector<std::string> variables(static_cast<std::size_t>(n) + 1);

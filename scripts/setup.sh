@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev texlive-latex-base python3)
 if [[ -n "${VESTREL_EXTRA_PACKAGES:-}" ]]; then
     read -r -a extra <<<"$VESTREL_EXTRA_PACKAGES"
     packages+=("${extra[@]}")
