@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "commands/PowerClosedForm.h"
+#include "commands/ProductTerms.h"
 #include "engine/Coefficient.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
@@ -36,11 +38,29 @@ std::string_view Formula::bareSum() const {
 }
 
 Formula productFormula(engine::Kind function, int n) {
-    return displayed(FormulaKind::Product, function, engine::expandProduct(function, n), n);
+    Formula f = displayed(FormulaKind::Product, function, engine::expandProduct(function, n), n);
+    f.factorKinds.assign(static_cast<std::size_t>(n), function);
+    return f;
+}
+
+Formula productFormula(const std::vector<engine::Kind>& kinds, PanelTexts texts) {
+    const ProductTerms terms(kinds);
+    const long long n = terms.factors();
+    Formula f;
+    if (texts == PanelTexts::Filled) {
+        f = displayed(FormulaKind::Product, kinds[0], terms.internalText(), n);
+    } else {
+        f.kind = FormulaKind::Product;
+        f.function = kinds[0];
+        f.factors = n;
+        f.coefficient = engine::coefficientText(n);
+    }
+    f.factorKinds = kinds;
+    return f;
 }
 
 Formula powerFormula(engine::Kind function, int n) {
-    return powerFromExpansion(function, engine::expandProduct(function, n), n);
+    return displayed(FormulaKind::Power, function, reducedPower(function, n), n);
 }
 
 Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Expansion.h"
 #include "engine/Quotient.h"
@@ -15,24 +16,38 @@ enum class FormulaKind { Product, Power, Quotient };
 // over the denominator.
 struct Formula {
     FormulaKind kind = FormulaKind::Product;
-    engine::Kind function = engine::Kind::Sin;                     // product and power
+    engine::Kind function = engine::Kind::Sin;  // the factors' kind; a mixed product's first
     engine::QuotientKind quotientKind = engine::QuotientKind::Th;  // quotient
     long long factors = 0;                                         // n
     std::string coefficient;  // "1": no fraction; empty for a quotient
     std::string sum;          // display names; the numerator of a quotient
     std::string denominator;  // quotient; empty for one factor
     std::string internal;     // product and power: the engine's text in internal names
+    std::vector<engine::Kind> factorKinds;  // product: the kind of x1, x2, ... in order
 
     // The sum without the parentheses it is drawn in.
     std::string_view bareSum() const;
 };
 
+// The ranges beyond the window's that the builders below serve.
+inline constexpr int kMaxWideProductFactors = 16;
+inline constexpr int kMaxWidePower = 64;
+
 // The formula builders: everything that shows or prints a formula takes it from here.
-// n must lie in the range of the command (1..kMaxFactors of the engine for products and
-// powers).
+// n must lie in the range of the command (1..kMaxFactors of the engine for products).
 Formula productFormula(engine::Kind function, int n);
+// sh^n or ch^n for n from 1 to kMaxWidePower, from the binomial closed form.
 Formula powerFormula(engine::Kind function, int n);
 Formula quotientFormula(engine::QuotientKind kind, long long n);
+
+// Whether a builder fills the panel's texts (sum and internal). The formats are written
+// from the factors alone, and the texts of a wide product run to megabytes.
+enum class PanelTexts { Filled, Omitted };
+
+// The product of factors of the given kinds, x1 ... xn in order, 1 to kMaxWideProductFactors
+// of them; the factors of one kind give what productFormula gives.
+Formula productFormula(const std::vector<engine::Kind>& kinds,
+                       PanelTexts texts = PanelTexts::Filled);
 
 // The power of n factors from their expanded product, as the power commands reduce it.
 Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "commands/Formula.h"
@@ -12,8 +13,17 @@ enum class Format {
     Internal,  // the engine's own sum in internal names (sin, cos); a quotient as text
     Latex,     // one line; \operatorname needs amsmath
     Mathml,    // a presentation MathML <math> element
+    Unicode,   // 1⁄4 (sh(x₁+x₂+x₃) − …), 12·ch(10x): subscripts and a real minus sign
+    C,         // (sinh(3*x) - 3*sinh(x))/4.0 with <math.h>; valid C and C++
+    Python,    // (sinh(3*x) - 3*sinh(x))/4 after `from math import *`
+    LatexDisplay,  // the identity in an amsmath align* display broken between terms into
+                   // lines that fit an article page; \allowdisplaybreaks lets it run on
+                   // over pages. One line of source, as every format.
 };
 
 std::string formatFormula(const Formula& formula, Format format);
+
+// The same, written to out in pieces as it is made: a product of 16 factors is megabytes.
+void writeFormula(const Formula& formula, Format format, std::ostream& out);
 
 }  // namespace commands

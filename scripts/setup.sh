@@ -8,10 +8,11 @@ cd "$(dirname "$0")/.."
 # The build, the tests and the package: compilers and libraries; the banner's redrawing
 # (python3, cjpeg) when the web address is not the committed one; CPack's Debian generator
 # (file, dpkg-shlibdeps from dpkg-dev) and the package check (desktop-file-validate,
-# appstreamcli, lintian).
+# appstreamcli, lintian); vestrel-formula's multiple-precision check (MPFR) and the tests of
+# its LaTeX, C and Python forms (pdflatex, gcc, python3).
 packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-paratype
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev texlive-latex-base
           python3 libjpeg-turbo-progs
           file dpkg-dev desktop-file-utils appstream lintian)
 if [[ -n "${VESTREL_EXTRA_PACKAGES:-}" ]]; then

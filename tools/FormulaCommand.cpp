@@ -1,10 +1,12 @@
 #include "tools/FormulaCommand.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "commands/Formula.h"
 #include "commands/FormulaFormat.h"
-#include "commands/Limits.h"
+#include "tools/IdentityCheck.h"
+#include "tools/MessageText.h"
 #include "vestrel/Version.h"
 
 namespace {
@@ -15,9 +17,21 @@ struct Limits {
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch"}, commands::kMaxProductFactors};
-const Limits powerLimits{"power", {"sh", "ch"}, commands::kMaxPowerExponent};
-const Limits quotientLimits{"quotient", {"th", "cth"}, commands::kMaxQuotientFactors};
+const Limits productLimits{"product", {"sh", "ch"}, commands::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch"}, commands::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth"}, 2};
+
+struct FormatName {
+    const char* name;
+    commands::Format format;
+};
+
+const FormatName formatNames[] = {
+    {"text", commands::Format::Text},     {"internal", commands::Format::Internal},
+    {"latex", commands::Format::Latex},   {"latex-display", commands::Format::LatexDisplay},
+    {"mathml", commands::Format::Mathml}, {"unicode", commands::Format::Unicode},
+    {"c", commands::Format::C},           {"python", commands::Format::Python},
+};
 
 // A plain decimal number, digits only, within 1..maxN; 0 otherwise.
 int plainNumber(const std::string& text, int maxN) {
@@ -37,34 +51,55 @@ int plainNumber(const std::string& text, int maxN) {
     return value;
 }
 
-// An argument as it appears in a message: quoted, with control characters escaped so that
-// the message stays on one line.
-std::string quoted(const std::string& arg) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out = "'";
-    for (const char ch : arg) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        } else {
-            out.push_back(ch);
-        }
+// A seed: digits only, below 2^64.
+std::optional<std::uint64_t> seedNumber(const std::string& text) {
+    if (text.empty() || text.size() > 20) {
+        return std::nullopt;
     }
-    return out + "'";
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string formatList() {
+    std::string list;
+    for (const FormatName& f : formatNames) {
+        list += list.empty() ? "" : ", ";
+        list += f.name;
+    }
+    return list;
 }
 
 }  // namespace
 
 const char* FormulaCommand::usage() {
-    return "usage: vestrel-formula product sh|ch N      N from 1 to 11\n"
-           "       vestrel-formula power sh|ch N        N from 1 to 12\n"
-           "       vestrel-formula quotient th|cth N    N from 1 to 2\n"
-           "options: --internal   the engine's own text in internal names (sin, cos)\n"
-           "         --latex      the formula as LaTeX\n"
-           "         --help       this text\n"
-           "         --version    the version of Vestrel\n";
+    return "usage: vestrel-formula product sh|ch N       N from 1 to 16\n"
+           "       vestrel-formula product KIND KIND ... two to 16 factors, each sh or ch\n"
+           "       vestrel-formula power sh|ch N         N from 1 to 64\n"
+           "       vestrel-formula quotient th|cth N     N from 1 to 2\n"
+           "options: --format FORMAT  text (the default), internal, latex, latex-display,\n"
+           "                          mathml, unicode, c or python\n"
+           "         --internal       the same as --format internal: the engine's own text in\n"
+           "                          internal names (sin, cos)\n"
+           "         --latex          the same as --format latex\n"
+           "         --check          evaluates both sides at random points with MPFR and\n"
+           "                          prints the largest relative error and the precision\n"
+           "         --seed N         the points of --check (default 1)\n"
+           "         --help           this text\n"
+           "         --version        the version of Vestrel\n"
+           "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
+           "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
+           "variables x, or x1 ... xN.\n"
+           "exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage\n";
 }
 
 int FormulaCommand::fail(std::ostream& err, const std::string& message) {
@@ -72,37 +107,10 @@ int FormulaCommand::fail(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
-    std::vector<std::string> words;
-    bool latex = false;
-    for (const std::string& arg : args) {
-        if (arg == "--help") {
-            out << usage();
-            return 0;
-        }
-        if (arg == "--version") {
-            out << "vestrel-formula " << VESTREL_VERSION << "\n";
-            return 0;
-        }
-        if (arg == "--internal") {
-            internal_ = true;
-        } else if (arg == "--latex") {
-            latex = true;
-        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return fail(err, "unknown option " + quoted(arg) +
-                                 "; options are --internal, --latex, --help, --version");
-        } else {
-            words.push_back(arg);
-        }
-    }
-    if (internal_ && latex) {
-        return fail(err, "--internal and --latex cannot be combined; give one of them");
-    }
+std::optional<std::string> FormulaCommand::readWords(const std::vector<std::string>& words) {
     if (words.empty()) {
-        return fail(err, "a command is needed: product, power or quotient (see --help)");
+        return "a command is needed: product, power or quotient (see --help)";
     }
-
     const Limits* limits = nullptr;
     if (words[0] == "product") {
         command_ = Command::Product;
@@ -114,41 +122,174 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         command_ = Command::Quotient;
         limits = &quotientLimits;
     } else {
-        return fail(
-            err, "unknown command " + quoted(words[0]) + "; commands are product, power, quotient");
+        return "unknown command " + quotedArgument(words[0]) +
+               "; commands are product, power, quotient";
     }
+    const auto isKind = [&](const std::string& word) {
+        return word == limits->kinds[0] || word == limits->kinds[1];
+    };
     const std::string kinds =
         std::string(limits->kinds[0]) + " or " + std::string(limits->kinds[1]);
-    if (words.size() < 2 || (words[1] != limits->kinds[0] && words[1] != limits->kinds[1])) {
-        const std::string found = words.size() < 2 ? "nothing" : quoted(words[1]);
-        return fail(err, std::string(limits->name) + " takes " + kinds + ", not " + found);
+    if (words.size() < 2 || !isKind(words[1])) {
+        const std::string found = words.size() < 2 ? "nothing" : quotedArgument(words[1]);
+        return std::string(limits->name) + " takes " + kinds + ", not " + found;
     }
-    kind_ = words[1];
+    kinds_ = {words[1]};
     const std::string range = "N must be a whole number from 1 to " + std::to_string(limits->maxN);
     if (words.size() < 3) {
-        return fail(err, range + " (missing)");
+        return range + " (missing)";
+    }
+    if (command_ == Command::Product && isKind(words[2])) {
+        // A product of the factors as named: product ch sh sh.
+        for (std::size_t k = 2; k < words.size(); ++k) {
+            if (!isKind(words[k])) {
+                return "a product of named factors takes sh or ch for each, not " +
+                       quotedArgument(words[k]);
+            }
+            if (kinds_.size() == static_cast<std::size_t>(limits->maxN)) {
+                return "a product takes at most " + std::to_string(limits->maxN) + " factors; " +
+                       quotedArgument(words[k]) + " is one more";
+            }
+            kinds_.push_back(words[k]);
+        }
+        n_ = static_cast<int>(kinds_.size());
+        return std::nullopt;
     }
     n_ = plainNumber(words[2], limits->maxN);
     if (n_ == 0) {
-        return fail(err, range + ", not " + quoted(words[2]));
+        return range + ", not " + quotedArgument(words[2]);
     }
     if (words.size() > 3) {
-        return fail(err, "unexpected argument " + quoted(words[3]) + "; " +
-                             std::string(limits->name) + " takes " + kinds + " and N only");
+        return "unexpected argument " + quotedArgument(words[3]) + "; " +
+               std::string(limits->name) + " takes " + kinds + " and N only";
     }
-    const commands::Format format = internal_ ? commands::Format::Internal
-                                    : latex   ? commands::Format::Latex
-                                              : commands::Format::Text;
-    out << commands::formatFormula(formula(), format) << "\n";
-    return 0;
+    return std::nullopt;
+}
+
+int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
+                        std::ostream& err) {
+    std::vector<std::string> words;
+    bool seedGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            out << usage();
+            return 0;
+        }
+        if (arg == "--version") {
+            out << "vestrel-formula " << VESTREL_VERSION << "\n";
+            return 0;
+        }
+        // An option's value follows it or an "=".
+        const auto value = [&](const std::string& option) -> std::optional<std::string> {
+            if (arg == option) {
+                if (i + 1 < args.size()) {
+                    return args[++i];
+                }
+                return std::nullopt;
+            }
+            return arg.substr(option.size() + 1);
+        };
+        std::optional<commands::Format> format;
+        if (arg == "--internal") {
+            format = commands::Format::Internal;
+        } else if (arg == "--latex") {
+            format = commands::Format::Latex;
+        } else if (arg == "--format" || arg.rfind("--format=", 0) == 0) {
+            const std::optional<std::string> name = value("--format");
+            if (!name) {
+                return fail(err, "--format needs a format: " + formatList());
+            }
+            for (const FormatName& f : formatNames) {
+                if (*name == f.name) {
+                    format = f.format;
+                }
+            }
+            if (!format) {
+                return fail(err, "unknown format " + quotedArgument(*name) + "; formats are " +
+                                     formatList());
+            }
+        } else if (arg == "--check") {
+            check_ = true;
+        } else if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
+            const std::optional<std::string> text = value("--seed");
+            seed_ = text ? seedNumber(*text) : std::nullopt;
+            if (!seed_) {
+                return fail(err, "--seed needs a whole number from 0 to 18446744073709551615" +
+                                     (text ? ", not " + quotedArgument(*text) : std::string()));
+            }
+            seedGiven = true;
+        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+            return fail(err, "unknown option " + quotedArgument(arg) +
+                                 "; options are --format, --internal, --latex, --check, "
+                                 "--seed, --help, --version");
+        } else {
+            words.push_back(arg);
+        }
+        if (format) {
+            if (format_ && *format_ != *format) {
+                if (formatWord_ == "--internal" && arg == "--latex") {
+                    return fail(err, "--internal and --latex cannot be combined; give one of them");
+                }
+                return fail(err, formatWord_ + " and " + quotedArgument(arg) +
+                                     " cannot be combined; give one format");
+            }
+            format_ = format;
+            formatWord_ = arg;
+        }
+    }
+    if (seedGiven && !check_) {
+        return fail(err, "--seed chooses the points of --check; give --check too");
+    }
+    if (const std::optional<std::string> problem = readWords(words)) {
+        return fail(err, *problem);
+    }
+
+    const commands::Formula f = formula();
+    if (!check_) {
+        commands::writeFormula(f, format_.value_or(commands::Format::Text), out);
+        out << '\n';
+        return 0;
+    }
+    // The report stands in the formula's place: one line, as for every command.
+    const std::uint64_t seed = seed_.value_or(1);
+    const CheckResult result =
+        checkIdentity(f, commands::formatFormula(f, commands::Format::Text), seed);
+    std::string checked;
+    for (const std::string& word : words) {
+        checked += checked.empty() ? "" : " ";
+        checked += word;
+    }
+    if (!result.problem.empty()) {
+        err << "vestrel-formula: " << checked << ": the check cannot read the formula, "
+            << result.problem << "\n";
+        return 1;
+    }
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  ": %d points (seed %llu), up to %ld bits: largest relative error %.1e, "
+                  "bound %.0e, ",
+                  result.points, static_cast<unsigned long long>(seed), result.precision,
+                  result.largestRelativeError, kCheckBound);
+    out << "check " << checked << line << (result.passed ? "passed" : "FAILED") << "\n";
+    return result.passed ? 0 : 1;
 }
 
 commands::Formula FormulaCommand::formula() const {
     if (command_ == Command::Quotient) {
         return commands::quotientFormula(
-            kind_ == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n_);
+            kinds_[0] == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n_);
     }
-    const engine::Kind function = kind_ == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
-    return command_ == Command::Power ? commands::powerFormula(function, n_)
-                                      : commands::productFormula(function, n_);
+    const auto kindOf = [](const std::string& word) {
+        return word == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
+    };
+    if (command_ == Command::Power) {
+        return commands::powerFormula(kindOf(kinds_[0]), n_);
+    }
+    std::vector<engine::Kind> kinds;
+    for (int k = 0; k < n_; ++k) {
+        kinds.push_back(
+            kindOf(kinds_.size() == 1 ? kinds_[0] : kinds_[static_cast<std::size_t>(k)]));
+    }
+    return commands::productFormula(kinds, commands::PanelTexts::Omitted);
 }

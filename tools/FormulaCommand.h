@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula line to
-// out, or one message to err. Returns the exit status (0 done, 2 bad usage).
+// out (and with --check one report line after it), or one message to err. Returns the exit
+// status: 0 done, 1 the check failed, 2 bad usage. A failed write is main's to report.
 class FormulaCommand {
 public:
     int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -18,10 +22,15 @@ private:
     enum class Command { Product, Power, Quotient };
 
     int fail(std::ostream& err, const std::string& message);
+    // The command, its kinds and N from the words; a message when they are no command.
+    std::optional<std::string> readWords(const std::vector<std::string>& words);
     commands::Formula formula() const;
 
     Command command_ = Command::Product;
-    std::string kind_;
+    std::vector<std::string> kinds_;  // one for "product sh 3", each factor's for a mixed one
     int n_ = 0;
-    bool internal_ = false;
+    std::optional<commands::Format> format_;
+    std::string formatWord_;  // the option that set the format, for a conflict's message
+    bool check_ = false;
+    std::optional<std::uint64_t> seed_;
 };

@@ -94,6 +94,13 @@ TEST(VestrelFormula, PrintsOneFormulaLine) {
         {{"power", "sh", "3", "--latex"},
          "\\frac{1}{4}\\left(\\operatorname{sh}(3x)-3\\operatorname{sh}(x)\\right)"},
         {{"power", "ch", "1", "--latex"}, "\\operatorname{ch}(x)"},
+        {{"product", "ch", "sh", "sh"},
+         "1/4 (ch(x1+x2+x3)-ch(x1+x2-x3)-ch(x1-x2+x3)+ch(x1-x2-x3))"},
+        {{"power", "sh", "2", "--format", "c"}, "(cosh(2*x) - 1)/2.0"},
+        {{"power", "ch", "2", "--format=unicode"}, "1\u20442 (1 + ch(2x))"},
+        {{"power", "sh", "16", "--internal"},
+         "cos(16x)-16cos(14x)+120cos(12x)-560cos(10x)+1820cos(8x)-4368cos(6x)+8008cos(4x)-"
+         "11440cos(2x)+6435"},
         {{"quotient", "th", "2", "--latex"},
          "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_{1})+"
          "\\operatorname{cth}(x_{2})}"},
@@ -129,21 +136,29 @@ TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
         {{"product", "th", "2"}, "product takes sh or ch"},
         {{"quotient", "sh", "1"}, "quotient takes th or cth"},
         {{"power"}, "power takes sh or ch"},
-        {{"power", "sh"}, "N must be a whole number from 1 to 12"},
-        {{"power", "sh", "13"}, "N must be a whole number from 1 to 12"},
-        {{"product", "ch", "12"}, "N must be a whole number from 1 to 11"},
+        {{"power", "sh"}, "N must be a whole number from 1 to 64"},
+        {{"power", "sh", "65"}, "N must be a whole number from 1 to 64"},
+        {{"product", "ch", "17"}, "N must be a whole number from 1 to 16"},
         {{"quotient", "th", "3"}, "N must be a whole number from 1 to 2"},
-        {{"product", "sh", "0"}, "from 1 to 11"},
-        {{"product", "sh", "-1"}, "from 1 to 11"},
-        {{"product", "sh", "+3"}, "from 1 to 11"},
-        {{"product", "sh", "3x"}, "from 1 to 11"},
-        {{"product", "sh", "$3"}, "from 1 to 11"},
-        {{"product", "sh", " 3"}, "from 1 to 11"},
-        {{"product", "sh", "99999999999999999999"}, "from 1 to 11"},
+        {{"product", "sh", "0"}, "from 1 to 16"},
+        {{"product", "sh", "-1"}, "from 1 to 16"},
+        {{"product", "sh", "+3"}, "from 1 to 16"},
+        {{"product", "sh", "3x"}, "from 1 to 16"},
+        {{"product", "sh", "$3"}, "from 1 to 16"},
+        {{"product", "sh", " 3"}, "from 1 to 16"},
+        {{"product", "sh", "99999999999999999999"}, "from 1 to 16"},
         {{"product", "sh", "3", "4"}, "unexpected argument '4'; product takes sh or ch and N"},
-        {{"product", "sh", "00012"}, "from 1 to 11, not '00012'"},
+        {{"product", "sh", "00017"}, "from 1 to 16, not '00017'"},
         {{"product", "sh", "3", "--verbose"}, "unknown option '--verbose'"},
         {{"product", "sh", "3", "--internal", "--latex"}, "cannot be combined"},
+        {{"sum\xc2\x85"
+          "product"},
+         "unknown command 'sum\\u0085product'"},  // C1 as UTF-8
+        {{"sum\x9b"
+          "2J"},
+         "unknown command 'sum\\x9b2J'"},  // a stray C1 byte
+        {{"product", std::string(5000, 'x')}, "not '" + std::string(40, 'x') + "\u2026'"},
+        {{"power", "sh", "64", "--seed", "3"}, "give --check too"},
     };
     for (const BadCase& c : cases) {
         const ProgramRun run = runFormula(c.args);
@@ -152,6 +167,14 @@ TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     }
+}
+
+TEST(VestrelFormula, CheckReportsOneLineAndPasses) {
+    const ProgramRun run = runFormula({"power", "sh", "64", "--check", "--seed=2"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("check power sh 64: 16 points (seed 2), up to ", 0), 0u) << run.out;
+    EXPECT_TRUE(run.out.ends_with(", bound 1e-30, passed\n")) << run.out;
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(VestrelFormula, AFailedWriteIsAFailure) {
@@ -172,6 +195,10 @@ TEST(VestrelFormula, HelpGoesToStdout) {
     const ProgramRun run = runFormula({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("vestrel-formula power sh|ch N"), std::string::npos);
+    EXPECT_NE(
+        run.out.find("exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage"),
+        std::string::npos);
+    EXPECT_NE(run.out.find("amsmath"), std::string::npos);
     EXPECT_EQ(run.err, "");
 }
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/PowerClosedForm.h"
+#include "commands/ProductTerms.h"
+#include "engine/Expansion.h"
+#include "engine/PowerReduction.h"
+#include "engine/Rules.h"
+
+namespace {
+
+using engine::Kind;
+
+std::string factorText(Kind kind, int k) {
+    return std::string(kind == Kind::Sin ? "sin" : "cos") + "(x" + std::to_string(k) + ")";
+}
+
+// The expansion carried on factor by factor with the engine's own steps: multiplyTerms
+// writes the next factor behind every term, the product-to-sum rule of each pair makes two
+// terms of it, and after a minus the second term's sign turns, as the expansion loop turns
+// it. From one factor this gives expandProduct's text, and it goes on past twelve.
+std::string expandFurther(std::string expanded, const std::vector<Kind>& kinds, int done) {
+    for (int k = done + 1; k <= static_cast<int>(kinds.size()); ++k) {
+        const Kind next = kinds[static_cast<std::size_t>(k - 1)];
+        const std::string multiplied = engine::multiplyTerms(expanded, factorText(next, k));
+        std::string out;
+        std::size_t start = 0;
+        while (start < multiplied.size()) {
+            char sign = '+';
+            if (multiplied[start] == '+' || multiplied[start] == '-') {
+                sign = multiplied[start++];
+            }
+            const std::size_t open = multiplied.find('(', start);
+            const std::size_t close = multiplied.find(')', open);
+            const std::size_t end = multiplied.find(')', close + 1) + 1;
+            const std::string_view args(multiplied.data() + open + 1, close - open - 1);
+            const bool firstSin = multiplied[start] == 's';
+            const std::string q = "x" + std::to_string(k);
+            std::string pair = firstSin ? (next == Kind::Sin ? engine::sinTimesSin(args, q)
+                                                             : engine::sinTimesCos(args, q))
+                                        : (next == Kind::Sin ? engine::cosTimesSin(args, q)
+                                                             : engine::cosTimesCos(args, q));
+            if (sign == '-') {
+                pair = engine::swapSignsBeforeNames(pair);
+            }
+            if (!out.empty() || sign == '-') {
+                out.push_back(sign);
+            }
+            out += pair;
+            start = end;
+        }
+        expanded = std::move(out);
+    }
+    return expanded;
+}
+
+std::string expandFromOne(const std::vector<Kind>& kinds) {
+    return expandFurther(factorText(kinds[0], 1), kinds, 1);
+}
+
+TEST(ClosedForms, TheStepwiseExpansionIsTheEnginesUpToItsLimit) {
+    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+            const std::vector<Kind> kinds(static_cast<std::size_t>(n), kind);
+            EXPECT_EQ(expandFromOne(kinds), engine::expandProduct(kind, n)) << n;
+        }
+    }
+}
+
+TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
+    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+            EXPECT_EQ(commands::ProductTerms(std::vector<Kind>(static_cast<std::size_t>(n), kind))
+                          .internalText(),
+                      engine::expandProduct(kind, n))
+                << n;
+        }
+    }
+    // Mixed factors, every sh/ch pattern of up to seven factors.
+    for (int n = 2; n <= 7; ++n) {
+        for (int pattern = 0; pattern < (1 << n); ++pattern) {
+            std::vector<Kind> kinds;
+            for (int j = 0; j < n; ++j) {
+                kinds.push_back((pattern >> j) & 1 ? Kind::Sin : Kind::Cos);
+            }
+            EXPECT_EQ(commands::ProductTerms(kinds).internalText(), expandFromOne(kinds))
+                << "pattern " << pattern << " of " << n;
+        }
+    }
+}
+
+// The closed form against the whole rewriting chain, expansion and reduction, for every n
+// the chain reaches: the engine's expansion to twelve factors, the stepwise one beyond.
+TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
+    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+            EXPECT_EQ(commands::reducedPower(kind, n),
+                      engine::reducePower(engine::expandProduct(kind, n)))
+                << n;
+        }
+        std::string expanded = engine::expandProduct(kind, engine::kMaxFactors);
+        for (int n = engine::kMaxFactors + 1; n <= 16; ++n) {
+            const std::vector<Kind> kinds(static_cast<std::size_t>(n), kind);
+            expanded = expandFurther(std::move(expanded), kinds, n - 1);
+            EXPECT_EQ(commands::ProductTerms(kinds).internalText(), expanded) << n;
+            EXPECT_EQ(commands::reducedPower(kind, n), engine::reducePower(expanded)) << n;
+        }
+    }
+}
+
+TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
+    const std::vector<std::uint64_t> row = commands::binomialRow(64);
+    ASSERT_EQ(row.size(), 65u);
+    EXPECT_EQ(row[32], 1832624140942590534ULL);  // the central binomial coefficient C(64,32)
+    EXPECT_EQ(row[1], 64u);
+    EXPECT_EQ(row[2], 2016u);
+    std::uint64_t sum = 0;        // 2^64, which wraps to 0
+    std::uint64_t alternate = 0;  // (1-1)^64
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        sum += row[k];
+        alternate += k % 2 ? -row[k] : row[k];
+    }
+    EXPECT_EQ(sum, 0u);
+    EXPECT_EQ(alternate, 0u);
+
+    // The largest coefficient and the constant C(64,32)/2 as printed.
+    const std::string sh64 = commands::reducedPower(Kind::Sin, 64);
+    EXPECT_EQ(sh64.rfind("cos(64x)-64cos(62x)+2016cos(60x)-41664cos(58x)", 0), 0u);
+    EXPECT_NE(sh64.find("-1777090076065542336cos(2x)+916312070471295267"), std::string::npos);
+    const std::string ch63 = commands::reducedPower(Kind::Cos, 63);
+    EXPECT_TRUE(ch63.ends_with("+916312070471295267cos(x)+cos(63x)"));
+    EXPECT_EQ(commands::reducedPower(Kind::Sin, 65), "");
+    EXPECT_EQ(commands::reducedPower(Kind::Cos, 0), "");
+}
+
+}  // namespace

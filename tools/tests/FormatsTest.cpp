@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
+#include "tools/FormulaCommand.h"
+
+namespace {
+
+using commands::Format;
+using commands::formatFormula;
+using engine::Kind;
+
+std::string run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = FormulaCommand().run(args, out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    std::string line = out.str();
+    if (!line.empty()) {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
+    std::vector<Kind> kinds;
+    for (const char c : pattern) {
+        kinds.push_back(c == 's' ? Kind::Sin : Kind::Cos);
+    }
+    return kinds;
+}
+
+// The identities written out by hand: ch(a)sh(b) = (sh(a+b)-sh(a-b))/2 and
+// sh(u)sh(c) = (ch(u+c)-ch(u-c))/2 give the mixed product, and sh^3 = (sh(3x)-3sh(x))/4.
+TEST(Formats, EachFormatWritesTheIdentityItsWay) {
+    const struct {
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {{"product", "ch", "sh", "sh"},
+         "1/4 (ch(x1+x2+x3)-ch(x1+x2-x3)-ch(x1-x2+x3)+ch(x1-x2-x3))"},
+        {{"product", "sh", "ch"}, "1/2 (sh(x1-x2)+sh(x1+x2))"},
+        {{"product", "ch", "sh", "--format", "unicode"},
+         "1\u20442 (sh(x\u2081+x\u2082) \u2212 sh(x\u2081\u2212x\u2082))"},
+        {{"power", "sh", "3", "--format", "unicode"}, "1\u20444 (sh(3x) \u2212 3\u00b7sh(x))"},
+        {{"quotient", "th", "2", "--format=unicode"},
+         "(th(x\u2081) + th(x\u2082))/(cth(x\u2081) + cth(x\u2082))"},
+        {{"power", "sh", "3", "--format", "c"}, "(sinh(3*x) - 3*sinh(x))/4.0"},
+        {{"power", "ch", "2", "--format", "python"}, "(1 + cosh(2*x))/2"},
+        {{"power", "ch", "1", "--format", "c"}, "cosh(x)"},
+        {{"product", "sh", "2", "--format", "python"}, "(cosh(x1+x2) - cosh(x1-x2))/2"},
+        {{"quotient", "cth", "2", "--format", "c"},
+         "(1/tanh(x1) + 1/tanh(x2))/(tanh(x1) + tanh(x2))"},
+        {{"power", "sh", "4", "--format", "latex-display"},
+         "{\\allowdisplaybreaks\\begin{align*}\\operatorname{sh}^{4}(x) &= "
+         "\\frac{1}{8}\\bigl(\\operatorname{ch}(4x)-4\\operatorname{ch}(2x)+3\\bigr)"
+         "\\end{align*}}"},
+        {{"quotient", "th", "1", "--format", "latex-display"},
+         "{\\allowdisplaybreaks\\begin{align*}\\operatorname{th}(x_{1}) &= "
+         "\\operatorname{th}(x_{1})\\end{align*}}"},
+        {{"power", "ch", "2", "--format", "mathml"},
+         "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mfrac><mn>1</mn>"
+         "<mn>2</mn></mfrac><mo>&#x2062;</mo><mrow><mo>(</mo><mn>1</mn><mo>+</mo><mi>ch</mi>"
+         "<mo>&#x2061;</mo><mo>(</mo><mn>2</mn><mo>&#x2062;</mo><mi>x</mi><mo>)</mo><mo>)</mo>"
+         "</mrow></math>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args), c.line) << c.args[0] << " " << c.args[1];
+    }
+}
+
+TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
+    for (const char* format :
+         {"text", "internal", "latex", "latex-display", "mathml", "unicode", "c", "python"}) {
+        EXPECT_EQ(run({"product", "sh", "sh", "sh", "--format", format}),
+                  run({"product", "sh", "3", "--format", format}))
+            << format;
+        EXPECT_EQ(run({"product", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch",
+                       "ch", "ch", "--format", format}),
+                  run({"product", "ch", "13", "--format", format}))
+            << format;
+    }
+}
+
+// Every identity the display test typesets: the powers to 64, the products to 8 factors of
+// one kind and some mixed ones, the quotients.
+std::vector<commands::Formula> displayedFormulas() {
+    std::vector<commands::Formula> all;
+    for (int n = 1; n <= commands::kMaxWidePower; ++n) {
+        all.push_back(commands::powerFormula(Kind::Sin, n));
+        all.push_back(commands::powerFormula(Kind::Cos, n));
+    }
+    for (int n = 1; n <= 8; ++n) {
+        all.push_back(commands::productFormula(std::vector<Kind>(n, Kind::Sin)));
+        all.push_back(commands::productFormula(std::vector<Kind>(n, Kind::Cos)));
+    }
+    for (const char* pattern : {"cs", "sc", "css", "scc", "cccs", "scsc", "ccccs", "sssssc",
+                                "cscscsc", "scscscsc", "ccssccss", "cccccccs"}) {
+        all.push_back(commands::productFormula(kindsOf(pattern)));
+    }
+    for (long long n = 1; n <= 2; ++n) {
+        all.push_back(commands::quotientFormula(engine::QuotientKind::Th, n));
+        all.push_back(commands::quotientFormula(engine::QuotientKind::Cth, n));
+    }
+    return all;
+}
+
+// Lines break between terms only: every line after the first starts a term with its sign,
+// and no parenthesis stays open across a break.
+TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
+    for (const commands::Formula& f : displayedFormulas()) {
+        const std::string display = formatFormula(f, Format::LatexDisplay);
+        std::size_t start = 0;
+        bool sumLine = false;
+        for (;;) {
+            const std::size_t end = display.find("\\\\ ", start);
+            std::string line = display.substr(start, end == std::string::npos ? end : end - start);
+            for (const char* fence : {"\\bigl(", "\\bigr)"}) {
+                for (std::size_t at; (at = line.find(fence)) != std::string::npos;) {
+                    line.erase(at, 6);
+                }
+            }
+            int depth = 0;
+            for (const char c : line) {
+                depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                EXPECT_GE(depth, 0) << line;
+            }
+            EXPECT_EQ(depth, 0) << line;
+            if (sumLine && line.find("= ") == std::string::npos) {
+                EXPECT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 || line.rfind("&\\qquad{}-", 0) == 0)
+                    << line;
+            }
+            sumLine = sumLine || line.find("= ") != std::string::npos;
+            if (end == std::string::npos) {
+                break;
+            }
+            start = end + 3;
+        }
+    }
+}
+
+struct TempDir {
+    TempDir() {
+        char pattern[] = "/tmp/vestrel-formats-XXXXXX";
+        path = mkdtemp(pattern) ? pattern : "";
+    }
+    ~TempDir() {
+        if (!path.empty()) {
+            std::filesystem::remove_all(path);
+        }
+    }
+    std::string path;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a command line through the shell (which valgrind does not follow into); its status.
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool have(const char* program) {
+    return shell(std::string("command -v ") + program + " >/dev/null 2>&1") == 0;
+}
+
+// One document with every display, at the smallest and the largest article size: pdflatex
+// must typeset it with no overfull box, horizontal (a line wider than the page) or vertical
+// (a display that could not break across pages).
+TEST(Formats, LatexDisplaysFitAnArticlePage) {
+    if (!have("pdflatex")) {
+        GTEST_SKIP() << "pdflatex is not installed (Debian: texlive-latex-base)";
+    }
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    std::string body;
+    for (const commands::Formula& f : displayedFormulas()) {
+        body += "Identity:\n" + formatFormula(f, Format::LatexDisplay) + "\n\n";
+    }
+    for (const char* size : {"10pt", "12pt"}) {
+        const std::string name = std::string("displays-") + size;
+        std::ofstream(dir.path + "/" + name + ".tex")
+            << "\\documentclass[" << size << "]{article}\n\\usepackage{amsmath}\n"
+            << "\\begin{document}\n"
+            << body << "\\end{document}\n";
+        ASSERT_EQ(shell("cd " + dir.path + " && pdflatex -interaction=nonstopmode -halt-on-error " +
+                        name + ".tex >/dev/null 2>&1"),
+                  0)
+            << slurp(dir.path + "/" + name + ".log");
+        const std::string log = slurp(dir.path + "/" + name + ".log");
+        EXPECT_EQ(log.find("Overfull"), std::string::npos)
+            << size << ": " << log.substr(log.find("Overfull"), 300);
+        EXPECT_NE(log.find("Output written"), std::string::npos);
+    }
+}
+
+// The variables x, x1 ... x8 at the points the code is evaluated at.
+const double kPoint[] = {0.7, 0.3, -0.45, 0.6, 0.25, -0.8, 0.55, 0.4, -0.35};
+
+struct CodeCase {
+    std::string name;
+    commands::Formula formula;
+    bool evaluate;  // the double evaluation of the highest powers cancels to noise
+};
+
+std::vector<CodeCase> codeCases() {
+    std::vector<CodeCase> cases;
+    for (int n = 1; n <= 10; ++n) {
+        cases.push_back({"sh" + std::to_string(n), commands::powerFormula(Kind::Sin, n), true});
+        cases.push_back({"ch" + std::to_string(n), commands::powerFormula(Kind::Cos, n), true});
+    }
+    cases.push_back({"sh64", commands::powerFormula(Kind::Sin, 64), false});
+    cases.push_back({"ch63", commands::powerFormula(Kind::Cos, 63), false});
+    for (const char* pattern : {"s", "ss", "ccc", "css", "scscs", "ssssssss"}) {
+        cases.push_back(
+            {std::string("p") + pattern, commands::productFormula(kindsOf(pattern)), true});
+    }
+    for (long long n = 1; n <= 2; ++n) {
+        cases.push_back({"th" + std::to_string(n),
+                         commands::quotientFormula(engine::QuotientKind::Th, n), true});
+        cases.push_back({"cth" + std::to_string(n),
+                         commands::quotientFormula(engine::QuotientKind::Cth, n), true});
+    }
+    return cases;
+}
+
+// The left side in the language's own terms.
+std::string leftSide(const commands::Formula& f) {
+    if (f.kind == commands::FormulaKind::Power) {
+        std::string product = "1";
+        for (long long k = 0; k < f.factors; ++k) {
+            product += f.function == Kind::Sin ? "*sinh(x)" : "*cosh(x)";
+        }
+        return product;
+    }
+    std::string product = "1";
+    if (f.kind == commands::FormulaKind::Quotient) {
+        const char* name = f.quotientKind == engine::QuotientKind::Th ? "*tanh" : "/tanh";
+        for (long long k = 1; k <= (f.denominator.empty() ? 1 : 2); ++k) {
+            product += name + std::string("(x") + std::to_string(k) + ")";
+        }
+        return product;
+    }
+    for (std::size_t k = 0; k < f.factorKinds.size(); ++k) {
+        product += std::string(f.factorKinds[k] == Kind::Sin ? "*sinh" : "*cosh") + "(x" +
+                   std::to_string(k + 1) + ")";
+    }
+    return product;
+}
+
+// The program prints, for each formula evaluated, its relative error against the left side.
+std::string codeProgram(bool python) {
+    std::string program;
+    if (python) {
+        program += "from math import *\n";
+        for (std::size_t k = 0; k < std::size(kPoint); ++k) {
+            program +=
+                (k == 0 ? "x" : "x" + std::to_string(k)) + " = " + std::to_string(kPoint[k]) + "\n";
+        }
+    } else {
+        program += "#include <math.h>\n#include <stdio.h>\nint main(void) {\n";
+        for (std::size_t k = 0; k < std::size(kPoint); ++k) {
+            program += "    const double " + (k == 0 ? std::string("x") : "x" + std::to_string(k)) +
+                       " = " + std::to_string(kPoint[k]) + ";\n";
+        }
+        for (std::size_t k = 0; k < std::size(kPoint); ++k) {
+            program += "    (void)" + (k == 0 ? std::string("x") : "x" + std::to_string(k)) + ";\n";
+        }
+    }
+    for (const CodeCase& c : codeCases()) {
+        const std::string right = formatFormula(c.formula, python ? Format::Python : Format::C);
+        if (python) {
+            program += "right = " + right + "\nleft = " + leftSide(c.formula) + "\n";
+            if (c.evaluate) {
+                program += "print('" + c.name + "', abs(right - left) / abs(left))\n";
+            }
+        } else {
+            program += "    {\n        const double right = " + right +
+                       ";\n        const double left = " + leftSide(c.formula) + ";\n";
+            program += c.evaluate ? "        printf(\"" + c.name +
+                                        " %g\\n\", fabs(right - left) / fabs(left));\n"
+                                  : "        (void)right;\n        (void)left;\n";
+            program += "    }\n";
+        }
+    }
+    return program + (python ? "" : "    return 0;\n}\n");
+}
+
+// Each printed line "name error" has an error near double rounding.
+void expectSmallErrors(const std::string& report) {
+    std::istringstream lines(report);
+    std::string name;
+    double error = 1;
+    int count = 0;
+    while (lines >> name >> error) {
+        EXPECT_LT(error, 1e-9) << name;
+        ++count;
+    }
+    EXPECT_EQ(count, 30) << report;
+}
+
+TEST(Formats, TheCFormCompilesAsCAndCxxAndEvaluatesToTheLeftSide) {
+    if (!have("gcc") || !have("g++")) {
+        GTEST_SKIP() << "gcc and g++ are needed (Debian: build-essential)";
+    }
+    TempDir dir;
+    std::ofstream(dir.path + "/forms.c") << codeProgram(false);
+    for (const std::string compile :
+         {"gcc -std=c99 -pedantic -Wall -Wextra -Werror forms.c -lm -o forms-c",
+          "g++ -std=c++17 -pedantic -Wall -Wextra -Werror -x c++ forms.c -o forms-cxx"}) {
+        ASSERT_EQ(shell("cd " + dir.path + " && " + compile + " 2>errors.txt"), 0)
+            << compile << "\n"
+            << slurp(dir.path + "/errors.txt");
+    }
+    for (const char* program : {"forms-c", "forms-cxx"}) {
+        ASSERT_EQ(shell("cd " + dir.path + " && ./" + program + " >" + program + ".txt"), 0);
+        expectSmallErrors(slurp(dir.path + "/" + program + ".txt"));
+    }
+}
+
+TEST(Formats, ThePythonFormRunsWithMathImported) {
+    if (!have("python3")) {
+        GTEST_SKIP() << "python3 is not installed";
+    }
+    TempDir dir;
+    std::ofstream(dir.path + "/forms.py") << codeProgram(true);
+    ASSERT_EQ(shell("cd " + dir.path + " && python3 forms.py >out.txt 2>errors.txt"), 0)
+        << slurp(dir.path + "/errors.txt");
+    expectSmallErrors(slurp(dir.path + "/out.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// A product's formats are written from its factors, term after term, in runs changed in
+// place; the same formula with its factors taken away is written from its sum's text, one
+// character after another. Both ways agree for every format, the longest products included.
+TEST(Formats, AProductFromItsFactorsEqualsItFromItsText) {
+    const std::vector<std::vector<Kind>> products = {kindsOf("cscscscscscscscs"),
+                                                     kindsOf("ssssssssssssssss"),
+                                                     kindsOf("ccccccccccc"),
+                                                     kindsOf("sccsccssc"),
+                                                     kindsOf("cs"),
+                                                     kindsOf("s")};
+    for (const std::vector<Kind>& kinds : products) {
+        const commands::Formula f = commands::productFormula(kinds);
+        commands::Formula fromText = f;
+        fromText.factorKinds.clear();
+        for (const Format format : {Format::Text, Format::Internal, Format::Latex, Format::Mathml,
+                                    Format::Unicode, Format::C, Format::Python}) {
+            EXPECT_TRUE(formatFormula(f, format) == formatFormula(fromText, format))
+                << kinds.size() << " factors, format " << static_cast<int>(format);
+        }
+    }
+}
+
+}  // namespace

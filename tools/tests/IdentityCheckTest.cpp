@@ -1,0 +1,99 @@
+#include "tools/IdentityCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/Formula.h"
+#include "commands/FormulaFormat.h"
+
+namespace {
+
+using engine::Kind;
+
+CheckResult checkPrinted(const commands::Formula& f, std::uint64_t seed = 1) {
+    return checkIdentity(f, commands::formatFormula(f, commands::Format::Text), seed);
+}
+
+TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
+    const struct {
+        const char* name;
+        commands::Formula formula;
+    } cases[] = {
+        {"sh^64", commands::powerFormula(Kind::Sin, 64)},
+        {"ch^33", commands::powerFormula(Kind::Cos, 33)},
+        {"sh^2", commands::powerFormula(Kind::Sin, 2)},
+        {"ch(x1)sh(x2)sh(x3)ch(x4)sh(x5)",
+         commands::productFormula({Kind::Cos, Kind::Sin, Kind::Sin, Kind::Cos, Kind::Sin})},
+        {"ch^7 product", commands::productFormula(Kind::Cos, 7)},
+        {"th(x1)th(x2)", commands::quotientFormula(engine::QuotientKind::Th, 2)},
+        {"cth(x1)", commands::quotientFormula(engine::QuotientKind::Cth, 1)},
+    };
+    for (const auto& c : cases) {
+        const CheckResult result = checkPrinted(c.formula);
+        EXPECT_TRUE(result.passed) << c.name << ": " << result.largestRelativeError;
+        EXPECT_EQ(result.points, kCheckPoints) << c.name;
+        EXPECT_LT(result.largestRelativeError, 1e-38) << c.name;  // 128 correct bits
+        EXPECT_TRUE(result.problem.empty()) << c.name;
+    }
+}
+
+// sh^64 cancels the most: its terms reach 2^63 ch(64x) against a value near x^64.
+TEST(IdentityCheck, PrecisionGrowsWithTheCancellation) {
+    const CheckResult shallow = checkPrinted(commands::powerFormula(Kind::Sin, 1));
+    const CheckResult deep = checkPrinted(commands::powerFormula(Kind::Sin, 64));
+    EXPECT_EQ(shallow.precision, 160);
+    EXPECT_GT(deep.precision, shallow.precision + 40);
+}
+
+TEST(IdentityCheck, AWrongIdentityFails) {
+    const commands::Formula sh4 = commands::powerFormula(Kind::Sin, 4);
+    const commands::Formula sh3 = commands::productFormula(Kind::Sin, 3);
+    const struct {
+        const char* name;
+        const commands::Formula& formula;
+        std::string right;
+    } cases[] = {
+        {"a constant off by one", sh4, "1/8 (ch(4x)-4ch(2x)+4)"},
+        {"a coefficient off by one", sh4, "1/8 (ch(4x)-3ch(2x)+3)"},
+        {"the common factor halved", sh4, "1/16 (ch(4x)-4ch(2x)+3)"},
+        {"the other kind's identity", commands::powerFormula(Kind::Cos, 4),
+         "1/8 (ch(4x)-4ch(2x)+3)"},
+        {"one sign of one argument", sh3,
+         "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1+x2-x3))"},
+        {"a term dropped", sh3, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3))"},
+        {"the numerator and denominator swapped",
+         commands::quotientFormula(engine::QuotientKind::Th, 2),
+         "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
+    };
+    for (const auto& c : cases) {
+        const CheckResult result = checkIdentity(c.formula, c.right, 1);
+        EXPECT_FALSE(result.passed) << c.name;
+        EXPECT_GT(result.largestRelativeError, 1e-3) << c.name;
+    }
+}
+
+TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
+    const commands::Formula sh2 = commands::powerFormula(Kind::Sin, 2);
+    for (const std::string right : {"1/2 (ch(2x)-1", "1/2 (cos(2x)-1)", "", "1/2 (ch(2x)-)", "x99",
+                                    "((((((((((((((((((((((("
+                                    "(((((((((((((((((((((((("
+                                    "(((((((((((((((((((((x"}) {
+        const CheckResult result = checkIdentity(sh2, right, 1);
+        EXPECT_FALSE(result.passed) << right;
+        EXPECT_FALSE(result.problem.empty()) << right;
+    }
+}
+
+TEST(IdentityCheck, TheSeedChoosesThePoints) {
+    const commands::Formula f = commands::powerFormula(Kind::Cos, 12);
+    const CheckResult once = checkPrinted(f, 5);
+    const CheckResult again = checkPrinted(f, 5);
+    const CheckResult other = checkPrinted(f, 6);
+    EXPECT_EQ(once.largestRelativeError, again.largestRelativeError);
+    EXPECT_EQ(once.precision, again.precision);
+    EXPECT_NE(once.largestRelativeError, other.largestRelativeError);
+}
+
+}  // namespace
