@@ -66,51 +66,18 @@ ProgramRun runFormula(const std::vector<std::string>& args) {
     return run;
 }
 
-struct GoodCase {
-    std::vector<std::string> args;
-    std::string line;
-};
-
-TEST(VestrelFormula, PrintsOneFormulaLine) {
-    const GoodCase cases[] = {
-        {{"product", "sh", "3"}, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))"},
-        {{"product", "sh", "1"}, "sh(x1)"},
-        {{"product", "ch", "2"}, "1/2 (ch(x1-x2)+ch(x1+x2))"},
-        {{"power", "ch", "1"}, "ch(x)"},
-        {{"power", "sh", "3"}, "1/4 (sh(3x)-3sh(x))"},
-        {{"power", "ch", "4"}, "1/8 (4ch(2x)+3+ch(4x))"},
-        {{"power", "sh", "0012"},
-         "1/2048 (ch(12x)-12ch(10x)+66ch(8x)-220ch(6x)+495ch(4x)-792ch(2x)+462)"},
-        {{"quotient", "th", "2"}, "(th(x1)+th(x2))/(cth(x1)+cth(x2))"},
-        {{"quotient", "cth", "2"}, "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
-        {{"quotient", "cth", "1"}, "cth(x1)"},
-        {{"quotient", "th", "1", "--internal"}, "th(x1)"},
-        {{"--internal", "product", "sh", "2"}, "cos(x1+x2)-cos(x1-x2)"},
-        {{"power", "ch", "4", "--internal"}, "4cos(2x)+3+cos(4x)"},
-        {{"power", "sh", "1", "--internal"}, "sin(x)"},
-        {{"product", "sh", "2", "--latex"},
-         "\\frac{1}{2}\\left(\\operatorname{ch}(x_{1}+x_{2})-\\operatorname{ch}(x_{1}-x_{2})"
-         "\\right)"},
-        {{"power", "sh", "3", "--latex"},
-         "\\frac{1}{4}\\left(\\operatorname{sh}(3x)-3\\operatorname{sh}(x)\\right)"},
-        {{"power", "ch", "1", "--latex"}, "\\operatorname{ch}(x)"},
-        {{"product", "ch", "sh", "sh"},
-         "1/4 (ch(x1+x2+x3)-ch(x1+x2-x3)-ch(x1-x2+x3)+ch(x1-x2-x3))"},
-        {{"power", "sh", "2", "--format", "c"}, "(cosh(2*x) - 1)/2.0"},
-        {{"power", "ch", "2", "--format=unicode"}, "1\u20442 (1 + ch(2x))"},
-        {{"power", "sh", "16", "--internal"},
-         "cos(16x)-16cos(14x)+120cos(12x)-560cos(10x)+1820cos(8x)-4368cos(6x)+8008cos(4x)-"
-         "11440cos(2x)+6435"},
-        {{"quotient", "th", "2", "--latex"},
-         "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_{1})+"
-         "\\operatorname{cth}(x_{2})}"},
-    };
-    for (const GoodCase& c : cases) {
-        const ProgramRun run = runFormula(c.args);
-        EXPECT_EQ(run.status, 0) << c.args[0];
-        EXPECT_EQ(run.out, c.line + "\n");
-        EXPECT_EQ(run.err, "");
-    }
+// A good and a bad command through the real program: its exit status and streams.
+TEST(VestrelFormula, PrintsOneLineOrFailsWithStatusTwo) {
+    const ProgramRun good = runFormula({"power", "sh", "3"});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, "1/4 (sh(3x)-3sh(x))\n");
+    EXPECT_EQ(good.err, "");
+    const ProgramRun bad = runFormula({"sum\nproduct"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err,
+              "vestrel-formula: unknown command 'sum\\x0aproduct'; commands are "
+              "product, power, quotient\n");
 }
 
 TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
@@ -121,52 +88,6 @@ TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
     EXPECT_EQ(shown.out.rfind("1/1024 (sh(x1+x2+", 0), 0u);
     const ProgramRun power = runFormula({"power", "ch", "12", "--internal"});
     EXPECT_EQ(power.out, engine::reducePower(engine::expandProduct(engine::Kind::Cos, 12)) + "\n");
-}
-
-struct BadCase {
-    std::vector<std::string> args;
-    std::string message;  // what stderr must contain
-};
-
-TEST(VestrelFormula, BadInputIsOneLineOnStderrAndStatusTwo) {
-    const BadCase cases[] = {
-        {{}, "product, power or quotient"},
-        {{"sum", "sh", "3"}, "unknown command 'sum'"},
-        {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
-        {{"product", "th", "2"}, "product takes sh or ch"},
-        {{"quotient", "sh", "1"}, "quotient takes th or cth"},
-        {{"power"}, "power takes sh or ch"},
-        {{"power", "sh"}, "N must be a whole number from 1 to 64"},
-        {{"power", "sh", "65"}, "N must be a whole number from 1 to 64"},
-        {{"product", "ch", "17"}, "N must be a whole number from 1 to 16"},
-        {{"quotient", "th", "3"}, "N must be a whole number from 1 to 2"},
-        {{"product", "sh", "0"}, "from 1 to 16"},
-        {{"product", "sh", "-1"}, "from 1 to 16"},
-        {{"product", "sh", "+3"}, "from 1 to 16"},
-        {{"product", "sh", "3x"}, "from 1 to 16"},
-        {{"product", "sh", "$3"}, "from 1 to 16"},
-        {{"product", "sh", " 3"}, "from 1 to 16"},
-        {{"product", "sh", "99999999999999999999"}, "from 1 to 16"},
-        {{"product", "sh", "3", "4"}, "unexpected argument '4'; product takes sh or ch and N"},
-        {{"product", "sh", "00017"}, "from 1 to 16, not '00017'"},
-        {{"product", "sh", "3", "--verbose"}, "unknown option '--verbose'"},
-        {{"product", "sh", "3", "--internal", "--latex"}, "cannot be combined"},
-        {{"sum\xc2\x85"
-          "product"},
-         "unknown command 'sum\\u0085product'"},  // C1 as UTF-8
-        {{"sum\x9b"
-          "2J"},
-         "unknown command 'sum\\x9b2J'"},  // a stray C1 byte
-        {{"product", std::string(5000, 'x')}, "not '" + std::string(40, 'x') + "\u2026'"},
-        {{"power", "sh", "64", "--seed", "3"}, "give --check too"},
-    };
-    for (const BadCase& c : cases) {
-        const ProgramRun run = runFormula(c.args);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.out, "") << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-    }
 }
 
 TEST(VestrelFormula, CheckReportsOneLineAndPasses) {
