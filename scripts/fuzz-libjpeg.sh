@@ -21,8 +21,15 @@ if ! apt-get source --print-uris libjpeg-turbo >/dev/null 2>&1; then
         $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
     $sudo apt-get update -qq
 fi
-dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed" ||
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq dpkg-dev
+# The tools: apt-get source needs dpkg-dev; the library is built with clang.
+missing=()
+for p in cmake clang libclang-rt-14-dev dpkg-dev ${VESTREL_EXTRA_PACKAGES:-}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
 
 mkdir -p "$dir/source"
 if ! compgen -G "$dir/source/libjpeg-turbo-*/CMakeLists.txt" >/dev/null; then
@@ -41,9 +48,7 @@ cmake -S "$source_dir" -B "$dir/build-$mode" -Wno-dev -DCMAKE_C_COMPILER=clang \
     -DCMAKE_INSTALL_LIBDIR=lib -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
     -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF >/dev/null
 cmake --build "$dir/build-$mode" -j"${VESTREL_JOBS:-$(nproc)}" --target jpeg-static >/dev/null
-cmake --install "$dir/build-$mode" >/dev/null 2>&1 || true
-# Only the library and its headers are wanted; install them by hand where the full install
-# wants programs that were not built.
+# Only the library and its headers are wanted, not the programs a full install expects.
 mkdir -p "$prefix/lib" "$prefix/include"
 cp "$dir/build-$mode/libjpeg.a" "$prefix/lib/"
 cp "$source_dir/jpeglib.h" "$source_dir/jmorecfg.h" "$source_dir/jerror.h" \
