@@ -224,12 +224,6 @@ bool SoakModel::coveredByControl(QPoint point) const {
 
 void SoakModel::movePointer(QPoint point) {
     justRevealed_ = false;
-    // A move to where the pointer already is raises no event.
-    if (hasLastPoint_ && point == lastPoint_) {
-        return;
-    }
-    hasLastPoint_ = true;
-    lastPoint_ = point;
     if (promotion_ == kArmed && !coveredByControl(point)) {
         promotion_ = kRevealed;
         revealed_ = true;

@@ -40,7 +40,7 @@ public:
     // The scroll bar's maximum set from outside the commands.
     void setScrollMaximum(int maximum);
     void tick(const std::string& dateText);
-    // The pointer moved to a point of the window's client area.
+    // The pointer moved to another point of the window's client area.
     void movePointer(QPoint point);
 
     const std::string& fieldText(Field field) const;
@@ -79,8 +79,6 @@ private:
     int position_ = 0, maximum_ = 100;
     Upper upper_;
     bool image4Shown_ = false, revealed_ = false, justRevealed_ = false;
-    bool hasLastPoint_ = false;
-    QPoint lastPoint_;
     std::vector<Drawing> drawings_;
     Drawing lastUpper_, lastLower_;
     bool upperDrawn_ = false, lowerDrawn_ = false;

@@ -35,7 +35,7 @@
 
 namespace {
 
-enum class Op { Type, Paste, Click, Step, Page, Drag, SetMaximum, Tick, Move };
+enum class Op { Type, Paste, Click, Step, Page, Drag, SetMaximum, Tick, Move, Restart };
 
 struct Action {
     Op op = Op::Click;
@@ -60,7 +60,11 @@ struct Action {
                 out << "click Button" << target;
                 break;
             case Op::Step:
-                out << "arrow step " << (target > 0 ? "+1" : "-1");
+                out << "arrow key "
+                    << (target == 1    ? "Right"
+                        : target == -1 ? "Left"
+                        : target == 2  ? "Down"
+                                       : "Up");
                 break;
             case Op::Page:
                 out << "page step " << (target > 0 ? "+1" : "-1");
@@ -76,6 +80,9 @@ struct Action {
                 break;
             case Op::Move:
                 out << "pointer to (" << point.x() << ", " << point.y() << ")";
+                break;
+            case Op::Restart:
+                out << "close the window and start a new one";
                 break;
         }
         return out.str();
@@ -99,35 +106,74 @@ std::string randomNumberText(std::mt19937& rng) {
     return text;
 }
 
-std::string randomDateText(std::mt19937& rng) {
-    std::uniform_int_distribution<int> day(1, 28), month(1, 12), year(2000, 2110), layout(0, 6);
-    char buffer[64];
-    const int d = day(rng), m = month(rng), y = year(rng);
-    switch (layout(rng)) {
-        case 0:
-            std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", d, m, y);
-            break;
-        case 1:
-            std::snprintf(buffer, sizeof buffer, "%d/%d/%02d", m, d, y % 100);
-            break;
-        case 2:
-            std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", d, m, y);
-            break;
-        case 3:
-            std::snprintf(buffer, sizeof buffer, "%d/%d/%04d", m, d, y);
-            break;
-        case 4:
-            std::snprintf(buffer, sizeof buffer, "%d Jul %04d", d, y);
-            break;
-        case 5:
-            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
-            break;
-        default:
-            std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", d, m, y % 100);
-            break;
+// The dates a session's timer ticks read. A calendar runs forward a few days per tick in
+// one short date layout, so that it passes every threshold of the promotion in order;
+// otherwise each tick reads a date of its own in any layout.
+class SessionClock {
+public:
+    SessionClock(std::mt19937& rng, int kind) : rng_(rng), kind_(kind) {
+        using namespace std::chrono;
+        const int firstYear =
+            kind == 0 ? 2009 : std::uniform_int_distribution<int>(2000, 2105)(rng);
+        date_ = sys_days(year(firstYear) / month(unsigned(uniform(1, 12))) /
+                         day(unsigned(uniform(1, 28))));
+        layout_ = kind == 0 ? 0 : uniform(0, 6);
     }
-    return buffer;
-}
+
+    std::string next() {
+        using namespace std::chrono;
+        if (kind_ == 2) {
+            date_ = sys_days(year(uniform(2000, 2110)) / month(unsigned(uniform(1, 12))) /
+                             day(unsigned(uniform(1, 28))));
+            layout_ = uniform(0, 6);
+        } else {
+            date_ += days(uniform(0, 20));
+        }
+        const year_month_day ymd(date_);
+        return text(static_cast<int>(unsigned(ymd.day())), static_cast<int>(unsigned(ymd.month())),
+                    static_cast<int>(ymd.year()));
+    }
+
+private:
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    std::string text(int d, int m, int y) const {
+        char buffer[64];
+        switch (layout_) {
+            case 0:
+                std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", d, m, y);
+                break;
+            case 1:
+                std::snprintf(buffer, sizeof buffer, "%d/%d/%02d", m, d, y % 100);
+                break;
+            case 2:
+                std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", d, m, y);
+                break;
+            case 3:
+                std::snprintf(buffer, sizeof buffer, "%d/%d/%04d", m, d, y);
+                break;
+            case 4:
+                std::snprintf(buffer, sizeof buffer, "%d Jul %04d", d, y);
+                break;
+            case 5:
+                std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
+                break;
+            default:
+                std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", d, m, y % 100);
+                break;
+        }
+        return buffer;
+    }
+
+    std::mt19937& rng_;
+    int kind_;
+    std::chrono::sys_days date_;
+    int layout_ = 0;
+};
+
+// A run is split into sessions of a fresh window each, so that what happens only once in a
+// window's life (the banner, the reveal) happens several times.
+constexpr int kSessionActions = 2500;
 
 std::vector<Action> randomActions(unsigned seed, int count) {
     std::mt19937 rng(seed);
@@ -136,8 +182,16 @@ std::vector<Action> randomActions(unsigned seed, int count) {
         position(0, 40000), sign(0, 1), reach(0, 3), maximum(0, 500);
     std::vector<Action> actions;
     actions.reserve(static_cast<std::size_t>(count));
+    int session = 0;
+    auto clock = std::make_unique<SessionClock>(rng, 0);
     for (int k = 0; k < count; ++k) {
         Action a;
+        if (k > 0 && k % kSessionActions == 0) {
+            a.op = Op::Restart;
+            actions.push_back(std::move(a));
+            clock = std::make_unique<SessionClock>(rng, ++session % 3);
+            continue;
+        }
         const int r = op(rng);
         if (r < 8) {
             a.op = Op::Type;
@@ -154,8 +208,9 @@ std::vector<Action> randomActions(unsigned seed, int count) {
             a.op = Op::Click;
             a.target = button(rng);
         } else if (r < 62) {
+            // The arrow keys: +1 Right, -1 Left, +2 Down, -2 Up.
             a.op = Op::Step;
-            a.target = sign(rng) ? 1 : -1;
+            a.target = (sign(rng) ? 1 : -1) * (sign(rng) ? 1 : 2);
         } else if (r < 66) {
             a.op = Op::Page;
             a.target = sign(rng) ? 1 : -1;
@@ -169,7 +224,7 @@ std::vector<Action> randomActions(unsigned seed, int count) {
             a.target = maximum(rng);
         } else if (r < 85) {
             a.op = Op::Tick;
-            a.text = randomDateText(rng);
+            a.text = clock->next();
         } else {
             a.op = Op::Move;
             a.point = QPoint(x(rng), y(rng));
@@ -272,19 +327,12 @@ SoakModel::Drawing fromWindow(const PanelDrawing& d) {
 
 class Soak {
 public:
-    Soak() {
-        form_ = createForm1();
-        auto clock = std::make_unique<FixedClock>("31.12.2009");
-        clock_ = clock.get();
-        form_->setClock(std::move(clock));
-        form_->show();
-        form_->setDrawingObserver([this](const PanelDrawing& d) { drawings_.push_back(d); });
-    }
+    Soak() { start(); }
 
     // What a run went through, so that a soak that exercises nothing cannot pass.
     struct Coverage {
         int products = 0, fractions = 0, quotients = 0, scrolledQuotients = 0, powers = 0,
-            scrollRedraws = 0, nestedRedraws = 0;
+            scrollRedraws = 0, nestedRedraws = 0, sessions = 0;
         bool revealed = false, bannerShown = false;
     };
     const Coverage& coverage() const { return coverage_; }
@@ -306,6 +354,19 @@ public:
     }
 
 private:
+    // A fresh window and a fresh model of it.
+    void start() {
+        form_.reset();
+        form_ = createForm1();
+        auto clock = std::make_unique<FixedClock>("31.12.2009");
+        clock_ = clock.get();
+        form_->setClock(std::move(clock));
+        form_->show();
+        form_->setDrawingObserver([this](const PanelDrawing& d) { drawings_.push_back(d); });
+        model_ = SoakModel();
+        ++coverage_.sessions;
+    }
+
     QLineEdit* edit(int target) const { return target == 1 ? form_->Edit1 : form_->Edit4; }
 
     std::optional<std::string> startFault() {
@@ -354,8 +415,9 @@ private:
                 const bool up = a.target > 0;
                 const int from = model_.scrollPosition();
                 if (a.op == Op::Step) {
-                    form_->ScrollBar1->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                                                        : QAbstractSlider::SliderSingleStepSub);
+                    static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
+                                                   Qt::Key_Down};
+                    QTest::keyClick(form_->ScrollBar1, keys[a.target + (a.target < 0 ? 2 : 1)]);
                 } else {
                     form_->ScrollBar1->triggerAction(up ? QAbstractSlider::SliderPageStepAdd
                                                         : QAbstractSlider::SliderPageStepSub);
@@ -377,8 +439,15 @@ private:
                 model_.tick(a.text);
                 break;
             case Op::Move:
-                QTest::mouseMove(form_.get(), a.point);
-                model_.movePointer(a.point);
+                // A move to where the pointer already is raises no event.
+                if (a.point != lastPoint_) {
+                    QTest::mouseMove(form_.get(), a.point);
+                    model_.movePointer(a.point);
+                    lastPoint_ = a.point;
+                }
+                break;
+            case Op::Restart:
+                start();
                 break;
         }
     }
@@ -387,6 +456,9 @@ private:
         drawings_.clear();
         scrolling_ = a.op == Op::Step || a.op == Op::Page || a.op == Op::Drag;
         act(a);
+        if (a.op == Op::Restart) {
+            return startFault();
+        }
         if (auto f = compare()) {
             return f;
         }
@@ -493,6 +565,7 @@ private:
     const std::string edit5_ = vestrel::kWebAddress;
     Coverage coverage_;
     bool scrolling_ = false;
+    QPoint lastPoint_{-1, -1};
 };
 
 // The shortest failing sequence found by removing ever smaller chunks of actions.
@@ -552,11 +625,11 @@ TEST(Soak, RandomUserActionsKeepTheWindowAsTheModelHasIt) {
     if (!failed) {
         const auto& seen = soak.coverage();
         std::cout << "soak: seed " << seed << ", " << actions.size() << " actions in "
-                  << seconds.count() << " s; drawn " << seen.products << " products ("
-                  << seen.fractions << " with the fraction), " << seen.quotients << " quotients ("
-                  << seen.scrolledQuotients << " moved), " << seen.powers << " powers; "
-                  << seen.scrollRedraws << " scroll redraws, " << seen.nestedRedraws << " nested"
-                  << std::endl;
+                  << seen.sessions << " windows, " << seconds.count() << " s; drawn "
+                  << seen.products << " products (" << seen.fractions << " with the fraction), "
+                  << seen.quotients << " quotients (" << seen.scrolledQuotients << " moved), "
+                  << seen.powers << " powers; " << seen.scrollRedraws << " scroll redraws, "
+                  << seen.nestedRedraws << " nested" << std::endl;
         // A soak that exercises nothing cannot pass; the small runs under valgrind need less.
         const bool full = actions.size() >= 10000;
         EXPECT_GT(seen.products, 0);
