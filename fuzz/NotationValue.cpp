@@ -9,7 +9,9 @@ namespace {
 
 class Reader {
 public:
-    Reader(std::string_view text, const Point& x) : text_(text), x_(x) {}
+    // With bound set, every sign counts as "+" and every function as ch of the sum of the
+    // magnitudes: a bound on the magnitude of every term.
+    Reader(std::string_view text, const Point& x, bool bound) : text_(text), x_(x), bound_(bound) {}
 
     std::optional<double> sum() {
         double total = 0;
@@ -22,7 +24,7 @@ public:
             if (!t) {
                 return std::nullopt;
             }
-            total += sign == '+' ? *t : -*t;
+            total += sign == '+' || bound_ ? *t : -*t;
             if (at_ == text_.size()) {
                 return total;
             }
@@ -46,7 +48,7 @@ private:
                 return std::nullopt;
             }
             ++at_;
-            product *= sine ? std::sinh(*a) : std::cosh(*a);
+            product *= bound_ ? std::cosh(*a) : sine ? std::sinh(*a) : std::cosh(*a);
             ++factors;
         }
         return factors > 0 ? std::optional<double>(product) : std::nullopt;
@@ -70,7 +72,7 @@ private:
                 return std::nullopt;
             }
             const double v = x_[static_cast<std::size_t>(index - 1)];
-            total += sign == '+' ? v : -v;
+            total += bound_ ? std::fabs(v) : sign == '+' ? v : -v;
             if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
                 sign = text_[at_++];
             } else {
@@ -81,13 +83,18 @@ private:
 
     std::string_view text_;
     const Point& x_;
+    bool bound_;
     std::size_t at_ = 0;
 };
 
 }  // namespace
 
 std::optional<double> valueAt(std::string_view text, const Point& x) {
-    return Reader(text, x).sum();
+    return Reader(text, x, false).sum();
+}
+
+std::optional<double> boundAt(std::string_view text, const Point& x) {
+    return Reader(text, x, true).sum();
 }
 
 }  // namespace notation

@@ -15,4 +15,8 @@ using Point = std::array<double, 12>;
 // notation.
 std::optional<double> valueAt(std::string_view text, const Point& x);
 
+// A bound on the sum of the magnitudes of the text's terms at the point: the scale of the
+// rounding error in valueAt.
+std::optional<double> boundAt(std::string_view text, const Point& x);
+
 }  // namespace notation

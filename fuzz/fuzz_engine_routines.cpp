@@ -47,16 +47,17 @@ std::string sum(FuzzedDataProvider& bytes) {
     return text;
 }
 
-bool near(double a, double b, double scale) {
-    return std::fabs(a - b) <= 1e-9 * (std::fabs(a) + std::fabs(b) + scale);
-}
-
 double valueOf(const std::string& text, const notation::Point& x) {
     const auto v = notation::valueAt(text, x);
     if (!v) {
         std::abort();  // the routine left the notation
     }
     return *v;
+}
+
+// Equal up to rounding: the terms of either text may be far larger than their sum.
+bool equal(double a, double b, const std::string& text, const notation::Point& x) {
+    return std::fabs(a - b) <= 1e-12 * (*notation::boundAt(text, x) + 1.0) * 64;
 }
 
 // Each product-to-sum rule, on argument lists in the notation, writes twice the product it
@@ -85,17 +86,19 @@ void checkValues(const std::uint8_t* data, std::size_t size) {
             v = value(rng);
         }
         for (const auto& r : rules) {
-            const double rewritten = valueOf(r.rule(P, Q), x);
+            const std::string rewritten = r.rule(P, Q);
             const double twice = 2 * valueOf(std::string(r.p) + P + ")" + r.q + Q + ")", x);
-            if (!near(rewritten, twice, 1.0)) {
+            if (!equal(valueOf(rewritten, x), twice, rewritten, x)) {
                 std::abort();
             }
         }
         const double s = valueOf(S, x), f = valueOf(factor, x);
-        if (!near(valueOf(engine::multiplyTerms(S, factor), x), s * f, 1.0)) {
+        const std::string multiplied = engine::multiplyTerms(S, factor);
+        if (!equal(valueOf(multiplied, x), s * f, multiplied, x)) {
             std::abort();
         }
-        if (!near(valueOf(engine::swapSignsBeforeNames("+" + S), x), -s, 1.0)) {
+        const std::string negated = engine::swapSignsBeforeNames("+" + S);
+        if (!equal(valueOf(negated, x), -s, negated, x)) {
             std::abort();
         }
     }
