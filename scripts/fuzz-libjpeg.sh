@@ -15,10 +15,16 @@ sudo=""
 # apt-get source needs a deb-src entry; one beside the machine's Debian sources, for the
 # same suites and mirror.
 if ! apt-get source --print-uris libjpeg-turbo >/dev/null 2>&1; then
-    src=/etc/apt/sources.list.d/debian.sources
-    [[ -f "$src" ]] || { echo "fuzz-libjpeg: no $src to take the Debian mirror from" >&2; exit 1; }
-    sed -e 's/^Types: deb$/Types: deb-src/' "$src" |
-        $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+        sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    elif [[ -f /etc/apt/sources.list ]]; then
+        grep -E '^deb ' /etc/apt/sources.list | sed -e 's/^deb /deb-src /' |
+            $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+    else
+        echo "fuzz-libjpeg: no Debian sources to take the mirror from" >&2
+        exit 1
+    fi
     $sudo apt-get update -qq
 fi
 # The tools: apt-get source needs dpkg-dev; the library is built with clang.

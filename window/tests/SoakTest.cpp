@@ -115,16 +115,14 @@ public:
         using namespace std::chrono;
         const int firstYear =
             kind == 0 ? 2009 : std::uniform_int_distribution<int>(2000, 2105)(rng);
-        date_ = sys_days(year(firstYear) / month(unsigned(uniform(1, 12))) /
-                         day(unsigned(uniform(1, 28))));
+        date_ = dateIn(firstYear);
         layout_ = kind == 0 ? 0 : uniform(0, 6);
     }
 
     std::string next() {
         using namespace std::chrono;
         if (kind_ == 2) {
-            date_ = sys_days(year(uniform(2000, 2110)) / month(unsigned(uniform(1, 12))) /
-                             day(unsigned(uniform(1, 28))));
+            date_ = dateIn(uniform(2000, 2110));
             layout_ = uniform(0, 6);
         } else {
             date_ += days(uniform(0, 20));
@@ -136,6 +134,15 @@ public:
 
 private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    // A day of the year; the draws are made one after the other, so that a seed gives the
+    // same dates in every build.
+    std::chrono::sys_days dateIn(int y) {
+        using namespace std::chrono;
+        const unsigned m = static_cast<unsigned>(uniform(1, 12));
+        const unsigned d = static_cast<unsigned>(uniform(1, 28));
+        return sys_days(year(y) / month(m) / day(d));
+    }
 
     std::string text(int d, int m, int y) const {
         char buffer[64];
@@ -210,7 +217,8 @@ std::vector<Action> randomActions(unsigned seed, int count) {
         } else if (r < 62) {
             // The arrow keys: +1 Right, -1 Left, +2 Down, -2 Up.
             a.op = Op::Step;
-            a.target = (sign(rng) ? 1 : -1) * (sign(rng) ? 1 : 2);
+            const int direction = sign(rng) ? 1 : -1;
+            a.target = direction * (sign(rng) ? 1 : 2);
         } else if (r < 66) {
             a.op = Op::Page;
             a.target = sign(rng) ? 1 : -1;
@@ -218,7 +226,8 @@ std::vector<Action> randomActions(unsigned seed, int count) {
             // Near the start, where the fraction shows, across a quotient's range, or anywhere.
             static const int reaches[] = {4, 24, 120, 40000};
             a.op = Op::Drag;
-            a.target = position(rng) % reaches[reach(rng)];
+            const int anywhere = position(rng);
+            a.target = anywhere % reaches[reach(rng)];
         } else if (r < 79) {
             a.op = Op::SetMaximum;
             a.target = maximum(rng);
@@ -227,7 +236,8 @@ std::vector<Action> randomActions(unsigned seed, int count) {
             a.text = clock->next();
         } else {
             a.op = Op::Move;
-            a.point = QPoint(x(rng), y(rng));
+            const int across = x(rng);
+            a.point = QPoint(across, y(rng));
         }
         actions.push_back(std::move(a));
     }
