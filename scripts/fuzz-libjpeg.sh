@@ -48,7 +48,9 @@ case "$mode" in
     coverage) flags="-g -O0 -fprofile-instr-generate -fcoverage-mapping" ;;
     *) echo "fuzz-libjpeg: mode is fuzz or coverage" >&2; exit 1 ;;
 esac
-# No SIMD: the decoder's C paths are the ones instrumented and reached.
+# No SIMD: the decoder's C paths are the ones instrumented and reached. Programs that the
+# build runs write their coverage profiles into the build folder, not the working one.
+export LLVM_PROFILE_FILE="$dir/build-$mode/build-%p.profraw"
 cmake -S "$source_dir" -B "$dir/build-$mode" -Wno-dev -DCMAKE_C_COMPILER=clang \
     -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS="$flags" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_INSTALL_LIBDIR=lib -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \

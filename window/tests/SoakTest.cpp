@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -24,7 +22,6 @@
 #include "window/TForm1.h"
 #include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
-#include "window/tests/ReferencePanel.h"
 #include "window/tests/SoakModel.h"
 
 // Tens of thousands of random user actions on the real window. After every one the
@@ -287,7 +284,7 @@ QImage portraitPicture() {
     return image;
 }
 
-// Where two pictures first differ, and what the window's picture holds around there.
+// Where two pictures first differ, with both pixels there.
 std::string pictureFault(const char* name, const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size()) {
         return std::string(name) + " is " + std::to_string(actual.width()) + " x " +
