@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,31 +13,32 @@
 #include <string>
 #include <vector>
 
-#include "commands/Formula.h"
-#include "commands/WindowState.h"
-#include "engine/IntegerText.h"
-#include "pictures/Clock.h"
+#include "pictures/PictureData.h"
 #include "pictures/tests/FixedClock.h"
+#include "vestrel/BuildSettings.h"
 #include "window/ImageControl.h"
 #include "window/PanelDrawing.h"
 #include "window/StartUp.h"
 #include "window/TForm1.h"
 #include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
+#include "window/tests/SoakModel.h"
 
-// Tens of thousands of random user actions on the real window, with the window's
-// invariants checked after every one. A failure is shrunk to the shortest sequence of
-// actions that still shows it and printed with the seed.
+// Tens of thousands of random user actions on the real window. After every one the
+// window must match a model of it that works without the engine, the formula builders and
+// the panels' drawing code: every field's text, the three tags, the scroll position and
+// maximum, every control's visibility, each drawing request and both panels' pixels. A
+// failure is shrunk to the shortest sequence of actions that still shows it.
 
 namespace {
 
-enum class Op { Type, Paste, Click, Step, Page, Drag, SetMaximum, Tick, Move };
+enum class Op { Type, Paste, Click, Step, Page, Drag, SetMaximum, Tick, Move, Restart };
 
 struct Action {
     Op op = Op::Click;
     int target = 0;    // the field (1 or 4), the button (1..6), a direction, a position
     std::string text;  // typed or pasted text (UTF-8), or a date text
-    int x = 0, y = 0;
+    QPoint point;
 
     std::string describe() const {
         std::ostringstream out;
@@ -56,7 +57,11 @@ struct Action {
                 out << "click Button" << target;
                 break;
             case Op::Step:
-                out << "arrow step " << (target > 0 ? "+1" : "-1");
+                out << "arrow key "
+                    << (target == 1    ? "Right"
+                        : target == -1 ? "Left"
+                        : target == 2  ? "Down"
+                                       : "Up");
                 break;
             case Op::Page:
                 out << "page step " << (target > 0 ? "+1" : "-1");
@@ -71,7 +76,10 @@ struct Action {
                 out << "timer tick on \"" << text << "\"";
                 break;
             case Op::Move:
-                out << "pointer to (" << x << ", " << y << ")";
+                out << "pointer to (" << point.x() << ", " << point.y() << ")";
+                break;
+            case Op::Restart:
+                out << "close the window and start a new one";
                 break;
         }
         return out.str();
@@ -80,10 +88,10 @@ struct Action {
 
 std::string randomNumberText(std::mt19937& rng) {
     static const std::vector<std::string> pieces = {
-        "0",        "1",        "2",  "3",   "5",           "7",         "9",   "10",
-        "11",       "12",       "13", "100", "-",           "+",         "$",   "x",
-        "0x",       "X",        " ",  "$C",  "$D",          "$FFFFFFFF", "-5x", "abc",
-        "\xD0\x96", "\xD1\x8F", "7",  "4",   "99999999999", ".",         "6"};
+        "0",  "1",         "2",   "3",   "5",        "7",        "9",  "10", "11",          "12",
+        "13", "100",       "-",   "+",   "$",        "x",        "0x", "X",  " ",           "$C",
+        "$D", "$FFFFFFFF", "-5x", "abc", "\xD0\x96", "\xD1\x8F", "7",  "4",  "99999999999", ".",
+        "6",  "1",         "2",   "1",   "2",        "8",        "0X", "b",  "+1",          "-0"};
     std::uniform_int_distribution<int> count(0, 3), pick(0, static_cast<int>(pieces.size()) - 1);
     std::string text;
     for (int k = count(rng); k > 0; --k) {
@@ -95,44 +103,99 @@ std::string randomNumberText(std::mt19937& rng) {
     return text;
 }
 
-std::string randomDateText(std::mt19937& rng) {
-    std::uniform_int_distribution<int> day(1, 28), month(1, 12), year(2000, 2110), layout(0, 6);
-    char buffer[64];
-    const int d = day(rng), m = month(rng), y = year(rng);
-    switch (layout(rng)) {
-        case 0:
-            std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", d, m, y);
-            break;
-        case 1:
-            std::snprintf(buffer, sizeof buffer, "%d/%d/%02d", m, d, y % 100);
-            break;
-        case 2:
-            std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", d, m, y);
-            break;
-        case 3:
-            std::snprintf(buffer, sizeof buffer, "%d/%d/%04d", m, d, y);
-            break;
-        case 4:
-            std::snprintf(buffer, sizeof buffer, "%d Jul %04d", d, y);
-            break;
-        case 5:
-            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
-            break;
-        default:
-            std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", d, m, y % 100);
-            break;
+// The dates a session's timer ticks read. A calendar runs forward a few days per tick in
+// one short date layout, so that it passes every threshold of the promotion in order;
+// otherwise each tick reads a date of its own in any layout.
+class SessionClock {
+public:
+    SessionClock(std::mt19937& rng, int kind) : rng_(rng), kind_(kind) {
+        using namespace std::chrono;
+        const int firstYear =
+            kind == 0 ? 2009 : std::uniform_int_distribution<int>(2000, 2105)(rng);
+        date_ = dateIn(firstYear);
+        layout_ = kind == 0 ? 0 : uniform(0, 6);
     }
-    return buffer;
-}
+
+    std::string next() {
+        using namespace std::chrono;
+        if (kind_ == 2) {
+            date_ = dateIn(uniform(2000, 2110));
+            layout_ = uniform(0, 6);
+        } else {
+            date_ += days(uniform(0, 20));
+        }
+        const year_month_day ymd(date_);
+        return text(static_cast<int>(unsigned(ymd.day())), static_cast<int>(unsigned(ymd.month())),
+                    static_cast<int>(ymd.year()));
+    }
+
+private:
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    // A day of the year; the draws are made one after the other, so that a seed gives the
+    // same dates in every build.
+    std::chrono::sys_days dateIn(int y) {
+        using namespace std::chrono;
+        const unsigned m = static_cast<unsigned>(uniform(1, 12));
+        const unsigned d = static_cast<unsigned>(uniform(1, 28));
+        return sys_days(year(y) / month(m) / day(d));
+    }
+
+    std::string text(int d, int m, int y) const {
+        char buffer[64];
+        switch (layout_) {
+            case 0:
+                std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", d, m, y);
+                break;
+            case 1:
+                std::snprintf(buffer, sizeof buffer, "%d/%d/%02d", m, d, y % 100);
+                break;
+            case 2:
+                std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", d, m, y);
+                break;
+            case 3:
+                std::snprintf(buffer, sizeof buffer, "%d/%d/%04d", m, d, y);
+                break;
+            case 4:
+                std::snprintf(buffer, sizeof buffer, "%d Jul %04d", d, y);
+                break;
+            case 5:
+                std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
+                break;
+            default:
+                std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", d, m, y % 100);
+                break;
+        }
+        return buffer;
+    }
+
+    std::mt19937& rng_;
+    int kind_;
+    std::chrono::sys_days date_;
+    int layout_ = 0;
+};
+
+// A run is split into sessions of a fresh window each, so that what happens only once in a
+// window's life (the banner, the reveal) happens several times.
+constexpr int kSessionActions = 2500;
 
 std::vector<Action> randomActions(unsigned seed, int count) {
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> op(0, 99), button(1, 6), field(0, 1), x(0, 700), y(0, 480),
-        position(0, 40000), sign(0, 1), maximum(0, 500);
+    // The pointer stays inside the client area (696 x 477 without a frame offscreen).
+    std::uniform_int_distribution<int> op(0, 99), button(1, 6), field(0, 1), x(0, 695), y(0, 476),
+        position(0, 40000), sign(0, 1), reach(0, 3), maximum(0, 500);
     std::vector<Action> actions;
     actions.reserve(static_cast<std::size_t>(count));
+    int session = 0;
+    auto clock = std::make_unique<SessionClock>(rng, 0);
     for (int k = 0; k < count; ++k) {
         Action a;
+        if (k > 0 && k % kSessionActions == 0) {
+            a.op = Op::Restart;
+            actions.push_back(std::move(a));
+            clock = std::make_unique<SessionClock>(rng, ++session % 3);
+            continue;
+        }
         const int r = op(rng);
         if (r < 8) {
             a.op = Op::Type;
@@ -141,264 +204,380 @@ std::vector<Action> randomActions(unsigned seed, int count) {
             if (a.text.size() > 12) {
                 a.text.resize(12);  // typing is for short texts; long ones are pasted
             }
-        } else if (r < 26) {
+        } else if (r < 24) {
             a.op = Op::Paste;
             a.target = field(rng) ? 4 : 1;
             a.text = randomNumberText(rng);
-        } else if (r < 50) {
+        } else if (r < 48) {
             a.op = Op::Click;
             a.target = button(rng);
-        } else if (r < 64) {
+        } else if (r < 62) {
+            // The arrow keys: +1 Right, -1 Left, +2 Down, -2 Up.
             a.op = Op::Step;
-            a.target = sign(rng) ? 1 : -1;
-        } else if (r < 68) {
+            const int direction = sign(rng) ? 1 : -1;
+            a.target = direction * (sign(rng) ? 1 : 2);
+        } else if (r < 66) {
             a.op = Op::Page;
             a.target = sign(rng) ? 1 : -1;
         } else if (r < 76) {
+            // Near the start, where the fraction shows, across a quotient's range, or anywhere.
+            static const int reaches[] = {4, 24, 120, 40000};
             a.op = Op::Drag;
-            a.target = position(rng) % (sign(rng) ? 120 : 40000);
-        } else if (r < 80) {
+            const int anywhere = position(rng);
+            a.target = anywhere % reaches[reach(rng)];
+        } else if (r < 79) {
             a.op = Op::SetMaximum;
             a.target = maximum(rng);
-        } else if (r < 86) {
+        } else if (r < 85) {
             a.op = Op::Tick;
-            a.text = randomDateText(rng);
+            a.text = clock->next();
         } else {
             a.op = Op::Move;
-            a.x = x(rng);
-            a.y = y(rng);
+            const int across = x(rng);
+            a.point = QPoint(across, y(rng));
         }
         actions.push_back(std::move(a));
     }
     return actions;
 }
 
-using commands::PanelKind;
+// The keys that type a text, one character each.
+std::vector<std::string> keysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    for (const QChar c : QString::fromUtf8(text)) {
+        keys.push_back(QString(c).toStdString());
+    }
+    return keys;
+}
 
-// The formula the upper panel must show, from the formula builders.
-struct UpperModel {
-    PanelKind kind = PanelKind::None;
-    std::string sum, coefficient, denominator;
-    long long factors = 0;
-};
+int hexValue(std::string_view row, int c) {
+    const auto digit = [](char d) { return d <= '9' ? d - '0' : d - 'A' + 10; };
+    const std::size_t at = 2 * static_cast<std::size_t>(c - 1);
+    return digit(row[at]) * 16 + digit(row[at + 1]);
+}
 
-// Checks the frame that every drawing leaves: white outer ring, black ring, white margin.
-std::optional<std::string> frameFault(const QImage& panel, const char* name) {
-    const int w = panel.width(), h = panel.height();
-    auto ring = [&](int r, QRgb expected) -> bool {
-        for (int x = r; x < w - r; ++x) {
-            if ((panel.pixel(x, r) & 0xFFFFFF) != expected ||
-                (panel.pixel(x, h - 1 - r) & 0xFFFFFF) != expected) {
-                return false;
+// The start-up picture on Image3 (105 x 97) and the portrait on Image5 (51 x 75), from
+// their row sets: value c of row k at pixel (c, k), column 0 and row 0 left white.
+QImage startupPicture() {
+    const pictures::StartupPicture rows = pictures::startupPicture();
+    QImage image(105, 97, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int k = 1; k <= 89; ++k) {
+        for (int c = 1; c <= 104; ++c) {
+            const int two = hexValue(rows.s2[k - 1], c), three = hexValue(rows.s3[k - 1], c);
+            image.setPixel(
+                c, k, qRgb(k % 2 ? two : three, k % 2 ? three : two, hexValue(rows.s1[k - 1], c)));
+        }
+    }
+    return image;
+}
+
+QImage portraitPicture() {
+    const pictures::Portrait rows = pictures::portrait();
+    QImage image(51, 75, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int k = 1; k <= 74; ++k) {
+        for (int c = 1; c <= 50; ++c) {
+            image.setPixel(c, k, qRgb(0, hexValue(rows.p2[k - 1], c), hexValue(rows.p1[k - 1], c)));
+        }
+    }
+    return image;
+}
+
+// Where two pictures first differ, with both pixels there.
+std::string pictureFault(const char* name, const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) {
+        return std::string(name) + " is " + std::to_string(actual.width()) + " x " +
+               std::to_string(actual.height());
+    }
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y) & 0xFFFFFF, e = expected.pixel(x, y) & 0xFFFFFF;
+            if (a != e) {
+                // VESTREL_SOAK_DUMP=1 keeps both pictures of a difference for a look.
+                if (std::getenv("VESTREL_SOAK_DUMP")) {
+                    actual.save(QStringLiteral("/tmp/soak-actual.png"));
+                    expected.save(QStringLiteral("/tmp/soak-expected.png"));
+                }
+                std::ostringstream out;
+                out << name << " differs first at (" << x << ", " << y << "): " << std::hex << a
+                    << " instead of " << e;
+                return out.str();
             }
         }
-        for (int y = r; y < h - r; ++y) {
-            if ((panel.pixel(r, y) & 0xFFFFFF) != expected ||
-                (panel.pixel(w - 1 - r, y) & 0xFFFFFF) != expected) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (w != 457 || h != 65) {
-        return std::string(name) + " is not 457 x 65";
     }
-    if (!ring(0, 0xFFFFFF) || !ring(1, 0x000000) || !ring(2, 0xFFFFFF) || !ring(3, 0xFFFFFF)) {
-        return std::string(name) + "'s frame is broken";
+    return {};
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+SoakModel::Drawing fromWindow(const PanelDrawing& d) {
+    SoakModel::Drawing m;
+    m.offset = d.offset;
+    m.text = d.text;
+    switch (d.routine) {
+        case PanelDrawing::Routine::Product:
+            m.routine = SoakModel::Drawing::Routine::Product;
+            m.coefficient = d.coefficient;
+            break;
+        case PanelDrawing::Routine::Quotient:
+            m.routine = SoakModel::Drawing::Routine::Quotient;
+            m.denominator = d.denominator;
+            m.factors = d.factors;
+            m.th = d.kind == engine::QuotientKind::Th;
+            break;
+        case PanelDrawing::Routine::Power:
+            m.routine = SoakModel::Drawing::Routine::Power;
+            m.offset = 0;
+            m.coefficient = d.coefficient;
+            break;
     }
-    return std::nullopt;
+    return m;
 }
 
 class Soak {
 public:
-    Soak() {
-        form = createForm1();
-        auto clock = std::make_unique<FixedClock>("31.12.2009");
-        clock_ = clock.get();
-        form->setClock(std::move(clock));
-        form->show();
-        form->setDrawingObserver([this](const PanelDrawing& d) { drawings_.push_back(d); });
-    }
+    Soak() { start(); }
 
     // What a run went through, so that a soak that exercises nothing cannot pass.
     struct Coverage {
-        int products = 0, quotients = 0, powers = 0, scrollRedraws = 0;
+        int products = 0, fractions = 0, quotients = 0, scrolledQuotients = 0, powers = 0,
+            scrollRedraws = 0, nestedRedraws = 0, sessions = 0;
         bool revealed = false, bannerShown = false;
     };
     const Coverage& coverage() const { return coverage_; }
 
-    // Runs the actions; returns the index of the first one after which an invariant fails.
-    std::optional<std::size_t> run(const std::vector<Action>& actions, std::string& fault) {
+    // Runs the actions; returns the index of the first one after which the window and the
+    // model disagree (-1 for the state before any action).
+    std::optional<long> run(const std::vector<Action>& actions, std::string& fault) {
+        if (auto f = startFault()) {
+            fault = *f;
+            return -1;
+        }
         for (std::size_t i = 0; i < actions.size(); ++i) {
             if (auto f = perform(actions[i])) {
                 fault = *f;
-                return i;
+                return static_cast<long>(i);
             }
         }
         return std::nullopt;
     }
 
 private:
-    std::optional<std::string> perform(const Action& a) {
-        drawings_.clear();
-        const QString edit1Before = form->Edit1->text();
-        const QString edit4Before = form->Edit4->text();
-        const int stateBefore = form->Button4->Tag;
-        UpperModel expected = upper_;
-        bool scrolled = false;
-        std::optional<std::string> power;
-        std::string powerCoefficient;
+    // A fresh window and a fresh model of it.
+    void start() {
+        form_.reset();
+        form_ = createForm1();
+        auto clock = std::make_unique<FixedClock>("31.12.2009");
+        clock_ = clock.get();
+        form_->setClock(std::move(clock));
+        form_->show();
+        form_->setDrawingObserver([this](const PanelDrawing& d) { drawings_.push_back(d); });
+        model_ = SoakModel();
+        ++coverage_.sessions;
+    }
 
+    QLineEdit* edit(int target) const { return target == 1 ? form_->Edit1 : form_->Edit4; }
+
+    std::optional<std::string> startFault() {
+        const std::string image3 =
+            pictureFault("Image3's start-up picture", form_->Image3->picture(), startupPicture());
+        if (!image3.empty()) {
+            return image3;
+        }
+        return compare();
+    }
+
+    void act(const Action& a) {
         switch (a.op) {
-            case Op::Type:
-            case Op::Paste: {
-                QLineEdit* edit = a.target == 1 ? form->Edit1 : form->Edit4;
-                edit->setFocus();
-                edit->selectAll();
-                const QString text = QString::fromUtf8(a.text);
-                if (a.op == Op::Paste) {
-                    edit->insert(text);
-                } else {
-                    QTest::keyClick(edit, Qt::Key_Backspace);
-                    for (const QChar c : text) {
-                        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
-                                            Qt::NoModifier);
-                    }
+            case Op::Type: {
+                QLineEdit* field = edit(a.target);
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Backspace);
+                const std::vector<std::string> keys = keysOf(a.text);
+                for (const std::string& key : keys) {
+                    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,
+                                        QString::fromStdString(key), Qt::NoModifier);
                 }
+                model_.type(a.target == 1 ? SoakModel::Field::Edit1 : SoakModel::Field::Edit4,
+                            keys);
+                break;
+            }
+            case Op::Paste: {
+                QLineEdit* field = edit(a.target);
+                field->setFocus();
+                field->selectAll();
+                field->insert(QString::fromUtf8(a.text));
+                model_.paste(a.target == 1 ? SoakModel::Field::Edit1 : SoakModel::Field::Edit4,
+                             QString::fromUtf8(a.text).toStdString());
                 break;
             }
             case Op::Click: {
-                TaggedButton* buttons[] = {form->Button1, form->Button2, form->Button3,
-                                           form->Button4, form->Button5, form->Button6};
-                const long long n1 = engine::readIntegerText(edit1Before.toStdString());
-                const long long n4 = engine::readIntegerText(edit4Before.toStdString());
-                const engine::Kind kind = a.target % 2 ? engine::Kind::Sin : engine::Kind::Cos;
-                if (a.target <= 2 && n1 >= 1) {
-                    const commands::Formula f =
-                        commands::productFormula(kind, static_cast<int>(n1));
-                    expected = {PanelKind::Product, f.sum, f.coefficient, {}, n1};
-                } else if (a.target <= 4 && n1 >= 1) {
-                    const bool th = a.target == 3;
-                    const long long n = n1 > 2 ? 2 : n1;
-                    const commands::Formula f = commands::quotientFormula(
-                        th ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n);
-                    expected = {th ? PanelKind::Th : PanelKind::Cth, f.sum, {}, f.denominator, n};
-                } else if (a.target >= 5 && n4 >= 1) {
-                    const commands::Formula f = commands::powerFormula(kind, static_cast<int>(n4));
-                    power = f.sum;
-                    powerCoefficient = f.coefficient;
-                }
+                TaggedButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3,
+                                           form_->Button4, form_->Button5, form_->Button6};
                 buttons[a.target - 1]->click();
+                model_.click(a.target);
                 break;
             }
             case Op::Step:
-            case Op::Page:
-                scrolled = true;
-                form->ScrollBar1->triggerAction(a.target > 0
-                                                    ? QAbstractSlider::SliderSingleStepAdd
-                                                    : QAbstractSlider::SliderSingleStepSub);
+            case Op::Page: {
+                const bool up = a.target > 0;
+                const int from = model_.scrollPosition();
+                if (a.op == Op::Step) {
+                    static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
+                                                   Qt::Key_Down};
+                    QTest::keyClick(form_->ScrollBar1, keys[a.target + (a.target < 0 ? 2 : 1)]);
+                } else {
+                    form_->ScrollBar1->triggerAction(up ? QAbstractSlider::SliderPageStepAdd
+                                                        : QAbstractSlider::SliderPageStepSub);
+                }
+                model_.moveScroll(from + (up ? 1 : -1));
                 break;
+            }
             case Op::Drag:
-                scrolled = true;
-                form->ScrollBar1->setSliderPosition(a.target);
+                form_->ScrollBar1->setSliderPosition(a.target);
+                model_.moveScroll(a.target);
                 break;
             case Op::SetMaximum:
-                scrolled = true;
-                form->ScrollBar1->setMaximum(a.target);
+                form_->ScrollBar1->setMaximum(a.target);
+                model_.setScrollMaximum(a.target);
                 break;
             case Op::Tick:
                 clock_->set(a.text);
-                form->Timer1Timer(form->Timer1);
+                form_->Timer1Timer(form_->Timer1);
+                model_.tick(a.text);
                 break;
             case Op::Move:
-                QTest::mouseMove(form.get(), QPoint(a.x, a.y));
+                // A move to where the pointer already is raises no event.
+                if (a.point != lastPoint_) {
+                    QTest::mouseMove(form_.get(), a.point);
+                    model_.movePointer(a.point);
+                    lastPoint_ = a.point;
+                }
+                break;
+            case Op::Restart:
+                start();
                 break;
         }
+    }
 
-        if (form->Button5->Tag != 0) {
-            return "power mode left on";
+    std::optional<std::string> perform(const Action& a) {
+        drawings_.clear();
+        scrolling_ = a.op == Op::Step || a.op == Op::Page || a.op == Op::Drag;
+        act(a);
+        if (a.op == Op::Restart) {
+            return startFault();
         }
-        if (form->Button1->Tag != commands::tagOf(expected.kind)) {
-            return "panel kind " + std::to_string(form->Button1->Tag) + ", expected " +
-                   std::to_string(commands::tagOf(expected.kind));
-        }
-        const int state = form->Button4->Tag;
-        if (state != 0 && state != 8 && state != 9) {
-            return "promotion state " + std::to_string(state);
-        }
-        if (state < stateBefore) {
-            return "promotion state went back from " + std::to_string(stateBefore) + " to " +
-                   std::to_string(state);
-        }
-        auto inRange = [](const QLineEdit* edit, long long highest) {
-            const QString t = edit->text();
-            const long long v = engine::readIntegerText(t.toStdString());
-            return t.isEmpty() || (v >= 1 && v <= highest);
-        };
-        if (!inRange(form->Edit1, 11)) {
-            return "Edit1 holds \"" + form->Edit1->text().toStdString() + "\"";
-        }
-        if (!inRange(form->Edit4, 12)) {
-            return "Edit4 holds \"" + form->Edit4->text().toStdString() + "\"";
-        }
-        if (auto f = frameFault(form->Image1->picture(), "Image1")) {
+        if (auto f = compare()) {
             return f;
         }
-        if (auto f = frameFault(form->Image2->picture(), "Image2")) {
-            return f;
-        }
-
-        int powers = 0;
-        for (const PanelDrawing& d : drawings_) {
-            switch (d.routine) {
-                case PanelDrawing::Routine::Product:
-                    if (expected.kind != PanelKind::Product || d.text != expected.sum ||
-                        d.coefficient != expected.coefficient) {
-                        return "the upper panel drew the product \"" + d.text.substr(0, 60) +
-                               "\" over " + d.coefficient + ", expected \"" +
-                               expected.sum.substr(0, 60) + "\" over " + expected.coefficient;
-                    }
-                    break;
-                case PanelDrawing::Routine::Quotient:
-                    if (expected.kind !=
-                            (d.kind == engine::QuotientKind::Th ? PanelKind::Th : PanelKind::Cth) ||
-                        d.text != expected.sum || d.denominator != expected.denominator ||
-                        d.factors != expected.factors) {
-                        return "the upper panel drew the quotient \"" + d.text + "\" / \"" +
-                               d.denominator + "\" with n " + std::to_string(d.factors);
-                    }
-                    break;
-                case PanelDrawing::Routine::Power:
-                    ++powers;
-                    if (!power || d.text != *power || d.coefficient != powerCoefficient) {
-                        return "the lower panel drew \"" + d.text + "\" over " + d.coefficient;
-                    }
-                    break;
+        if (a.op == Op::Move && model_.justRevealed()) {
+            const std::string portrait =
+                pictureFault("Image5's portrait", form_->Image5->picture(), portraitPicture());
+            if (!portrait.empty()) {
+                return portrait;
             }
         }
-        if (power && powers != 1) {
-            return "the power command drew " + std::to_string(powers) + " times";
-        }
-        if (scrolled && expected.kind == PanelKind::None && !drawings_.empty()) {
-            return "a scroll drew with nothing on the upper panel";
-        }
-        for (const PanelDrawing& d : drawings_) {
-            coverage_.products += d.routine == PanelDrawing::Routine::Product;
-            coverage_.quotients += d.routine == PanelDrawing::Routine::Quotient;
-            coverage_.powers += d.routine == PanelDrawing::Routine::Power;
-            coverage_.scrollRedraws += scrolled;
-        }
-        coverage_.revealed = coverage_.revealed || state == 9;
-        coverage_.bannerShown = coverage_.bannerShown || !form->Image4->isHidden();
-        upper_ = expected;
         return std::nullopt;
     }
 
-    std::unique_ptr<TForm1> form;
+    std::optional<std::string> compare() {
+        const auto text = [](const QLineEdit* e) { return e->text().toStdString(); };
+        for (const auto& [field, name] : {std::pair{SoakModel::Field::Edit1, "Edit1"},
+                                          std::pair{SoakModel::Field::Edit4, "Edit4"}}) {
+            const std::string actual =
+                text(field == SoakModel::Field::Edit1 ? form_->Edit1 : form_->Edit4);
+            if (actual != model_.fieldText(field)) {
+                return std::string(name) + " holds \"" + actual.substr(0, 40) + "\", expected \"" +
+                       model_.fieldText(field).substr(0, 40) + "\"";
+            }
+        }
+        if (text(form_->Edit5) != edit5_) {
+            return "Edit5 changed to \"" + text(form_->Edit5) + "\"";
+        }
+        const struct {
+            const char* name;
+            int actual, expected;
+        } numbers[] = {
+            {"the panel kind (Button1's tag)", form_->Button1->Tag, model_.panelKindTag()},
+            {"the power mode (Button5's tag)", form_->Button5->Tag, 0},
+            {"the promotion (Button4's tag)", form_->Button4->Tag, model_.promotionTag()},
+            {"the scroll position", form_->ScrollBar1->value(), model_.scrollPosition()},
+            {"the scroll maximum", form_->ScrollBar1->maximum(), model_.scrollMaximum()},
+            {"the scroll minimum", form_->ScrollBar1->minimum(), 0},
+        };
+        for (const auto& n : numbers) {
+            if (n.actual != n.expected) {
+                return std::string(n.name) + " is " + std::to_string(n.actual) + ", expected " +
+                       std::to_string(n.expected);
+            }
+        }
+        for (const char* name :
+             {"Image3", "Image4", "Image5", "Label7", "Label8", "Label9", "Label10"}) {
+            const auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!widget || widget->isHidden() == model_.visible(name)) {
+                return std::string(name) + (model_.visible(name) ? " is hidden" : " is shown");
+            }
+        }
+        for (const auto& [name, bounds] : model_.alwaysVisible()) {
+            const auto* widget = form_->findChild<QWidget*>(QString::fromStdString(name));
+            if (!widget || widget->isHidden()) {
+                return name + " is hidden";
+            }
+        }
+
+        std::vector<SoakModel::Drawing> made;
+        for (const PanelDrawing& d : drawings_) {
+            made.push_back(fromWindow(d));
+        }
+        const std::vector<SoakModel::Drawing> expected = model_.takeDrawings();
+        if (made != expected) {
+            std::string report = "the drawings were:";
+            for (const auto& d : made) {
+                report += "\n    " + d.describe();
+            }
+            report += "\n  expected:";
+            for (const auto& d : expected) {
+                report += "\n    " + d.describe();
+            }
+            return report;
+        }
+        if (!samePixels(form_->Image1->picture(), model_.upperPicture())) {
+            return pictureFault("Image1", form_->Image1->picture(), model_.upperPicture());
+        }
+        if (!samePixels(form_->Image2->picture(), model_.lowerPicture())) {
+            return pictureFault("Image2", form_->Image2->picture(), model_.lowerPicture());
+        }
+        count(expected);
+        return std::nullopt;
+    }
+
+    void count(const std::vector<SoakModel::Drawing>& made) {
+        for (const auto& d : made) {
+            using R = SoakModel::Drawing::Routine;
+            coverage_.products += d.routine == R::Product;
+            coverage_.fractions += d.routine == R::Product && d.offset <= 1 && d.coefficient != "1";
+            coverage_.quotients += d.routine == R::Quotient;
+            coverage_.scrolledQuotients += d.routine == R::Quotient && d.offset > 10;
+            coverage_.powers += d.routine == R::Power;
+        }
+        coverage_.scrollRedraws += scrolling_ && !made.empty();
+        coverage_.nestedRedraws += made.size() > 1;
+        coverage_.revealed = coverage_.revealed || model_.promotionTag() == 9;
+        coverage_.bannerShown = coverage_.bannerShown || model_.visible("Image4");
+    }
+
+    std::unique_ptr<TForm1> form_;
     FixedClock* clock_ = nullptr;  // owned by the window
     std::vector<PanelDrawing> drawings_;
-    UpperModel upper_;
+    SoakModel model_;
+    const std::string edit5_ = vestrel::kWebAddress;
     Coverage coverage_;
+    bool scrolling_ = false;
+    QPoint lastPoint_{-1, -1};
 };
 
 // The shortest failing sequence found by removing ever smaller chunks of actions.
@@ -439,31 +618,57 @@ int soakActions() {
     return 20000;
 }
 
-TEST(Soak, RandomUserActionsKeepEveryInvariant) {
+// VESTREL_SOAK_SHRINK=0 reports the first failure without shrinking it.
+bool soakShrinks() {
+    const char* shrinks = std::getenv("VESTREL_SOAK_SHRINK");
+    return !shrinks || std::string(shrinks) != "0";
+}
+
+}  // namespace
+
+TEST(Soak, RandomUserActionsKeepTheWindowAsTheModelHasIt) {
     const unsigned seed = soakSeed();
     const std::vector<Action> actions = randomActions(seed, soakActions());
     std::string fault;
     Soak soak;
+    const auto started = std::chrono::steady_clock::now();
     const auto failed = soak.run(actions, fault);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
     if (!failed) {
         const auto& seen = soak.coverage();
+        std::cout << "soak: seed " << seed << ", " << actions.size() << " actions in "
+                  << seen.sessions << " windows, " << seconds.count() << " s; drawn "
+                  << seen.products << " products (" << seen.fractions << " with the fraction), "
+                  << seen.quotients << " quotients (" << seen.scrolledQuotients << " moved), "
+                  << seen.powers << " powers; " << seen.scrollRedraws << " scroll redraws, "
+                  << seen.nestedRedraws << " nested" << std::endl;
+        // A soak that exercises nothing cannot pass; the small runs under valgrind need less.
+        const bool full = actions.size() >= 10000;
         EXPECT_GT(seen.products, 0);
+        EXPECT_GT(seen.fractions, 0);
         EXPECT_GT(seen.quotients, 0);
+        EXPECT_GT(seen.scrolledQuotients, 0);
         EXPECT_GT(seen.powers, 0);
         EXPECT_GT(seen.scrollRedraws, 0);
-        EXPECT_TRUE(seen.revealed);
-        EXPECT_TRUE(seen.bannerShown);
+        if (full) {
+            EXPECT_GT(seen.nestedRedraws, 0);
+            EXPECT_TRUE(seen.revealed);
+            EXPECT_TRUE(seen.bannerShown);
+        }
         return;
     }
-    std::vector<Action> prefix(actions.begin(), actions.begin() + *failed + 1);
-    const std::vector<Action> shortest = shrink(prefix);
+    const long last = *failed;
+    std::vector<Action> prefix(actions.begin(), actions.begin() + (last + 1));
+    const std::vector<Action> shortest = soakShrinks() && last >= 0 ? shrink(prefix) : prefix;
     std::ostringstream report;
-    report << "seed " << seed << ": " << fault << " after action " << *failed
-           << "\nshortest sequence (" << shortest.size() << " actions):\n";
-    for (const Action& a : shortest) {
-        report << "  " << a.describe() << "\n";
+    report << "seed " << seed << ": " << fault << "\n  after action " << last;
+    if (soakShrinks() || prefix.size() <= 20) {
+        report << "\nshortest sequence (" << shortest.size() << " actions):\n";
+        for (const Action& a : shortest) {
+            report << "  " << a.describe() << "\n";
+        }
+    } else if (last >= 0) {
+        report << ": " << actions[static_cast<std::size_t>(last)].describe();
     }
     ADD_FAILURE() << report.str();
 }
-
-}  // namespace
