@@ -42,6 +42,7 @@ suites = {
     "display": ("vestrel_display_tests", "display/tests"),
     "pictures": ("vestrel_pictures_tests", "pictures/tests"),
     "formula": ("vestrel_formula_tests", "tools/tests"),
+    "formulacmd": ("vestrel_formula_command_tests", "tools/tests"),
     "window": ("vestrel_window_tests", "window/tests"),
     "density": ("vestrel_high_density_tests", "window/tests"),
     "soak": ("vestrel_soak_tests", "window/tests"),
