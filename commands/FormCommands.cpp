@@ -86,6 +86,7 @@ void FormCommands::product(engine::Kind function) {
     // the position redraws from them inside the assignment.
     setPanelKind(PanelKind::Product);
     upper_ = productFormula(function, static_cast<int>(n));
+    ++upperRevision_;
     controls_.setScrollMaximum(lengthOf(upper_->sum));
     controls_.drawProduct(controls_.scrollPosition(), upper_->coefficient, upper_->sum);
 }
@@ -101,6 +102,7 @@ void FormCommands::quotient(engine::QuotientKind kind) {
         controls_.setFieldText(NumberField::Factors, std::to_string(kMaxQuotientFactors));
     }
     upper_ = quotientFormula(kind, n);
+    ++upperRevision_;
     controls_.setScrollMaximum(kQuotientScrollRange);
     const int position = controls_.scrollPosition();
     controls_.drawQuotient(quotientOffset(*upper_, position), upper_->sum, upper_->denominator,
@@ -134,6 +136,7 @@ void FormCommands::power(engine::Kind function) {
         return;
     }
     lower_ = powerFromExpansion(function, powerExpansion_, n);
+    ++lowerRevision_;
     setPowerMode(PowerMode::Off);
     controls_.drawPower(lower_->coefficient, lower_->sum);
 }

@@ -40,6 +40,10 @@ public:
     // The whole formula each panel last drew; none before the first drawing.
     const std::optional<Formula>& upperFormula() const { return upper_; }
     const std::optional<Formula>& lowerFormula() const { return lower_; }
+    // Counts the formulas each panel has been given, so that a caller can tell a new formula
+    // from a redraw of the same one without comparing texts.
+    unsigned long long upperRevision() const { return upperRevision_; }
+    unsigned long long lowerRevision() const { return lowerRevision_; }
     // The expanded product the product command last left for a power command.
     const std::string& powerExpansion() const { return powerExpansion_; }
 
@@ -59,6 +63,8 @@ private:
     std::optional<Formula> upper_;
     std::optional<Formula> lower_;
     std::string powerExpansion_;
+    unsigned long long upperRevision_ = 0;
+    unsigned long long lowerRevision_ = 0;
 };
 
 }  // namespace commands

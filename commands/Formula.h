@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/Limits.h"
 #include "engine/Expansion.h"
 #include "engine/Quotient.h"
 
@@ -28,10 +29,6 @@ struct Formula {
     // The sum without the parentheses it is drawn in.
     std::string_view bareSum() const;
 };
-
-// The ranges beyond the window's that the builders below serve.
-inline constexpr int kMaxWideProductFactors = 16;
-inline constexpr int kMaxWidePower = 64;
 
 // The formula builders: everything that shows or prints a formula takes it from here.
 // n must lie in the range of the command (1..kMaxFactors of the engine for products).

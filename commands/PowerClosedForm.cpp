@@ -36,7 +36,7 @@ void appendConstant(std::string& out, bool minus, std::uint64_t value) {
 }  // namespace
 
 std::string reducedPower(engine::Kind kind, int n) {
-    if (n < 1 || n > kMaxClosedFormPower) {
+    if (n < 1 || n > kMaxWidePower) {
         return {};
     }
     const std::vector<std::uint64_t> c = binomialRow(n);

@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/Limits.h"
 #include "engine/Expansion.h"
 
 namespace commands {
 
-// The largest power the closed form writes: every binomial coefficient of row 64 and the
-// common factor 2^63 fit an unsigned 64-bit integer.
-inline constexpr int kMaxClosedFormPower = 64;
-
-// Row n of Pascal's triangle, n from 0 to kMaxClosedFormPower, built by additions so that
+// Row n of Pascal's triangle, n from 0 to kMaxWidePower, built by additions so that
 // no intermediate exceeds the largest entry.
 std::vector<std::uint64_t> binomialRow(int n);
 
@@ -20,7 +17,7 @@ std::vector<std::uint64_t> binomialRow(int n);
 // expanded product gives: for sh, sign (-1)^k C(n,k) at multiple n-2k for k = 0, 1, ...;
 // for ch, the multiples n-2, n-4, ... first and n last, because the expansion reaches
 // cos(nx) only with its last term. An even power ends its run of multiples with the
-// constant C(n, n/2)/2. Empty outside 1..kMaxClosedFormPower.
+// constant C(n, n/2)/2. Empty outside 1..kMaxWidePower.
 std::string reducedPower(engine::Kind kind, int n);
 
 }  // namespace commands

@@ -98,7 +98,8 @@ const char* FormulaCommand::usage() {
            "         --version        the version of Vestrel\n"
            "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
            "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
-           "variables x, or x1 ... xN.\n"
+           "variables x, or x1 ... xN. Evaluated in double, the sums of large powers lose\n"
+           "their digits to cancellation for small x (sh^64 at x = 0.5 keeps none).\n"
            "exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage\n";
 }
 
@@ -191,6 +192,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
             return arg.substr(option.size() + 1);
         };
         std::optional<commands::Format> format;
+        std::string given = arg;  // the option as given, its value included
         if (arg == "--internal") {
             format = commands::Format::Internal;
         } else if (arg == "--latex") {
@@ -199,6 +201,9 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
             const std::optional<std::string> name = value("--format");
             if (!name) {
                 return fail(err, "--format needs a format: " + formatList());
+            }
+            if (arg == "--format") {
+                given = arg + " " + *name;
             }
             for (const FormatName& f : formatNames) {
                 if (*name == f.name) {
@@ -231,11 +236,11 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
                 if (formatWord_ == "--internal" && arg == "--latex") {
                     return fail(err, "--internal and --latex cannot be combined; give one of them");
                 }
-                return fail(err, formatWord_ + " and " + quotedArgument(arg) +
+                return fail(err, formatWord_ + " and " + quotedArgument(given) +
                                      " cannot be combined; give one format");
             }
             format_ = format;
-            formatWord_ = arg;
+            formatWord_ = given;
         }
     }
     if (seedGiven && !check_) {

@@ -68,9 +68,9 @@ struct CopyRow {
     QKeyCombination shortcut;
 };
 
-inline constexpr int WindowFontPixels = 11;
-inline constexpr QRect OuterBounds{192, 117, 696, 477};
-inline constexpr int TimerInterval = 1000;  // milliseconds
+inline constexpr int kWindowFontPixels = 11;
+inline constexpr QRect kOuterBounds{192, 117, 696, 477};
+inline constexpr int kTimerInterval = 1000;  // milliseconds
 
 // The face of the window and its controls at a character height in pixels.
 QFont font(int pixels);

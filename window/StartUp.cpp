@@ -15,7 +15,7 @@ std::unique_ptr<TForm1> createForm1() {
     // The window's face is the application's: a line edit lays its text out once in the
     // application's face before it takes its own, and that face need not be looked up and
     // loaded beside the window's.
-    QApplication::setFont(form1::font(form1::WindowFontPixels));
+    QApplication::setFont(form1::font(form1::kWindowFontPixels));
     // The start-up picture needs no toolkit: it is painted in memory on a second thread
     // while the window is built, which spends its time on the fonts.
     auto startupPicture = std::async(std::launch::async, [] {

@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QColor>
 #include <QContextMenuEvent>
@@ -135,13 +136,12 @@ TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
     setWindowTitle(QString::fromUtf8(form1::caption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(form1::font(form1::WindowFontPixels));
+    setFont(form1::font(form1::kWindowFontPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
     setMouseTracking(true);
-    setWindowIcon(applicationIcon());
 
     createControls();
     nameForScreenReaders();
@@ -152,7 +152,7 @@ TForm1::TForm1() : clock_(std::make_unique<QtClock>()) {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(form1::TimerInterval);
+    Timer1->setInterval(form1::kTimerInterval);
 
     connectEvents();
     placeWindow();
@@ -258,17 +258,21 @@ void TForm1::copyFormula(commands::Panel panel, commands::Format format) {
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-// Scrolling redraws the same formula at every step: the description changes, and screen
-// readers hear of it, only when the formula does.
+// Scrolling redraws the same formula at every step: the description is written, and screen
+// readers hear of it, only when the panel has been given another formula.
 void TForm1::panelDrawn(commands::Panel panel) {
+    const bool upper = panel == commands::Panel::Upper;
+    const unsigned long long revision =
+        upper ? commands_.upperRevision() : commands_.lowerRevision();
+    unsigned long long& described = describedRevision_[indexOf(panel)];
+    if (revision == described) {
+        return;
+    }
+    described = revision;
     const std::optional<std::string> text =
         commands::copyFormula(commands_, panel, commands::Format::Text);
-    std::string& described = described_[indexOf(panel)];
-    if (text && *text != described) {
-        described = *text;
-        ImageControl* image = panel == commands::Panel::Upper ? Image1 : Image2;
-        image->setAccessibleDescription(QString::fromStdString(described));
-    }
+    (upper ? Image1 : Image2)
+        ->setAccessibleDescription(text ? QString::fromStdString(*text) : QString());
     for (QAction* action : panelMenu(panel)->actions()) {
         action->setEnabled(text.has_value());
     }
@@ -340,7 +344,7 @@ void TForm1::placeWindow() {
     if (const QWindow* window = windowHandle()) {
         margins = window->frameMargins();
     }
-    const QRect outer = form1::OuterBounds;
+    const QRect outer = form1::kOuterBounds;
     setGeometry(outer.left() + margins.left(), outer.top() + margins.top(),
                 outer.width() - margins.left() - margins.right(),
                 outer.height() - margins.top() - margins.bottom());
@@ -373,6 +377,17 @@ bool TForm1::event(QEvent* event) {
         case QEvent::Resize:
         case QEvent::WindowActivate:
             placeWithKnownFrame();
+            break;
+        case QEvent::Paint:
+            // Decoding the icon's seven sizes costs a few milliseconds that the first frame
+            // need not wait for: the icon follows right after it.
+            if (!iconQueued_) {
+                iconQueued_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    setWindowIcon(applicationIcon());
+                    QApplication::setWindowIcon(windowIcon());
+                });
+            }
             break;
         default:
             break;

@@ -137,6 +137,7 @@ private:
     std::unique_ptr<pictures::Clock> clock_;
     QMargins placedMargins_;   // the frame the window was placed with
     bool frameKnown_ = false;  // placed again once the window system told the real frame
+    bool iconQueued_ = false;  // the icon is set once the first frame is painted
     std::array<QMenu*, 2> panelMenus_{};
-    std::array<std::string, 2> described_;  // each panel's accessible description
+    std::array<unsigned long long, 2> describedRevision_{};  // the formula each description shows
 };

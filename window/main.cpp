@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include <xcb/xcb.h>
+
+#include "tools/MessageText.h"
 #include "vestrel/Version.h"
 #include "window/FontConfigWarmUp.h"
 #include "window/StartUp.h"
@@ -14,29 +17,28 @@ constexpr const char* kUsage =
     "usage: vestrel             open the window (it needs a graphical display)\n"
     "       vestrel --help      this text\n"
     "       vestrel --version   the version of Vestrel\n"
-    "The same formulas as text or LaTeX: vestrel-formula --help\n";
-
-// An argument as a message shows it: quoted, control characters escaped, so that the
-// message stays on one line.
-std::string quoted(std::string_view arg) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out = "'";
-    for (const char ch : arg) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        } else {
-            out.push_back(ch);
-        }
-    }
-    return out + "'";
-}
+    "The same formulas as text, LaTeX, MathML, Unicode, C or Python: vestrel-formula --help\n";
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+// Whether the toolkit will draw through X: the platform chosen, else Wayland where its
+// display is named, else X.
+bool drawsThroughX() {
+    if (isSet("QT_QPA_PLATFORM")) {
+        return std::string_view(std::getenv("QT_QPA_PLATFORM")).starts_with("xcb");
+    }
+    return !isSet("WAYLAND_DISPLAY");
+}
+
+// Qt aborts when the X display does not answer; asking first lets a line say so instead.
+bool xDisplayAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "vestrel: unexpected argument %s; the window takes none (see vestrel "
                      "--help)\n",
-                     quoted(arg).c_str());
+                     quotedArgument(arg).c_str());
         return 2;
     }
     // Without a display Qt would abort with a long advice about plugins; one line says more.
@@ -67,6 +69,16 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    if (drawsThroughX() && !isSet("DISPLAY")) {
+        std::fputs("vestrel: needs a graphical display, and DISPLAY is not set\n", stderr);
+        return 1;
+    }
+    if (drawsThroughX() && !xDisplayAnswers()) {
+        std::fprintf(stderr,
+                     "vestrel: needs a graphical display, and the display %s does not answer\n",
+                     quotedArgument(std::getenv("DISPLAY")).c_str());
+        return 1;
+    }
     FontConfigWarmUp fontConfiguration;  // beside the toolkit's own start
     // The toolkit sees only the program's name.
     int toolkitArgc = 1;
@@ -75,7 +87,6 @@ int main(int argc, char** argv) {
     // Task bars match the window to the menu entry vestrel.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vestrel"));
     const auto Form1 = createForm1();
-    QApplication::setWindowIcon(Form1->windowIcon());
     Form1->show();
     return application.exec();
 }

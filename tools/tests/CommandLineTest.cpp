@@ -29,6 +29,8 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
         {{"power", "sh", "3", "--format=C"}, "unknown format 'C'"},
         {{"power", "sh", "3", "--format=c", "--latex"},
          "--format=c and '--latex' cannot be combined"},
+        {{"power", "sh", "3", "--format", "text", "--format", "latex"},
+         "--format text and '--format latex' cannot be combined"},
         {{"power", "sh", "3", "--seed"}, "--seed needs a whole number"},
         {{"power", "sh", "3", "--check", "--seed", "-1"}, "not '-1'"},
         {{"power", "sh", "3", "--check", "--seed=18446744073709551616"}, "not '1844674407"},

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <string>
 
 #include "commands/Formula.h"
@@ -105,6 +106,9 @@ TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
 }
 
 TEST_F(WindowTest, TheWindowShowsTheApplicationsIcon) {
+    // The icon follows the first painted frame.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->windowIcon().isNull(); }));
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
     const QIcon icon = form->windowIcon();
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -102,6 +102,15 @@ TEST(WindowProgramStart, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
     EXPECT_NE(r.err.find("graphical display"), std::string::npos) << r.err;
 }
 
+// A display that nobody serves would make the toolkit abort with its own advice.
+TEST(WindowProgramStart, WithADisplayThatDoesNotAnswerItSaysSoInOneLineAndExitsWithOne) {
+    const Finished r = run({}, true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(oneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find("the display ':59999' does not answer"), std::string::npos) << r.err;
+}
+
 TEST(WindowProgramStart, VersionAndHelpPrintWithOrWithoutADisplay) {
     for (const bool display : {false, true}) {
         SCOPED_TRACE(display ? "display" : "no display");
