@@ -36,19 +36,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display number itself and writes it to the descriptor given.
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb reported no display number"
-DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-export DISPLAY
-export QT_QPA_PLATFORM=xcb
+source scripts/xvfb.sh
+start_xvfb 2048x1536x24
 # Only the factor given below scales the window; nothing may come from the environment.
 unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
     QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI

@@ -53,19 +53,6 @@ protected:
     static QImage shown(ImageControl* control) {
         return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-
-    // A panel drawn afresh at the ratio the way the window draws: cleared, then drawn.
-    static QImage freshPanel(qreal ratio, const std::function<void(display::FormulaPanel&)>& draw) {
-        QImage image(std::lround(display::FormulaPanel::kWidth * ratio),
-                     std::lround(display::FormulaPanel::kHeight * ratio), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        QtCanvas canvas(image);
-        display::FormulaPanel panel(canvas);
-        panel.clear();
-        draw(panel);
-        return image;
-    }
 };
 
 TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
@@ -88,12 +75,16 @@ TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
         SCOPED_TRACE("ratio " + std::to_string(ratio));
         EXPECT_EQ(upper().devicePixelRatio(), ratio);
         EXPECT_EQ(upper().size(), QSize(std::lround(457 * ratio), std::lround(65 * ratio)));
-        EXPECT_EQ(upper(), freshPanel(ratio, [&](display::FormulaPanel& p) {
-                      p.drawProduct(5, product->coefficient, product->sum);
-                  }));
-        EXPECT_EQ(lower(), freshPanel(ratio, [&](display::FormulaPanel& p) {
-                      p.drawPower(power->coefficient, power->sum);
-                  }));
+        EXPECT_EQ(upper(), referencePanel(
+                               [&](display::FormulaPanel& p) {
+                                   p.drawProduct(5, product->coefficient, product->sum);
+                               },
+                               ratio));
+        EXPECT_EQ(lower(), referencePanel(
+                               [&](display::FormulaPanel& p) {
+                                   p.drawPower(power->coefficient, power->sum);
+                               },
+                               ratio));
         // Shown pixel for pixel, nothing resampled.
         QImage device = upper();
         device.setDevicePixelRatio(1);
@@ -116,10 +107,13 @@ TEST_F(ScreenChangeTest, QuotientScrolledAndBlankPanelFollowTheRatio) {
     const QImage blankAtOne = lower();
 
     moveToScreen(2);
-    EXPECT_EQ(upper(), freshPanel(2, [&](display::FormulaPanel& p) {
-                  p.drawQuotient(last.offset, last.text, last.denominator, last.factors, last.kind);
-              }));
-    EXPECT_EQ(lower(), freshPanel(2, [](display::FormulaPanel&) {}));
+    EXPECT_EQ(upper(), referencePanel(
+                           [&](display::FormulaPanel& p) {
+                               p.drawQuotient(last.offset, last.text, last.denominator,
+                                              last.factors, last.kind);
+                           },
+                           2));
+    EXPECT_EQ(lower(), referencePanel([](display::FormulaPanel&) {}, 2));
 
     moveToScreen(1);
     EXPECT_EQ(upper(), upperAtOne);

@@ -1,5 +1,7 @@
 #include "window/tests/WindowFixture.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -82,9 +84,10 @@ std::vector<PanelDrawing> WindowTest::takeDrawings() {
     return std::exchange(drawings, {});
 }
 
-QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw) {
-    QImage image(display::FormulaPanel::kWidth, display::FormulaPanel::kHeight,
-                 QImage::Format_RGB32);
+QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio) {
+    QImage image(std::lround(display::FormulaPanel::kWidth * ratio),
+                 std::lround(display::FormulaPanel::kHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QtCanvas canvas(image);
     display::FormulaPanel panel(canvas);

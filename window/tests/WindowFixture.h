@@ -63,7 +63,8 @@ inline const int kTagCth = commands::tagOf(commands::PanelKind::Cth);
 engine::QuotientKind quotientKindOf(int panelTag);
 
 // A panel drawn the way the window draws, starting from the start-up picture.
-QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw);
+// At a device pixel ratio the image is ratio times the panel's size, drawn at that ratio.
+QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio = 1);
 QImage blankPanel();
 QImage productPanel(int P, const std::string& C, std::string S);
 QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kindTag);
