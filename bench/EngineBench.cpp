@@ -4,11 +4,11 @@
 
 #include "bench/PerByte.h"
 #include "engine/Expansion.h"
-#include "engine/LiteralExpansion.h"
-#include "engine/LiteralNames.h"
-#include "engine/LiteralReduction.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
+#include "engine/reference/ReferenceExpansion.h"
+#include "engine/reference/ReferenceNames.h"
+#include "engine/reference/ReferenceReduction.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ BENCHMARK_CAPTURE(BM_ExpandProduct, ch12, Kind::Cos, 12)->Unit(benchmark::kMicro
 void BM_ExpandProductLiteral(benchmark::State& state, Kind kind, int n) {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = engine::literal::expandProduct(kind, n);
+        std::string text = engine::reference::expandProduct(kind, n);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -56,7 +56,7 @@ void BM_ToDisplayNames(benchmark::State& state, Kind kind, int n) {
     namesOfProduct<engine::toDisplayNames>(state, kind, n);
 }
 void BM_ToDisplayNamesLiteral(benchmark::State& state, Kind kind, int n) {
-    namesOfProduct<engine::literal::toDisplayNames>(state, kind, n);
+    namesOfProduct<engine::reference::toDisplayNames>(state, kind, n);
 }
 BENCHMARK_CAPTURE(BM_ToDisplayNames, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToDisplayNames, ch11, Kind::Cos, 11)->Unit(benchmark::kMicrosecond);
@@ -77,7 +77,7 @@ void BM_ReducePower(benchmark::State& state, Kind kind, int n) {
     reductionOfExpansion<engine::reducePower>(state, kind, n);
 }
 void BM_ReducePowerLiteral(benchmark::State& state, Kind kind, int n) {
-    reductionOfExpansion<engine::literal::reducePower>(state, kind, n);
+    reductionOfExpansion<engine::reference::reducePower>(state, kind, n);
 }
 // The same chain step by step, each step a one-sweep form over the whole text.
 std::string reducePowerStepByStep(std::string_view expanded) {
