@@ -16,19 +16,19 @@ void codeName(Sink& s, std::string_view name) {
                           : name);
 }
 
-constexpr SumStyle kCode{" + ",
-                         " - ",
-                         "-",
-                         "+",
-                         "-",
-                         "(",
-                         ")",
-                         "*",
-                         "*",
-                         codeName,
-                         writePlainVariable,
-                         writeVerbatim,
-                         writeVerbatimChar};
+constexpr SumStyle kCode{.plusTerm = " + ",
+                         .minusTerm = " - ",
+                         .firstMinus = "-",
+                         .plusArgument = "+",
+                         .minusArgument = "-",
+                         .open = "(",
+                         .close = ")",
+                         .timesName = "*",
+                         .timesVariable = "*",
+                         .name = codeName,
+                         .variable = writePlainVariable,
+                         .number = writeVerbatim,
+                         .other = writeVerbatimChar};
 
 // C divides in double only with a double on one side; Python's / always does.
 void writeCode(const Formula& f, bool python, Sink& s) {

@@ -21,19 +21,19 @@ void latexVariable(Sink& s, std::string_view index) {
     }
 }
 
-constexpr SumStyle kLatex{"+",
-                          "-",
-                          "-",
-                          "+",
-                          "-",
-                          "(",
-                          ")",
-                          "",
-                          "",
-                          latexName,
-                          latexVariable,
-                          writeVerbatim,
-                          writeVerbatimChar};
+constexpr SumStyle kLatex{.plusTerm = "+",
+                          .minusTerm = "-",
+                          .firstMinus = "-",
+                          .plusArgument = "+",
+                          .minusArgument = "-",
+                          .open = "(",
+                          .close = ")",
+                          .timesName = "",
+                          .timesVariable = "",
+                          .name = latexName,
+                          .variable = latexVariable,
+                          .number = writeVerbatim,
+                          .other = writeVerbatimChar};
 
 }  // namespace
 

@@ -34,12 +34,20 @@ void mathmlOther(Sink& s, char c) {
     s.put("</mo>");
 }
 
-constexpr SumStyle kMathml{"<mo>+</mo>",        "<mo>&#x2212;</mo>", "<mo>&#x2212;</mo>",
-                           "<mo>+</mo>",        "<mo>&#x2212;</mo>", "<mo>(</mo>",
-                           "<mo>)</mo>",
-                           "<mo>&#x2062;</mo>",  // invisible times
-                           "<mo>&#x2062;</mo>", mathmlName,          mathmlVariable,
-                           mathmlNumber,        mathmlOther};
+constexpr SumStyle kMathml{.plusTerm = "<mo>+</mo>",
+                           .minusTerm = "<mo>&#x2212;</mo>",
+                           .firstMinus = "<mo>&#x2212;</mo>",
+                           .plusArgument = "<mo>+</mo>",
+                           .minusArgument = "<mo>&#x2212;</mo>",
+                           .open = "<mo>(</mo>",
+                           .close = "<mo>)</mo>",
+                           .timesName = "<mo>&#x2062;</mo>",  // invisible times
+                           .timesVariable = "<mo>&#x2062;</mo>",
+                           .name = mathmlName,
+                           .variable = mathmlVariable,
+                           .number = mathmlNumber,
+                           .other = mathmlOther};
+
 }  // namespace
 
 void writeMathml(const Formula& f, Sink& s) {
