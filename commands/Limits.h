@@ -8,7 +8,7 @@ namespace commands {
 // The largest n each command takes; the number fields are kept within them.
 inline constexpr int kMaxProductFactors = 11;
 inline constexpr int kMaxPowerExponent = 12;
-using engine::kMaxQuotientFactors;
+using engine::kMaxQuotientFactors;  // the engine writes quotients of no more factors
 // The window's commands expand their products with the engine.
 static_assert(kMaxProductFactors <= engine::kMaxFactors &&
               kMaxPowerExponent <= engine::kMaxFactors);
