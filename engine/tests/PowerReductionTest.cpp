@@ -228,7 +228,7 @@ std::string randomPowerText(std::mt19937& rng) {
     return text;
 }
 
-TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
+TEST(PowerRoutines, OneSweepFormsAgreeWithThePassByPassForms) {
     std::vector<std::string> texts;
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
@@ -282,7 +282,7 @@ std::string randomExpansionText(std::mt19937& rng) {
     return text;
 }
 
-TEST(PowerChain, TheOneSweepReductionGivesTheLiteralChainsTextByteForByte) {
+TEST(PowerChain, TheOneSweepReductionGivesTheReferenceChainsTextByteForByte) {
     std::vector<std::string> texts;
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {

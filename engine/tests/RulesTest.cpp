@@ -108,7 +108,7 @@ TEST(ToDisplayNames, TurnsInternalNamesIntoDisplayNames) {
     }
 }
 
-TEST(ToDisplayNames, TheSweepGivesTheLiteralRulesTextByteForByte) {
+TEST(ToDisplayNames, TheSweepGivesTheReferenceRulesTextByteForByte) {
     std::vector<std::string> texts;
     for (engine::Kind kind : {engine::Kind::Sin, engine::Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
