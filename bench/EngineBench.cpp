@@ -4,11 +4,11 @@
 
 #include "bench/PerByte.h"
 #include "engine/Expansion.h"
-#include "engine/LiteralExpansion.h"
-#include "engine/LiteralNames.h"
-#include "engine/LiteralReduction.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
+#include "engine/reference/ReferenceExpansion.h"
+#include "engine/reference/ReferenceNames.h"
+#include "engine/reference/ReferenceReduction.h"
 
 namespace {
 
@@ -30,17 +30,17 @@ BENCHMARK_CAPTURE(BM_ExpandProduct, sh12, Kind::Sin, 12)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_ExpandProduct, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
 
 // The rewriting the direct writer stands in for, for scale.
-void BM_ExpandProductLiteral(benchmark::State& state, Kind kind, int n) {
+void BM_ExpandProductReference(benchmark::State& state, Kind kind, int n) {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = engine::literal::expandProduct(kind, n);
+        std::string text = engine::reference::expandProduct(kind, n);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
     reportPerByte(state, bytes);
 }
-BENCHMARK_CAPTURE(BM_ExpandProductLiteral, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ExpandProductLiteral, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProductReference, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProductReference, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
 
 // Display names of the real 11-factor product, per byte read.
 template <std::string (*names)(std::string_view)>
@@ -55,12 +55,12 @@ void namesOfProduct(benchmark::State& state, Kind kind, int n) {
 void BM_ToDisplayNames(benchmark::State& state, Kind kind, int n) {
     namesOfProduct<engine::toDisplayNames>(state, kind, n);
 }
-void BM_ToDisplayNamesLiteral(benchmark::State& state, Kind kind, int n) {
-    namesOfProduct<engine::literal::toDisplayNames>(state, kind, n);
+void BM_ToDisplayNamesReference(benchmark::State& state, Kind kind, int n) {
+    namesOfProduct<engine::reference::toDisplayNames>(state, kind, n);
 }
 BENCHMARK_CAPTURE(BM_ToDisplayNames, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToDisplayNames, ch11, Kind::Cos, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ToDisplayNamesLiteral, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToDisplayNamesReference, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
 
 // The power reduction of the real 12-factor expansion, per expanded byte: what the power
 // commands do after the expansion.
@@ -76,8 +76,8 @@ void reductionOfExpansion(benchmark::State& state, Kind kind, int n) {
 void BM_ReducePower(benchmark::State& state, Kind kind, int n) {
     reductionOfExpansion<engine::reducePower>(state, kind, n);
 }
-void BM_ReducePowerLiteral(benchmark::State& state, Kind kind, int n) {
-    reductionOfExpansion<engine::literal::reducePower>(state, kind, n);
+void BM_ReducePowerReference(benchmark::State& state, Kind kind, int n) {
+    reductionOfExpansion<engine::reference::reducePower>(state, kind, n);
 }
 // The same chain step by step, each step a one-sweep form over the whole text.
 std::string reducePowerStepByStep(std::string_view expanded) {
@@ -90,7 +90,7 @@ void BM_ReducePowerStepByStep(benchmark::State& state, Kind kind, int n) {
 BENCHMARK_CAPTURE(BM_ReducePower, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReducePower, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReducePowerStepByStep, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReducePowerLiteral, sh12, Kind::Sin, 12)
+BENCHMARK_CAPTURE(BM_ReducePowerReference, sh12, Kind::Sin, 12)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -2,16 +2,17 @@
 
 namespace commands {
 
-const std::optional<Formula>& panelFormula(const FormCommands& commands, Panel panel) {
+const std::optional<formulas::Formula>& panelFormula(const FormCommands& commands, Panel panel) {
     return panel == Panel::Upper ? commands.upperFormula() : commands.lowerFormula();
 }
 
-std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel, Format format) {
-    const std::optional<Formula>& formula = panelFormula(commands, panel);
+std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel,
+                                       formulas::Format format) {
+    const std::optional<formulas::Formula>& formula = panelFormula(commands, panel);
     if (!formula) {
         return std::nullopt;
     }
-    return formatFormula(*formula, format);
+    return formulas::formatFormula(*formula, format);
 }
 
 }  // namespace commands

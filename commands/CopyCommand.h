@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commands/FormCommands.h"
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 
 namespace commands {
 
@@ -15,9 +15,10 @@ enum class Panel { Upper, Lower };
 
 // The formula the panel last drew, whole whatever part of it is in view; none while the panel
 // shows no formula.
-const std::optional<Formula>& panelFormula(const FormCommands& commands, Panel panel);
+const std::optional<formulas::Formula>& panelFormula(const FormCommands& commands, Panel panel);
 
 // That formula written in the format, for the clipboard; none while the panel shows none.
-std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel, Format format);
+std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel,
+                                       formulas::Format format);
 
 }  // namespace commands

@@ -16,7 +16,7 @@ int lengthOf(std::string_view text) {
 
 // A quotient moves left by 5 pixels per character of its longer text over the whole
 // scroll range.
-int quotientOffset(const Formula& f, int position) {
+int quotientOffset(const formulas::Formula& f, int position) {
     const long long longer = static_cast<long long>(std::max(f.sum.size(), f.denominator.size()));
     return static_cast<int>(longer * position * kQuotientPixelsPerCharacter / kQuotientScrollRange);
 }
@@ -85,7 +85,7 @@ void FormCommands::product(engine::Kind function) {
     // The panel kind and the formula are in place before the maximum moves: a maximum below
     // the position redraws from them inside the assignment.
     setPanelKind(PanelKind::Product);
-    upper_ = productFormula(function, static_cast<int>(n));
+    upper_ = formulas::productFormula(function, static_cast<int>(n));
     ++upperRevision_;
     controls_.setScrollMaximum(lengthOf(upper_->sum));
     controls_.drawProduct(controls_.scrollPosition(), upper_->coefficient, upper_->sum);
@@ -101,7 +101,7 @@ void FormCommands::quotient(engine::QuotientKind kind) {
         n = kMaxQuotientFactors;
         controls_.setFieldText(NumberField::Factors, std::to_string(kMaxQuotientFactors));
     }
-    upper_ = quotientFormula(kind, n);
+    upper_ = formulas::quotientFormula(kind, n);
     ++upperRevision_;
     controls_.setScrollMaximum(kQuotientScrollRange);
     const int position = controls_.scrollPosition();
@@ -114,7 +114,7 @@ void FormCommands::scrolled() {
     if (!upper_ || kind == PanelKind::None) {
         return;
     }
-    const Formula& f = *upper_;
+    const formulas::Formula& f = *upper_;
     if (kind == PanelKind::Product) {
         controls_.setScrollMaximum(lengthOf(f.sum));
         controls_.drawProduct(controls_.scrollPosition(), f.coefficient, f.sum);
@@ -135,7 +135,7 @@ void FormCommands::power(engine::Kind function) {
         setPowerMode(PowerMode::Off);  // an empty Edit4: nothing was expanded, nothing shown
         return;
     }
-    lower_ = powerFromExpansion(function, powerExpansion_, n);
+    lower_ = formulas::powerFromExpansion(function, powerExpansion_, n);
     ++lowerRevision_;
     setPowerMode(PowerMode::Off);
     controls_.drawPower(lower_->coefficient, lower_->sum);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "commands/Formula.h"
 #include "commands/WindowControls.h"
 #include "commands/WindowState.h"
+#include "formulas/Formula.h"
 #include "pictures/Clock.h"
 
 namespace commands {
@@ -38,8 +38,8 @@ public:
     void pointerMoved();
 
     // The whole formula each panel last drew; none before the first drawing.
-    const std::optional<Formula>& upperFormula() const { return upper_; }
-    const std::optional<Formula>& lowerFormula() const { return lower_; }
+    const std::optional<formulas::Formula>& upperFormula() const { return upper_; }
+    const std::optional<formulas::Formula>& lowerFormula() const { return lower_; }
     // Counts the formulas each panel has been given, so that a caller can tell a new formula
     // from a redraw of the same one without comparing texts.
     unsigned long long upperRevision() const { return upperRevision_; }
@@ -60,8 +60,8 @@ private:
     void drawUpper();
 
     WindowControls& controls_;
-    std::optional<Formula> upper_;
-    std::optional<Formula> lower_;
+    std::optional<formulas::Formula> upper_;
+    std::optional<formulas::Formula> lower_;
     std::string powerExpansion_;
     unsigned long long upperRevision_ = 0;
     unsigned long long lowerRevision_ = 0;

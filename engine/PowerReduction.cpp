@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/LiteralReduction.h"
 #include "engine/PowerTerms.h"
+#include "engine/ReductionPasses.h"
 #include "engine/SignedDecimal.h"
 #include "engine/Text.h"
 
@@ -36,7 +36,7 @@ std::string collapseArguments(std::string_view text) {
 std::string makeMultipliersPositive(std::string_view text) {
     const auto parsed = parsePowerTerms(text);
     if (!parsed) {
-        return literal::makeMultipliersPositive(text).text;
+        return passes::makeMultipliersPositive(text).text;
     }
     const std::vector<PowerTerm>& terms = *parsed;
     // In a text of whole terms the passes reach the negative multipliers from left to
@@ -44,7 +44,7 @@ std::string makeMultipliersPositive(std::string_view text) {
     // term with a coefficient would have a digit turned into a sign: left to the passes.
     for (const PowerTerm& term : terms) {
         if (term.name == 's' && term.multiplier[0] == '-' && !term.coefficient.empty()) {
-            return literal::makeMultipliersPositive(text).text;
+            return passes::makeMultipliersPositive(text).text;
         }
     }
     std::string out;
@@ -68,7 +68,7 @@ std::string makeMultipliersPositive(std::string_view text) {
 std::string collectLikeTerms(std::string_view text) {
     const auto parsed = parsePowerTerms(text);
     if (!parsed) {
-        return literal::collectLikeTerms(text).text;
+        return passes::collectLikeTerms(text).text;
     }
     const std::vector<PowerTerm>& terms = *parsed;
     // Gather the terms by multiplier text, in the order of first occurrence. A term that
@@ -91,7 +91,7 @@ std::string collectLikeTerms(std::string_view text) {
             groups.push_back({k, SignedDecimal(text[term.begin] == '-', term.coefficient)});
         } else {
             if (!term.coefficient.empty()) {
-                return literal::collectLikeTerms(text).text;
+                return passes::collectLikeTerms(text).text;
             }
             groups[g].value.step(text[term.begin] == '-');
             groups[g].merged = true;

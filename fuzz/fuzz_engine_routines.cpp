@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "engine/LiteralReduction.h"
 #include "engine/PowerReduction.h"
+#include "engine/ReductionPasses.h"
 #include "engine/Rules.h"
 #include "fuzz/NotationValue.h"
 
@@ -140,10 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)routine(all);
     }
     const long long length = static_cast<long long>(all.size());
-    if (engine::literal::makeMultipliersPositive(all).passes > length) {
+    if (engine::passes::makeMultipliersPositive(all).passes > length) {
         std::abort();
     }
-    if (engine::literal::collectLikeTerms(all).passes > length / 4) {
+    if (engine::passes::collectLikeTerms(all).passes > length / 4) {
         std::abort();
     }
     return 0;

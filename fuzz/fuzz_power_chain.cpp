@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/LiteralReduction.h"
 #include "engine/PowerReduction.h"
+#include "engine/ReductionPasses.h"
 
 namespace {
 
 // Builds a power-form text from the bytes: each byte pair gives one term (sign, optional
-// coefficient, name, multiplier from -12 to 12). At most 96 terms keep the literal passes,
+// coefficient, name, multiplier from -12 to 12). At most 96 terms keep the pass-by-pass forms,
 // which grow with the cube of the text, quick enough for many runs.
 std::string powerText(const std::uint8_t* data, std::size_t size) {
     std::string text;
@@ -30,21 +30,21 @@ std::string powerText(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 // The whole power chain on arbitrary text must stop safely; on power-form texts the
-// one-sweep routines must agree with the literal passes.
+// one-sweep routines must agree with the pass-by-pass forms.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Texts that are not in the power form take the literal passes; 512 bytes keep a run quick.
+    // Texts that are not in the power form take the pass-by-pass forms; 512 bytes keep a run quick.
     (void)engine::reducePower(
         std::string(reinterpret_cast<const char*>(data), size < 512 ? size : 512));
 
     const std::string text = powerText(data, size);
     std::string fast = text, reference = text;
     fast = engine::makeMultipliersPositive(fast);
-    reference = engine::literal::makeMultipliersPositive(reference).text;
+    reference = engine::passes::makeMultipliersPositive(reference).text;
     if (fast != reference) {
         std::abort();
     }
     fast = engine::collectLikeTerms(fast);
-    reference = engine::literal::collectLikeTerms(reference).text;
+    reference = engine::passes::collectLikeTerms(reference).text;
     if (fast != reference) {
         std::abort();
     }

@@ -38,6 +38,8 @@ scratch, jobs, listing, only = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4
 source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
 suites = {
     "engine": ("vestrel_engine_tests", "engine/tests"),
+    "formulas": ("vestrel_formulas_tests", "formulas/tests"),
+    "messages": ("vestrel_message_text_tests", "messages/tests"),
     "commands": ("vestrel_commands_tests", "commands/tests"),
     "display": ("vestrel_display_tests", "display/tests"),
     "pictures": ("vestrel_pictures_tests", "pictures/tests"),

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <ostream>
+#include <string>
 
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
+#include "engine/Quotient.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
+#include "formulas/Limits.h"
+#include "messages/MessageText.h"
 #include "tools/IdentityCheck.h"
-#include "tools/MessageText.h"
 #include "vestrel/Version.h"
 
 namespace {
@@ -17,20 +20,20 @@ struct Limits {
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch"}, commands::kMaxWideProductFactors};
-const Limits powerLimits{"power", {"sh", "ch"}, commands::kMaxWidePower};
-const Limits quotientLimits{"quotient", {"th", "cth"}, 2};
+const Limits productLimits{"product", {"sh", "ch"}, formulas::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch"}, formulas::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth"}, engine::kMaxQuotientFactors};
 
 struct FormatName {
     const char* name;
-    commands::Format format;
+    formulas::Format format;
 };
 
 const FormatName formatNames[] = {
-    {"text", commands::Format::Text},     {"internal", commands::Format::Internal},
-    {"latex", commands::Format::Latex},   {"latex-display", commands::Format::LatexDisplay},
-    {"mathml", commands::Format::Mathml}, {"unicode", commands::Format::Unicode},
-    {"c", commands::Format::C},           {"python", commands::Format::Python},
+    {"text", formulas::Format::Text},     {"internal", formulas::Format::Internal},
+    {"latex", formulas::Format::Latex},   {"latex-display", formulas::Format::LatexDisplay},
+    {"mathml", formulas::Format::Mathml}, {"unicode", formulas::Format::Unicode},
+    {"c", formulas::Format::C},           {"python", formulas::Format::Python},
 };
 
 // A plain decimal number, digits only, within 1..maxN; 0 otherwise.
@@ -82,25 +85,35 @@ std::string formatList() {
 }  // namespace
 
 const char* FormulaCommand::usage() {
-    return "usage: vestrel-formula product sh|ch N       N from 1 to 16\n"
-           "       vestrel-formula product KIND KIND ... two to 16 factors, each sh or ch\n"
-           "       vestrel-formula power sh|ch N         N from 1 to 64\n"
-           "       vestrel-formula quotient th|cth N     N from 1 to 2\n"
-           "options: --format FORMAT  text (the default), internal, latex, latex-display,\n"
-           "                          mathml, unicode, c or python\n"
-           "         --internal       the same as --format internal: the engine's own text in\n"
-           "                          internal names (sin, cos)\n"
-           "         --latex          the same as --format latex\n"
-           "         --check          evaluates both sides at random points with MPFR and\n"
-           "                          prints the largest relative error and the precision\n"
-           "         --seed N         the points of --check (default 1)\n"
-           "         --help           this text\n"
-           "         --version        the version of Vestrel\n"
-           "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
-           "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
-           "variables x, or x1 ... xN. Evaluated in double, the sums of large powers lose\n"
-           "their digits to cancellation for small x (sh^64 at x = 0.5 keeps none).\n"
-           "exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage\n";
+    static const std::string text =
+        "usage: vestrel-formula product sh|ch N       N from 1 to " +
+        std::to_string(productLimits.maxN) +
+        "\n"
+        "       vestrel-formula product KIND KIND ... two to " +
+        std::to_string(productLimits.maxN) +
+        " factors, each sh or ch\n"
+        "       vestrel-formula power sh|ch N         N from 1 to " +
+        std::to_string(powerLimits.maxN) +
+        "\n"
+        "       vestrel-formula quotient th|cth N     N from 1 to " +
+        std::to_string(quotientLimits.maxN) +
+        "\n"
+        "options: --format FORMAT  text (the default), internal, latex, latex-display,\n"
+        "                          mathml, unicode, c or python\n"
+        "         --internal       the same as --format internal: the engine's own text in\n"
+        "                          internal names (sin, cos)\n"
+        "         --latex          the same as --format latex\n"
+        "         --check          evaluates both sides at random points with MPFR and\n"
+        "                          prints the largest relative error and the precision\n"
+        "         --seed N         the points of --check (default 1)\n"
+        "         --help           this text\n"
+        "         --version        the version of Vestrel\n"
+        "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
+        "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
+        "variables x, or x1 ... xN. Evaluated in double, the sums of large powers lose\n"
+        "their digits to cancellation for small x (sh^64 at x = 0.5 keeps none).\n"
+        "exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage\n";
+    return text.c_str();
 }
 
 int FormulaCommand::fail(std::ostream& err, const std::string& message) {
@@ -191,12 +204,12 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
             }
             return arg.substr(option.size() + 1);
         };
-        std::optional<commands::Format> format;
+        std::optional<formulas::Format> format;
         std::string given = arg;  // the option as given, its value included
         if (arg == "--internal") {
-            format = commands::Format::Internal;
+            format = formulas::Format::Internal;
         } else if (arg == "--latex") {
-            format = commands::Format::Latex;
+            format = formulas::Format::Latex;
         } else if (arg == "--format" || arg.rfind("--format=", 0) == 0) {
             const std::optional<std::string> name = value("--format");
             if (!name) {
@@ -250,16 +263,16 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
         return fail(err, *problem);
     }
 
-    const commands::Formula f = formula();
+    const formulas::Formula f = formula();
     if (!check_) {
-        commands::writeFormula(f, format_.value_or(commands::Format::Text), out);
+        formulas::writeFormula(f, format_.value_or(formulas::Format::Text), out);
         out << '\n';
         return 0;
     }
     // The report stands in the formula's place: one line, as for every command.
     const std::uint64_t seed = seed_.value_or(1);
     const CheckResult result =
-        checkIdentity(f, commands::formatFormula(f, commands::Format::Text), seed);
+        checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text), seed);
     std::string checked;
     for (const std::string& word : words) {
         checked += checked.empty() ? "" : " ";
@@ -280,21 +293,21 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     return result.passed ? 0 : 1;
 }
 
-commands::Formula FormulaCommand::formula() const {
+formulas::Formula FormulaCommand::formula() const {
     if (command_ == Command::Quotient) {
-        return commands::quotientFormula(
+        return formulas::quotientFormula(
             kinds_[0] == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n_);
     }
     const auto kindOf = [](const std::string& word) {
         return word == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
     };
     if (command_ == Command::Power) {
-        return commands::powerFormula(kindOf(kinds_[0]), n_);
+        return formulas::powerFormula(kindOf(kinds_[0]), n_);
     }
     std::vector<engine::Kind> kinds;
     for (int k = 0; k < n_; ++k) {
         kinds.push_back(
             kindOf(kinds_.size() == 1 ? kinds_[0] : kinds_[static_cast<std::size_t>(k)]));
     }
-    return commands::productFormula(kinds, commands::PanelTexts::Omitted);
+    return formulas::productFormula(kinds, formulas::PanelTexts::Omitted);
 }

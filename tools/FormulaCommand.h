@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula line to
 // out (and with --check one report line after it), or one message to err. Returns the exit
@@ -24,12 +24,12 @@ private:
     int fail(std::ostream& err, const std::string& message);
     // The command, its kinds and N from the words; a message when they are no command.
     std::optional<std::string> readWords(const std::vector<std::string>& words);
-    commands::Formula formula() const;
+    formulas::Formula formula() const;
 
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sh 3", each factor's for a mixed one
     int n_ = 0;
-    std::optional<commands::Format> format_;
+    std::optional<formulas::Format> format_;
     std::string formatWord_;  // the option that set the format, for a conflict's message
     bool check_ = false;
     std::optional<std::uint64_t> seed_;

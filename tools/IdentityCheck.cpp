@@ -328,18 +328,18 @@ std::uint64_t nextRandom(std::uint64_t& state) {
 }
 
 // The function of factor k (1-based) of the left side.
-Node::Op factorOp(const commands::Formula& f, std::size_t k) {
-    if (f.kind == commands::FormulaKind::Quotient) {
+Node::Op factorOp(const formulas::Formula& f, std::size_t k) {
+    if (f.kind == formulas::FormulaKind::Quotient) {
         return f.quotientKind == engine::QuotientKind::Th ? Node::Op::Th : Node::Op::Cth;
     }
-    const engine::Kind kind = f.kind == commands::FormulaKind::Product && k <= f.factorKinds.size()
+    const engine::Kind kind = f.kind == formulas::FormulaKind::Product && k <= f.factorKinds.size()
                                   ? f.factorKinds[k - 1]
                                   : f.function;
     return kind == engine::Kind::Sin ? Node::Op::Sh : Node::Op::Ch;
 }
 
-std::size_t leftFactors(const commands::Formula& f) {
-    if (f.kind == commands::FormulaKind::Quotient) {
+std::size_t leftFactors(const formulas::Formula& f) {
+    if (f.kind == formulas::FormulaKind::Quotient) {
         return f.denominator.empty() ? 1 : 2;
     }
     return static_cast<std::size_t>(std::max<long long>(f.factors, 1));
@@ -347,7 +347,7 @@ std::size_t leftFactors(const commands::Formula& f) {
 
 }  // namespace
 
-CheckResult checkIdentity(const commands::Formula& formula, std::string_view rightSide,
+CheckResult checkIdentity(const formulas::Formula& formula, std::string_view rightSide,
                           std::uint64_t seed, int points) {
     CheckResult result;
     std::vector<Node> nodes;
@@ -357,7 +357,7 @@ CheckResult checkIdentity(const commands::Formula& formula, std::string_view rig
         return result;
     }
     // The left side as a product of function nodes over the variables it uses.
-    const bool power = formula.kind == commands::FormulaKind::Power;
+    const bool power = formula.kind == formulas::FormulaKind::Power;
     const std::size_t factors = leftFactors(formula);
     Node left;
     left.op = Node::Op::Product;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/Formula.h"
+#include "formulas/Formula.h"
 
 // What the check found over all its points.
 struct CheckResult {
@@ -23,5 +23,5 @@ inline constexpr int kCheckPoints = 16;
 // right side read from text, in the form of Format::Text, at points drawn from the seed:
 // every variable at ±[1/64, 4]. Each point gets the precision that leaves 128 correct bits
 // after the cancellation among the terms, which a first pass in double estimates.
-CheckResult checkIdentity(const commands::Formula& formula, std::string_view rightSide,
+CheckResult checkIdentity(const formulas::Formula& formula, std::string_view rightSide,
                           std::uint64_t seed, int points = kCheckPoints);

@@ -118,15 +118,15 @@ const AccessibleRow kAccessibleNames[] = {
 // Ctrl+C copies the upper formula, the one a user most often wants; Shift adds the lower
 // panel to each key.
 const CopyRow kCopyItems[] = {
-    {commands::Panel::Upper, commands::Format::Text, "Копировать как текст", Qt::CTRL | Qt::Key_C},
-    {commands::Panel::Upper, commands::Format::Latex, "Копировать как LaTeX", Qt::CTRL | Qt::Key_L},
-    {commands::Panel::Upper, commands::Format::Mathml, "Копировать как MathML",
+    {commands::Panel::Upper, formulas::Format::Text, "Копировать как текст", Qt::CTRL | Qt::Key_C},
+    {commands::Panel::Upper, formulas::Format::Latex, "Копировать как LaTeX", Qt::CTRL | Qt::Key_L},
+    {commands::Panel::Upper, formulas::Format::Mathml, "Копировать как MathML",
      Qt::CTRL | Qt::Key_M},
-    {commands::Panel::Lower, commands::Format::Text, "Копировать как текст",
+    {commands::Panel::Lower, formulas::Format::Text, "Копировать как текст",
      Qt::CTRL | Qt::SHIFT | Qt::Key_C},
-    {commands::Panel::Lower, commands::Format::Latex, "Копировать как LaTeX",
+    {commands::Panel::Lower, formulas::Format::Latex, "Копировать как LaTeX",
      Qt::CTRL | Qt::SHIFT | Qt::Key_L},
-    {commands::Panel::Lower, commands::Format::Mathml, "Копировать как MathML",
+    {commands::Panel::Lower, formulas::Format::Mathml, "Копировать как MathML",
      Qt::CTRL | Qt::SHIFT | Qt::Key_M},
 };
 

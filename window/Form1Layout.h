@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "commands/CopyCommand.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
 #include "window/TForm1.h"
 
 // The layout of the window as data: its controls with kind, bounds, text, font, look,
@@ -63,7 +63,7 @@ struct AccessibleRow {
 // from the keyboard anywhere in the window.
 struct CopyRow {
     commands::Panel panel;
-    commands::Format format;
+    formulas::Format format;
     const char* text;  // UTF-8
     QKeyCombination shortcut;
 };

@@ -235,7 +235,7 @@ QMenu* TForm1::panelMenu(commands::Panel panel) const {
     return panelMenus_[indexOf(panel)];
 }
 
-QAction* TForm1::copyAction(commands::Panel panel, commands::Format format) const {
+QAction* TForm1::copyAction(commands::Panel panel, formulas::Format format) const {
     for (QAction* action : panelMenu(panel)->actions()) {
         if (action->data().toInt() == static_cast<int>(format)) {
             return action;
@@ -244,7 +244,7 @@ QAction* TForm1::copyAction(commands::Panel panel, commands::Format format) cons
     return nullptr;
 }
 
-void TForm1::copyFormula(commands::Panel panel, commands::Format format) {
+void TForm1::copyFormula(commands::Panel panel, formulas::Format format) {
     const std::optional<std::string> copied = commands::copyFormula(commands_, panel, format);
     if (!copied) {
         return;
@@ -252,7 +252,7 @@ void TForm1::copyFormula(commands::Panel panel, commands::Format format) {
     const QByteArray bytes(copied->data(), static_cast<qsizetype>(copied->size()));
     auto data = std::make_unique<QMimeData>();
     data->setText(QString::fromUtf8(bytes));
-    if (format == commands::Format::Mathml) {
+    if (format == formulas::Format::Mathml) {
         data->setData(QStringLiteral("application/mathml+xml"), bytes);
     }
     QGuiApplication::clipboard()->setMimeData(data.release());
@@ -270,7 +270,7 @@ void TForm1::panelDrawn(commands::Panel panel) {
     }
     described = revision;
     const std::optional<std::string> text =
-        commands::copyFormula(commands_, panel, commands::Format::Text);
+        commands::copyFormula(commands_, panel, formulas::Format::Text);
     (upper ? Image1 : Image2)
         ->setAccessibleDescription(text ? QString::fromStdString(*text) : QString());
     for (QAction* action : panelMenu(panel)->actions()) {

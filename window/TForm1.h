@@ -9,7 +9,7 @@
 
 #include "commands/CopyCommand.h"
 #include "commands/FormCommands.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
 #include "pictures/Clock.h"
 #include "pictures/PixelSurface.h"
 #include "window/FormControls.h"
@@ -103,10 +103,10 @@ public:
 
     // Puts the panel's whole formula on the clipboard in the format (MathML also under its
     // own type); nothing while the panel shows no formula. Changes nothing in the window.
-    void copyFormula(commands::Panel panel, commands::Format format);
+    void copyFormula(commands::Panel panel, formulas::Format format);
     // The panel's context menu, and its item that copies in the format.
     QMenu* panelMenu(commands::Panel panel) const;
-    QAction* copyAction(commands::Panel panel, commands::Format format) const;
+    QAction* copyAction(commands::Panel panel, formulas::Format format) const;
 
     // After every drawing on a panel: its text for screen readers and its copy items follow
     // the formula it shows.

@@ -6,7 +6,7 @@
 
 #include <xcb/xcb.h>
 
-#include "tools/MessageText.h"
+#include "messages/MessageText.h"
 #include "vestrel/Version.h"
 #include "window/FontConfigWarmUp.h"
 #include "window/StartUp.h"

@@ -1,5 +1,5 @@
 #include "engine/Expansion.h"
-#include "engine/LiteralExpansion.h"
+#include "engine/reference/ReferenceExpansion.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +72,12 @@ TEST(ExpandProduct, EveryProductMatchesTheClosedFormAndItsLength) {
 TEST(ExpandProduct, TheDirectWriterGivesTheRewritingsTextByteForByte) {
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
-            EXPECT_EQ(engine::expandProduct(kind, n), engine::literal::expandProduct(kind, n))
+            EXPECT_EQ(engine::expandProduct(kind, n), engine::reference::expandProduct(kind, n))
                 << "kind " << int(kind) << ", n " << n;
         }
     }
     for (int n : {0, 13}) {
-        EXPECT_EQ(engine::literal::expandProduct(Kind::Sin, n), "") << n;
+        EXPECT_EQ(engine::reference::expandProduct(Kind::Sin, n), "") << n;
     }
 }
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/Expansion.h"
-#include "engine/LiteralReduction.h"
+#include "engine/ReductionPasses.h"
 #include "engine/Rules.h"
+#include "engine/reference/ReferenceReduction.h"
 
 namespace {
 
@@ -104,12 +105,12 @@ TEST(PowerChain, LengthsAndPassCountsAlongTheChain) {
             text = engine::collapseArguments(text);
             EXPECT_EQ(text.size(), row.afterMultiples);
             text.insert(text.begin(), '+');
-            const engine::literal::PassResult positive =
-                engine::literal::makeMultipliersPositive(text);
+            const engine::passes::PassResult positive =
+                engine::passes::makeMultipliersPositive(text);
             EXPECT_EQ(positive.passes, row.negativePasses) << row.n;
             text = engine::makeMultipliersPositive(text);
             EXPECT_EQ(text, positive.text);
-            const engine::literal::PassResult collected = engine::literal::collectLikeTerms(text);
+            const engine::passes::PassResult collected = engine::passes::collectLikeTerms(text);
             EXPECT_EQ(collected.passes, row.mergePasses) << row.n;
             text = engine::collectLikeTerms(text);
             EXPECT_EQ(text, collected.text);
@@ -227,7 +228,7 @@ std::string randomPowerText(std::mt19937& rng) {
     return text;
 }
 
-TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
+TEST(PowerRoutines, OneSweepFormsAgreeWithThePassByPassForms) {
     std::vector<std::string> texts;
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
@@ -235,7 +236,7 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
             text = engine::collapseArguments(text);
             text.insert(text.begin(), '+');
             texts.push_back(text);
-            text = engine::literal::makeMultipliersPositive(text).text;
+            text = engine::passes::makeMultipliersPositive(text).text;
             texts.push_back(text);
         }
     }
@@ -246,11 +247,11 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithTheLiteralPasses) {
     for (const std::string& text : texts) {
         std::string fast = text, reference = text;
         fast = engine::makeMultipliersPositive(fast);
-        reference = engine::literal::makeMultipliersPositive(reference).text;
+        reference = engine::passes::makeMultipliersPositive(reference).text;
         ASSERT_EQ(fast, reference) << text;
         fast = reference = text;
         fast = engine::collectLikeTerms(fast);
-        reference = engine::literal::collectLikeTerms(reference).text;
+        reference = engine::passes::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
     }
 }
@@ -281,7 +282,7 @@ std::string randomExpansionText(std::mt19937& rng) {
     return text;
 }
 
-TEST(PowerChain, TheOneSweepReductionGivesTheLiteralChainsTextByteForByte) {
+TEST(PowerChain, TheOneSweepReductionGivesTheReferenceChainsTextByteForByte) {
     std::vector<std::string> texts;
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
@@ -294,7 +295,7 @@ TEST(PowerChain, TheOneSweepReductionGivesTheLiteralChainsTextByteForByte) {
     }
     texts.insert(texts.end(), {"", "sin()", "sin(", "cos(x1)+", "+cos(x1)", "sin(x1)sin(x2)"});
     for (const std::string& text : texts) {
-        ASSERT_EQ(engine::reducePower(text), engine::literal::reducePower(text)) << text;
+        ASSERT_EQ(engine::reducePower(text), engine::reference::reducePower(text)) << text;
     }
 }
 
@@ -315,9 +316,9 @@ TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
         }
         std::string fast = text, reference = text;
         fast = engine::collectLikeTerms(fast);
-        reference = engine::literal::collectLikeTerms(reference).text;
+        reference = engine::passes::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
-        ASSERT_EQ(engine::reducePower(text), engine::literal::reducePower(text)) << text;
+        ASSERT_EQ(engine::reducePower(text), engine::reference::reducePower(text)) << text;
     }
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Expansion.h"
-#include "engine/LiteralNames.h"
 #include "engine/PowerReduction.h"
+#include "engine/reference/ReferenceNames.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(ToDisplayNames, TurnsInternalNamesIntoDisplayNames) {
     }
 }
 
-TEST(ToDisplayNames, TheSweepGivesTheLiteralRulesTextByteForByte) {
+TEST(ToDisplayNames, TheSweepGivesTheReferenceRulesTextByteForByte) {
     std::vector<std::string> texts;
     for (engine::Kind kind : {engine::Kind::Sin, engine::Kind::Cos}) {
         for (int n = 1; n <= 12; ++n) {
@@ -128,7 +128,7 @@ TEST(ToDisplayNames, TheSweepGivesTheLiteralRulesTextByteForByte) {
         texts.push_back(text);
     }
     for (const std::string& text : texts) {
-        ASSERT_EQ(engine::toDisplayNames(text), engine::literal::toDisplayNames(text)) << text;
+        ASSERT_EQ(engine::toDisplayNames(text), engine::reference::toDisplayNames(text)) << text;
     }
 }
 

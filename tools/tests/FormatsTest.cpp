@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 #include "tools/FormulaCommand.h"
 
 namespace {
 
-using commands::Format;
-using commands::formatFormula;
 using engine::Kind;
+using formulas::Format;
+using formulas::formatFormula;
 
 std::string run(std::vector<std::string> args) {
     std::ostringstream out, err;
@@ -94,23 +94,23 @@ TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
 
 // Every identity the display test typesets: the powers to 64, the products to 8 factors of
 // one kind and some mixed ones, the quotients.
-std::vector<commands::Formula> displayedFormulas() {
-    std::vector<commands::Formula> all;
-    for (int n = 1; n <= commands::kMaxWidePower; ++n) {
-        all.push_back(commands::powerFormula(Kind::Sin, n));
-        all.push_back(commands::powerFormula(Kind::Cos, n));
+std::vector<formulas::Formula> displayedFormulas() {
+    std::vector<formulas::Formula> all;
+    for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
+        all.push_back(formulas::powerFormula(Kind::Sin, n));
+        all.push_back(formulas::powerFormula(Kind::Cos, n));
     }
     for (int n = 1; n <= 8; ++n) {
-        all.push_back(commands::productFormula(std::vector<Kind>(n, Kind::Sin)));
-        all.push_back(commands::productFormula(std::vector<Kind>(n, Kind::Cos)));
+        all.push_back(formulas::productFormula(std::vector<Kind>(n, Kind::Sin)));
+        all.push_back(formulas::productFormula(std::vector<Kind>(n, Kind::Cos)));
     }
     for (const char* pattern : {"cs", "sc", "css", "scc", "cccs", "scsc", "ccccs", "sssssc",
                                 "cscscsc", "scscscsc", "ccssccss", "cccccccs"}) {
-        all.push_back(commands::productFormula(kindsOf(pattern)));
+        all.push_back(formulas::productFormula(kindsOf(pattern)));
     }
     for (long long n = 1; n <= 2; ++n) {
-        all.push_back(commands::quotientFormula(engine::QuotientKind::Th, n));
-        all.push_back(commands::quotientFormula(engine::QuotientKind::Cth, n));
+        all.push_back(formulas::quotientFormula(engine::QuotientKind::Th, n));
+        all.push_back(formulas::quotientFormula(engine::QuotientKind::Cth, n));
     }
     return all;
 }
@@ -118,7 +118,7 @@ std::vector<commands::Formula> displayedFormulas() {
 // Lines break between terms only: every line after the first starts a term with its sign,
 // and no parenthesis stays open across a break.
 TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
-    for (const commands::Formula& f : displayedFormulas()) {
+    for (const formulas::Formula& f : displayedFormulas()) {
         const std::string display = formatFormula(f, Format::LatexDisplay);
         std::size_t start = 0;
         bool sumLine = false;
@@ -189,7 +189,7 @@ TEST(Formats, LatexDisplaysFitAnArticlePage) {
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
     std::string body;
-    for (const commands::Formula& f : displayedFormulas()) {
+    for (const formulas::Formula& f : displayedFormulas()) {
         body += "Identity:\n" + formatFormula(f, Format::LatexDisplay) + "\n\n";
     }
     for (const char* size : {"10pt", "12pt"}) {
@@ -214,34 +214,34 @@ const double kPoint[] = {0.7, 0.3, -0.45, 0.6, 0.25, -0.8, 0.55, 0.4, -0.35};
 
 struct CodeCase {
     std::string name;
-    commands::Formula formula;
+    formulas::Formula formula;
     bool evaluate;  // the double evaluation of the highest powers cancels to noise
 };
 
 std::vector<CodeCase> codeCases() {
     std::vector<CodeCase> cases;
     for (int n = 1; n <= 10; ++n) {
-        cases.push_back({"sh" + std::to_string(n), commands::powerFormula(Kind::Sin, n), true});
-        cases.push_back({"ch" + std::to_string(n), commands::powerFormula(Kind::Cos, n), true});
+        cases.push_back({"sh" + std::to_string(n), formulas::powerFormula(Kind::Sin, n), true});
+        cases.push_back({"ch" + std::to_string(n), formulas::powerFormula(Kind::Cos, n), true});
     }
-    cases.push_back({"sh64", commands::powerFormula(Kind::Sin, 64), false});
-    cases.push_back({"ch63", commands::powerFormula(Kind::Cos, 63), false});
+    cases.push_back({"sh64", formulas::powerFormula(Kind::Sin, 64), false});
+    cases.push_back({"ch63", formulas::powerFormula(Kind::Cos, 63), false});
     for (const char* pattern : {"s", "ss", "ccc", "css", "scscs", "ssssssss"}) {
         cases.push_back(
-            {std::string("p") + pattern, commands::productFormula(kindsOf(pattern)), true});
+            {std::string("p") + pattern, formulas::productFormula(kindsOf(pattern)), true});
     }
     for (long long n = 1; n <= 2; ++n) {
         cases.push_back({"th" + std::to_string(n),
-                         commands::quotientFormula(engine::QuotientKind::Th, n), true});
+                         formulas::quotientFormula(engine::QuotientKind::Th, n), true});
         cases.push_back({"cth" + std::to_string(n),
-                         commands::quotientFormula(engine::QuotientKind::Cth, n), true});
+                         formulas::quotientFormula(engine::QuotientKind::Cth, n), true});
     }
     return cases;
 }
 
 // The left side in the language's own terms.
-std::string leftSide(const commands::Formula& f) {
-    if (f.kind == commands::FormulaKind::Power) {
+std::string leftSide(const formulas::Formula& f) {
+    if (f.kind == formulas::FormulaKind::Power) {
         std::string product = "1";
         for (long long k = 0; k < f.factors; ++k) {
             product += f.function == Kind::Sin ? "*sinh(x)" : "*cosh(x)";
@@ -249,7 +249,7 @@ std::string leftSide(const commands::Formula& f) {
         return product;
     }
     std::string product = "1";
-    if (f.kind == commands::FormulaKind::Quotient) {
+    if (f.kind == formulas::FormulaKind::Quotient) {
         const char* name = f.quotientKind == engine::QuotientKind::Th ? "*tanh" : "/tanh";
         for (long long k = 1; k <= (f.denominator.empty() ? 1 : 2); ++k) {
             product += name + std::string("(x") + std::to_string(k) + ")";
@@ -342,32 +342,6 @@ TEST(Formats, ThePythonFormRunsWithMathImported) {
     ASSERT_EQ(shell("cd " + dir.path + " && python3 forms.py >out.txt 2>errors.txt"), 0)
         << slurp(dir.path + "/errors.txt");
     expectSmallErrors(slurp(dir.path + "/out.txt"));
-}
-
-}  // namespace
-
-namespace {
-
-// A product's formats are written from its factors, term after term, in runs changed in
-// place; the same formula with its factors taken away is written from its sum's text, one
-// character after another. Both ways agree for every format, the longest products included.
-TEST(Formats, AProductFromItsFactorsEqualsItFromItsText) {
-    const std::vector<std::vector<Kind>> products = {kindsOf("cscscscscscscscs"),
-                                                     kindsOf("ssssssssssssssss"),
-                                                     kindsOf("ccccccccccc"),
-                                                     kindsOf("sccsccssc"),
-                                                     kindsOf("cs"),
-                                                     kindsOf("s")};
-    for (const std::vector<Kind>& kinds : products) {
-        const commands::Formula f = commands::productFormula(kinds);
-        commands::Formula fromText = f;
-        fromText.factorKinds.clear();
-        for (const Format format : {Format::Text, Format::Internal, Format::Latex, Format::Mathml,
-                                    Format::Unicode, Format::C, Format::Python}) {
-            EXPECT_TRUE(formatFormula(f, format) == formatFormula(fromText, format))
-                << kinds.size() << " factors, format " << static_cast<int>(format);
-        }
-    }
 }
 
 }  // namespace

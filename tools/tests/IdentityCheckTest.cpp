@@ -5,30 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 
 namespace {
 
 using engine::Kind;
 
-CheckResult checkPrinted(const commands::Formula& f, std::uint64_t seed = 1) {
-    return checkIdentity(f, commands::formatFormula(f, commands::Format::Text), seed);
+CheckResult checkPrinted(const formulas::Formula& f, std::uint64_t seed = 1) {
+    return checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text), seed);
 }
 
 TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
     const struct {
         const char* name;
-        commands::Formula formula;
+        formulas::Formula formula;
     } cases[] = {
-        {"sh^64", commands::powerFormula(Kind::Sin, 64)},
-        {"ch^33", commands::powerFormula(Kind::Cos, 33)},
-        {"sh^2", commands::powerFormula(Kind::Sin, 2)},
+        {"sh^64", formulas::powerFormula(Kind::Sin, 64)},
+        {"ch^33", formulas::powerFormula(Kind::Cos, 33)},
+        {"sh^2", formulas::powerFormula(Kind::Sin, 2)},
         {"ch(x1)sh(x2)sh(x3)ch(x4)sh(x5)",
-         commands::productFormula({Kind::Cos, Kind::Sin, Kind::Sin, Kind::Cos, Kind::Sin})},
-        {"ch^7 product", commands::productFormula(Kind::Cos, 7)},
-        {"th(x1)th(x2)", commands::quotientFormula(engine::QuotientKind::Th, 2)},
-        {"cth(x1)", commands::quotientFormula(engine::QuotientKind::Cth, 1)},
+         formulas::productFormula({Kind::Cos, Kind::Sin, Kind::Sin, Kind::Cos, Kind::Sin})},
+        {"ch^7 product", formulas::productFormula(Kind::Cos, 7)},
+        {"th(x1)th(x2)", formulas::quotientFormula(engine::QuotientKind::Th, 2)},
+        {"cth(x1)", formulas::quotientFormula(engine::QuotientKind::Cth, 1)},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkPrinted(c.formula);
@@ -41,30 +41,30 @@ TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
 
 // sh^64 cancels the most: its terms reach 2^63 ch(64x) against a value near x^64.
 TEST(IdentityCheck, PrecisionGrowsWithTheCancellation) {
-    const CheckResult shallow = checkPrinted(commands::powerFormula(Kind::Sin, 1));
-    const CheckResult deep = checkPrinted(commands::powerFormula(Kind::Sin, 64));
+    const CheckResult shallow = checkPrinted(formulas::powerFormula(Kind::Sin, 1));
+    const CheckResult deep = checkPrinted(formulas::powerFormula(Kind::Sin, 64));
     EXPECT_EQ(shallow.precision, 160);
     EXPECT_GT(deep.precision, shallow.precision + 40);
 }
 
 TEST(IdentityCheck, AWrongIdentityFails) {
-    const commands::Formula sh4 = commands::powerFormula(Kind::Sin, 4);
-    const commands::Formula sh3 = commands::productFormula(Kind::Sin, 3);
+    const formulas::Formula sh4 = formulas::powerFormula(Kind::Sin, 4);
+    const formulas::Formula sh3 = formulas::productFormula(Kind::Sin, 3);
     const struct {
         const char* name;
-        const commands::Formula& formula;
+        const formulas::Formula& formula;
         std::string right;
     } cases[] = {
         {"a constant off by one", sh4, "1/8 (ch(4x)-4ch(2x)+4)"},
         {"a coefficient off by one", sh4, "1/8 (ch(4x)-3ch(2x)+3)"},
         {"the common factor halved", sh4, "1/16 (ch(4x)-4ch(2x)+3)"},
-        {"the other kind's identity", commands::powerFormula(Kind::Cos, 4),
+        {"the other kind's identity", formulas::powerFormula(Kind::Cos, 4),
          "1/8 (ch(4x)-4ch(2x)+3)"},
         {"one sign of one argument", sh3,
          "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1+x2-x3))"},
         {"a term dropped", sh3, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3))"},
         {"the numerator and denominator swapped",
-         commands::quotientFormula(engine::QuotientKind::Th, 2),
+         formulas::quotientFormula(engine::QuotientKind::Th, 2),
          "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
     };
     for (const auto& c : cases) {
@@ -75,7 +75,7 @@ TEST(IdentityCheck, AWrongIdentityFails) {
 }
 
 TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
-    const commands::Formula sh2 = commands::powerFormula(Kind::Sin, 2);
+    const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
     for (const std::string right : {"1/2 (ch(2x)-1", "1/2 (cos(2x)-1)", "", "1/2 (ch(2x)-)", "x99",
                                     "((((((((((((((((((((((("
                                     "(((((((((((((((((((((((("
@@ -87,7 +87,7 @@ TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
 }
 
 TEST(IdentityCheck, TheSeedChoosesThePoints) {
-    const commands::Formula f = commands::powerFormula(Kind::Cos, 12);
+    const formulas::Formula f = formulas::powerFormula(Kind::Cos, 12);
     const CheckResult once = checkPrinted(f, 5);
     const CheckResult again = checkPrinted(f, 5);
     const CheckResult other = checkPrinted(f, 6);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
 #include "engine/Expansion.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 #include "tools/FormulaCommand.h"
 
 namespace {
@@ -260,16 +260,16 @@ TEST(WindowRanges, TheWindowsOwnFormulasFormatAsReleased) {
             continue;
         }
         const engine::Kind function = kind == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
-        const commands::Formula f =
+        const formulas::Formula f =
             std::string(g.command) == "product"
-                ? commands::productFormula(function, g.n)
-                : commands::powerFromExpansion(function, engine::expandProduct(function, g.n), g.n);
+                ? formulas::productFormula(function, g.n)
+                : formulas::powerFromExpansion(function, engine::expandProduct(function, g.n), g.n);
         const std::string format = g.format;
-        const commands::Format which = format == "text"       ? commands::Format::Text
-                                       : format == "internal" ? commands::Format::Internal
-                                       : format == "latex"    ? commands::Format::Latex
-                                                              : commands::Format::Mathml;
-        EXPECT_EQ(fnv1a(commands::formatFormula(f, which)), g.hash)
+        const formulas::Format which = format == "text"       ? formulas::Format::Text
+                                       : format == "internal" ? formulas::Format::Internal
+                                       : format == "latex"    ? formulas::Format::Latex
+                                                              : formulas::Format::Mathml;
+        EXPECT_EQ(fnv1a(formulas::formatFormula(f, which)), g.hash)
             << g.command << " " << g.kind << " " << g.n << " " << g.format;
     }
 }

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <string>
 
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 #include "window/ImageControl.h"
 #include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
@@ -29,8 +29,8 @@ QString descriptionOf(QWidget* widget) {
     return accessibleText(widget, QAccessible::Description);
 }
 
-QString textOf(const commands::Formula& formula) {
-    return QString::fromStdString(commands::formatFormula(formula, commands::Format::Text));
+QString textOf(const formulas::Formula& formula) {
+    return QString::fromStdString(formulas::formatFormula(formula, formulas::Format::Text));
 }
 
 }  // namespace
@@ -92,14 +92,14 @@ TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
 
     paste(form->Edit1, "11");
     click(form->Button2);
-    EXPECT_EQ(descriptionOf(form->Image1), textOf(commands::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->Image1), textOf(formulas::productFormula(engine::Kind::Cos, 11)));
     EXPECT_EQ(descriptionOf(form->Image1).size(), 7 + 39937);  // "1/1024 " and the sum
 
     // A power redraws only the lower panel, though it runs the product command.
     paste(form->Edit4, "4");
     click(form->Button5);
     EXPECT_EQ(descriptionOf(form->Image2), "1/8 (ch(4x)-4ch(2x)+3)");
-    EXPECT_EQ(descriptionOf(form->Image1), textOf(commands::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->Image1), textOf(formulas::productFormula(engine::Kind::Cos, 11)));
     paste(form->Edit4, "1");
     click(form->Button6);
     EXPECT_EQ(descriptionOf(form->Image2), "ch(x)");

@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "commands/CopyCommand.h"
-#include "commands/Formula.h"
-#include "commands/FormulaFormat.h"
 #include "commands/Limits.h"
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
 #include "window/ImageControl.h"
 #include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
-using commands::Format;
-using commands::Formula;
 using commands::Panel;
+using formulas::Format;
+using formulas::Formula;
 
 namespace {
 
@@ -111,17 +111,17 @@ struct Command {
 
 const Command kCommands[] = {
     {"sh", &TForm1::Button1, &TForm1::Edit1, Panel::Upper, commands::kMaxProductFactors,
-     [](int n) { return commands::productFormula(engine::Kind::Sin, n); }},
+     [](int n) { return formulas::productFormula(engine::Kind::Sin, n); }},
     {"ch", &TForm1::Button2, &TForm1::Edit1, Panel::Upper, commands::kMaxProductFactors,
-     [](int n) { return commands::productFormula(engine::Kind::Cos, n); }},
+     [](int n) { return formulas::productFormula(engine::Kind::Cos, n); }},
     {"th", &TForm1::Button3, &TForm1::Edit1, Panel::Upper, commands::kMaxQuotientFactors,
-     [](int n) { return commands::quotientFormula(engine::QuotientKind::Th, n); }},
+     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Th, n); }},
     {"cth", &TForm1::Button4, &TForm1::Edit1, Panel::Upper, commands::kMaxQuotientFactors,
-     [](int n) { return commands::quotientFormula(engine::QuotientKind::Cth, n); }},
+     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Cth, n); }},
     {"sh^n", &TForm1::Button5, &TForm1::Edit4, Panel::Lower, commands::kMaxPowerExponent,
-     [](int n) { return commands::powerFormula(engine::Kind::Sin, n); }},
+     [](int n) { return formulas::powerFormula(engine::Kind::Sin, n); }},
     {"ch^n", &TForm1::Button6, &TForm1::Edit4, Panel::Lower, commands::kMaxPowerExponent,
-     [](int n) { return commands::powerFormula(engine::Kind::Cos, n); }},
+     [](int n) { return formulas::powerFormula(engine::Kind::Cos, n); }},
 };
 
 const Format kFormats[] = {Format::Text, Format::Latex, Format::Mathml};
@@ -252,8 +252,8 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
 TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
     draw(form->Button2, form->Edit1, 3);
     draw(form->Button5, form->Edit4, 5);
-    const Formula upper = commands::productFormula(engine::Kind::Cos, 3);
-    const Formula lower = commands::powerFormula(engine::Kind::Sin, 5);
+    const Formula upper = formulas::productFormula(engine::Kind::Cos, 3);
+    const Formula lower = formulas::powerFormula(engine::Kind::Sin, 5);
     const struct {
         QKeyCombination keys;
         const Formula* formula;
@@ -286,7 +286,7 @@ TEST_F(CopyTest, CtrlCInAFieldCopiesItsSelectionWhenThereIsOne) {
     draw(form->Button1, form->Edit1, 3);
     draw(form->Button6, form->Edit4, 12);
     const std::string upper =
-        formatFormula(commands::productFormula(engine::Kind::Sin, 3), Format::Text);
+        formatFormula(formulas::productFormula(engine::Kind::Sin, 3), Format::Text);
     for (QLineEdit* field : {form->Edit1, form->Edit4, form->Edit5}) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setFocus();
@@ -328,12 +328,12 @@ TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
     EXPECT_EQ(snapshot(*form), before);
     EXPECT_TRUE(takeDrawings().empty());
     EXPECT_EQ(clipboard().text.toStdString(),
-              formatFormula(commands::powerFormula(engine::Kind::Cos, 4), Format::Mathml));
+              formatFormula(formulas::powerFormula(engine::Kind::Cos, 4), Format::Mathml));
 }
 
 TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
     draw(form->Button4, form->Edit1, 2);
-    const Formula expected = commands::quotientFormula(engine::QuotientKind::Cth, 2);
+    const Formula expected = formulas::quotientFormula(engine::QuotientKind::Cth, 2);
     for (int item = 0; item < 3; ++item) {
         QMenu* menu = rightClick(form->Image1);
         ASSERT_NE(menu, nullptr);

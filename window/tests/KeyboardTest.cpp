@@ -7,7 +7,7 @@
 #include <climits>
 #include <string>
 
-#include "commands/Formula.h"
+#include "formulas/Formula.h"
 #include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
@@ -67,7 +67,7 @@ TEST_F(KeyboardTest, EnterAndReturnClickTheFocusedButtonOnceAsSpaceDoes) {
     }
     // What Enter did is what the clicks do: the cth quotient above, ch^3 below.
     EXPECT_EQ(form->Button1->Tag, kTagCth);
-    const commands::Formula power = commands::powerFormula(engine::Kind::Cos, 3);
+    const formulas::Formula power = formulas::powerFormula(engine::Kind::Cos, 3);
     EXPECT_EQ(lower(), powerPanel(power.coefficient, power.sum));
 }
 
@@ -124,6 +124,6 @@ TEST_F(KeyboardTest, EachWheelNotchMovesTheScrollBarOneStep) {
     }
     // The panel follows, as for any other step.
     wheel({0, -240});
-    const commands::Formula product = commands::productFormula(engine::Kind::Sin, 3);
+    const formulas::Formula product = formulas::productFormula(engine::Kind::Sin, 3);
     EXPECT_EQ(upper(), productPanel(2, product.coefficient, product.sum));
 }

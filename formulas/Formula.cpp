@@ -1,14 +1,14 @@
-#include "commands/Formula.h"
+#include "formulas/Formula.h"
 
 #include <utility>
 
-#include "commands/PowerClosedForm.h"
-#include "commands/ProductTerms.h"
 #include "engine/Coefficient.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductTerms.h"
 #include "engine/Rules.h"
+#include "formulas/PowerClosedForm.h"
 
-namespace commands {
+namespace formulas {
 
 namespace {
 
@@ -44,7 +44,7 @@ Formula productFormula(engine::Kind function, int n) {
 }
 
 Formula productFormula(const std::vector<engine::Kind>& kinds, PanelTexts texts) {
-    const ProductTerms terms(kinds);
+    const engine::ProductTerms terms(kinds);
     const long long n = terms.factors();
     Formula f;
     if (texts == PanelTexts::Filled) {
@@ -78,4 +78,4 @@ Formula quotientFormula(engine::QuotientKind kind, long long n) {
     return f;
 }
 
-}  // namespace commands
+}  // namespace formulas

@@ -1,6 +1,6 @@
-#include "commands/PowerClosedForm.h"
+#include "formulas/PowerClosedForm.h"
 
-namespace commands {
+namespace formulas {
 
 std::vector<std::uint64_t> binomialRow(int n) {
     std::vector<std::uint64_t> row{1};
@@ -62,4 +62,4 @@ std::string reducedPower(engine::Kind kind, int n) {
     return out;
 }
 
-}  // namespace commands
+}  // namespace formulas

@@ -1,10 +1,9 @@
-#include "engine/LiteralReduction.h"
+#include "engine/ReductionPasses.h"
 
-#include "engine/PowerReduction.h"
 #include "engine/SignedDecimal.h"
 #include "engine/Text.h"
 
-namespace engine::literal {
+namespace engine::passes {
 
 namespace {
 
@@ -120,11 +119,4 @@ PassResult collectLikeTerms(std::string_view text) {
     return result;
 }
 
-std::string reducePower(std::string_view expanded) {
-    std::string text = "+" + collapseArguments(expanded);
-    text = makeMultipliersPositive(text).text;
-    text = collectLikeTerms(text).text;
-    return finishPowerText(text);
-}
-
-}  // namespace engine::literal
+}  // namespace engine::passes

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/Limits.h"
 #include "engine/Expansion.h"
+#include "formulas/Limits.h"
 
-namespace commands {
+namespace formulas {
 
 // Row n of Pascal's triangle, n from 0 to kMaxWidePower, built by additions so that
 // no intermediate exceeds the largest entry.
@@ -20,4 +20,4 @@ std::vector<std::uint64_t> binomialRow(int n);
 // constant C(n, n/2)/2. Empty outside 1..kMaxWidePower.
 std::string reducedPower(engine::Kind kind, int n);
 
-}  // namespace commands
+}  // namespace formulas

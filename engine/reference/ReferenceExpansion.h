@@ -4,7 +4,7 @@
 
 #include "engine/Expansion.h"
 
-namespace engine::literal {
+namespace engine::reference {
 
 // The expansion as the rewriting defines it: the leading product of two functions becomes
 // its two-term sum, a group followed by factors has them multiplied into each term, and
@@ -12,4 +12,4 @@ namespace engine::literal {
 // writer engine::expandProduct is checked against.
 std::string expandProduct(Kind kind, int n);
 
-}  // namespace engine::literal
+}  // namespace engine::reference

@@ -1,26 +1,27 @@
-#include "commands/ProductTerms.h"
+#include "engine/ProductTerms.h"
 
+#include <cstring>
 #include <utility>
 
-namespace commands {
+namespace engine {
 
-ProductTerms::ProductTerms(std::vector<engine::Kind> kinds) : kinds_(std::move(kinds)) {
+ProductTerms::ProductTerms(std::vector<Kind> kinds) : kinds_(std::move(kinds)) {
     const int n = factors();
     int sh = 0;
     for (int j = 1; j <= n; ++j) {
-        if (kinds_[static_cast<std::size_t>(j - 1)] == engine::Kind::Sin) {
+        if (kinds_[static_cast<std::size_t>(j - 1)] == Kind::Sin) {
             ++sh;
             if (j >= 2) {
                 shMask_ |= std::uint64_t{1} << (n - j);
             }
         }
     }
-    function_ = sh % 2 == 1 ? engine::Kind::Sin : engine::Kind::Cos;
+    function_ = sh % 2 == 1 ? Kind::Sin : Kind::Cos;
 }
 
 std::string ProductTerms::internalText() const {
     const int n = factors();
-    const char* name = function_ == engine::Kind::Sin ? "sin(" : "cos(";
+    const char* name = function_ == Kind::Sin ? "sin(" : "cos(";
     // Every term has the same length; only the signs differ.
     std::string term = name;
     std::vector<std::size_t> signAt(static_cast<std::size_t>(n) + 1, 0);
@@ -32,18 +33,20 @@ std::string ProductTerms::internalText() const {
         term += std::to_string(j);
     }
     term += ')';
-    std::string out;
-    out.reserve(static_cast<std::size_t>(count()) * (term.size() + 1));
+    const std::size_t width = term.size();
+    std::string out(static_cast<std::size_t>(count()) * (width + 1) - 1, '\0');
+    char* at = out.data();
     for (std::uint64_t t = 0; t < count(); ++t) {
+        if (t > 0) {
+            *at++ = termMinus(t) ? '-' : '+';
+        }
         for (int j = 2; j <= n; ++j) {
             term[signAt[static_cast<std::size_t>(j)]] = argumentMinus(t, j) ? '-' : '+';
         }
-        if (t > 0) {
-            out.push_back(termMinus(t) ? '-' : '+');
-        }
-        out += term;
+        std::memcpy(at, term.data(), width);
+        at += width;
     }
     return out;
 }
 
-}  // namespace commands
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/LiteralExpansion.h"
+#include "engine/reference/ReferenceExpansion.h"
 
 #include "engine/Rules.h"
 #include "engine/Text.h"
 
-namespace engine::literal {
+namespace engine::reference {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string expandProduct(Kind kind, int n) {
     return R;
 }
 
-}  // namespace engine::literal
+}  // namespace engine::reference

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/Limits.h"
 #include "engine/Expansion.h"
 #include "engine/Quotient.h"
+#include "formulas/Limits.h"
 
-namespace commands {
+namespace formulas {
 
 enum class FormulaKind { Product, Power, Quotient };
 
@@ -49,4 +49,4 @@ Formula productFormula(const std::vector<engine::Kind>& kinds,
 // The power of n factors from their expanded product, as the power commands reduce it.
 Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n);
 
-}  // namespace commands
+}  // namespace formulas

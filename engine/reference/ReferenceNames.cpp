@@ -1,8 +1,8 @@
-#include "engine/LiteralNames.h"
+#include "engine/reference/ReferenceNames.h"
 
 #include "engine/Text.h"
 
-namespace engine::literal {
+namespace engine::reference {
 
 std::string toDisplayNames(std::string_view text) {
     std::string out;
@@ -25,4 +25,4 @@ std::string toDisplayNames(std::string_view text) {
     return out;
 }
 
-}  // namespace engine::literal
+}  // namespace engine::reference

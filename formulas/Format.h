@@ -3,11 +3,13 @@
 #include <iosfwd>
 #include <string>
 
-#include "commands/Formula.h"
+#include "formulas/Formula.h"
 
-namespace commands {
+namespace formulas {
 
-// The forms a formula is written in for use elsewhere.
+// The forms a formula is written in for use elsewhere. Each form has its writer of its own
+// (TextFormats, CodeFormats, LatexFormat, MathmlFormat, LatexDisplay), all on the one walk
+// over a sum in SumWriter.
 enum class Format {
     Text,      // 1/4 (sh(x1+x2+x3)-...), (th(x1)+th(x2))/(cth(x1)+cth(x2))
     Internal,  // the engine's own sum in internal names (sin, cos); a quotient as text
@@ -26,4 +28,4 @@ std::string formatFormula(const Formula& formula, Format format);
 // The same, written to out in pieces as it is made: a product of 16 factors is megabytes.
 void writeFormula(const Formula& formula, Format format, std::ostream& out);
 
-}  // namespace commands
+}  // namespace formulas

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/PowerClosedForm.h"
-#include "commands/ProductTerms.h"
 #include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductTerms.h"
 #include "engine/Rules.h"
+#include "formulas/PowerClosedForm.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(ClosedForms, TheStepwiseExpansionIsTheEnginesUpToItsLimit) {
 TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
     for (const Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= engine::kMaxFactors; ++n) {
-            EXPECT_EQ(commands::ProductTerms(std::vector<Kind>(static_cast<std::size_t>(n), kind))
+            EXPECT_EQ(engine::ProductTerms(std::vector<Kind>(static_cast<std::size_t>(n), kind))
                           .internalText(),
                       engine::expandProduct(kind, n))
                 << n;
@@ -85,7 +85,7 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
             for (int j = 0; j < n; ++j) {
                 kinds.push_back((pattern >> j) & 1 ? Kind::Sin : Kind::Cos);
             }
-            EXPECT_EQ(commands::ProductTerms(kinds).internalText(), expandFromOne(kinds))
+            EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expandFromOne(kinds))
                 << "pattern " << pattern << " of " << n;
         }
     }
@@ -96,7 +96,7 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
 TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
     for (const Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= engine::kMaxFactors; ++n) {
-            EXPECT_EQ(commands::reducedPower(kind, n),
+            EXPECT_EQ(formulas::reducedPower(kind, n),
                       engine::reducePower(engine::expandProduct(kind, n)))
                 << n;
         }
@@ -104,14 +104,14 @@ TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
         for (int n = engine::kMaxFactors + 1; n <= 16; ++n) {
             const std::vector<Kind> kinds(static_cast<std::size_t>(n), kind);
             expanded = expandFurther(std::move(expanded), kinds, n - 1);
-            EXPECT_EQ(commands::ProductTerms(kinds).internalText(), expanded) << n;
-            EXPECT_EQ(commands::reducedPower(kind, n), engine::reducePower(expanded)) << n;
+            EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expanded) << n;
+            EXPECT_EQ(formulas::reducedPower(kind, n), engine::reducePower(expanded)) << n;
         }
     }
 }
 
 TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
-    const std::vector<std::uint64_t> row = commands::binomialRow(64);
+    const std::vector<std::uint64_t> row = formulas::binomialRow(64);
     ASSERT_EQ(row.size(), 65u);
     EXPECT_EQ(row[32], 1832624140942590534ULL);  // the central binomial coefficient C(64,32)
     EXPECT_EQ(row[1], 64u);
@@ -126,13 +126,13 @@ TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
     EXPECT_EQ(alternate, 0u);
 
     // The largest coefficient and the constant C(64,32)/2 as printed.
-    const std::string sh64 = commands::reducedPower(Kind::Sin, 64);
+    const std::string sh64 = formulas::reducedPower(Kind::Sin, 64);
     EXPECT_EQ(sh64.rfind("cos(64x)-64cos(62x)+2016cos(60x)-41664cos(58x)", 0), 0u);
     EXPECT_NE(sh64.find("-1777090076065542336cos(2x)+916312070471295267"), std::string::npos);
-    const std::string ch63 = commands::reducedPower(Kind::Cos, 63);
+    const std::string ch63 = formulas::reducedPower(Kind::Cos, 63);
     EXPECT_TRUE(ch63.ends_with("+916312070471295267cos(x)+cos(63x)"));
-    EXPECT_EQ(commands::reducedPower(Kind::Sin, 65), "");
-    EXPECT_EQ(commands::reducedPower(Kind::Cos, 0), "");
+    EXPECT_EQ(formulas::reducedPower(Kind::Sin, 65), "");
+    EXPECT_EQ(formulas::reducedPower(Kind::Cos, 0), "");
 }
 
 }  // namespace

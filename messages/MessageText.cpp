@@ -1,4 +1,4 @@
-#include "tools/MessageText.h"
+#include "messages/MessageText.h"
 
 namespace {
 

@@ -1,0 +1,81 @@
+#include "formulas/MathmlFormat.h"
+
+#include <string_view>
+
+#include "formulas/SumStyle.h"
+#include "formulas/SumWriter.h"
+
+namespace formulas {
+
+namespace {
+
+void mathmlName(Sink& s, std::string_view name) {
+    s.put("<mi>");
+    s.put(name);
+    s.put("</mi><mo>&#x2061;</mo>");  // function application
+}
+void mathmlVariable(Sink& s, std::string_view index) {
+    if (index.empty()) {
+        s.put("<mi>x</mi>");
+        return;
+    }
+    s.put("<msub><mi>x</mi><mn>");
+    s.put(index);
+    s.put("</mn></msub>");
+}
+void mathmlNumber(Sink& s, std::string_view digits) {
+    s.put("<mn>");
+    s.put(digits);
+    s.put("</mn>");
+}
+void mathmlOther(Sink& s, char c) {
+    s.put("<mo>");
+    s.put(c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string_view(&c, 1));
+    s.put("</mo>");
+}
+
+constexpr SumStyle kMathml{.plusTerm = "<mo>+</mo>",
+                           .minusTerm = "<mo>&#x2212;</mo>",
+                           .firstMinus = "<mo>&#x2212;</mo>",
+                           .plusArgument = "<mo>+</mo>",
+                           .minusArgument = "<mo>&#x2212;</mo>",
+                           .open = "<mo>(</mo>",
+                           .close = "<mo>)</mo>",
+                           .timesName = "<mo>&#x2062;</mo>",  // invisible times
+                           .timesVariable = "<mo>&#x2062;</mo>",
+                           .name = mathmlName,
+                           .variable = mathmlVariable,
+                           .number = mathmlNumber,
+                           .other = mathmlOther};
+
+}  // namespace
+
+void writeMathml(const Formula& f, Sink& s) {
+    s.put("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">");
+    if (f.kind == FormulaKind::Quotient) {
+        if (!f.denominator.empty()) {
+            s.put("<mfrac>");
+        }
+        s.put("<mrow>");
+        writeSumText(f.sum, kMathml, s);
+        s.put("</mrow>");
+        if (!f.denominator.empty()) {
+            s.put("<mrow>");
+            writeSumText(f.denominator, kMathml, s);
+            s.put("</mrow></mfrac>");
+        }
+    } else if (!hasFraction(f)) {
+        s.put("<mrow>");
+        writeSum(f, kMathml, s);
+        s.put("</mrow>");
+    } else {
+        s.put("<mfrac><mn>1</mn><mn>");
+        s.put(f.coefficient);
+        s.put("</mn></mfrac><mo>&#x2062;</mo><mrow><mo>(</mo>");
+        writeSum(f, kMathml, s);
+        s.put("<mo>)</mo></mrow>");
+    }
+    s.put("</math>");
+}
+
+}  // namespace formulas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace formulas {
+
+// Collects a format's output; with a stream behind it, hands it on in chunks that stay in
+// cache, since a product of 16 factors is megabytes.
+class Sink {
+public:
+    explicit Sink(std::ostream* out);
+
+    void put(std::string_view text) {
+        buffer_.append(text);
+        if (out_ && buffer_.size() >= kChunk) {
+            flush();
+        }
+    }
+    void put(char c) { buffer_.push_back(c); }
+    Sink& operator+=(std::string_view text) {
+        put(text);
+        return *this;
+    }
+    void flush();
+    std::string take() { return std::move(buffer_); }
+
+private:
+    static constexpr std::size_t kChunk = 1 << 16;
+    std::ostream* out_;
+    std::string buffer_;
+};
+
+}  // namespace formulas

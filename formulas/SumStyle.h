@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "formulas/Sink.h"
+
+namespace formulas {
+
+// How one form writes each kind of piece the walk over a sum meets (SumWriter). A form is
+// one constant of this type beside its writer; a new kind of piece (a sign between the
+// factors of a term, the power of a name) is a new member here and a new branch in the
+// walk, and a new name (tg, ctg) is a case in a form's name writer.
+struct SumStyle {
+    std::string_view plusTerm, minusTerm, firstMinus;  // the signs between terms
+    std::string_view plusArgument, minusArgument;      // the signs inside an argument
+    std::string_view open, close;                      // parentheses
+    std::string_view timesName, timesVariable;         // after a number
+    void (*name)(Sink&, std::string_view displayName);
+    void (*variable)(Sink&, std::string_view index);  // index empty for plain x
+    void (*number)(Sink&, std::string_view digits);   // digits of any length
+    void (*other)(Sink&, char c);
+};
+
+// The pieces most forms write as they stand.
+void writeVerbatim(Sink& s, std::string_view text);
+void writeVerbatimChar(Sink& s, char c);
+void writePlainVariable(Sink& s, std::string_view index);
+
+}  // namespace formulas

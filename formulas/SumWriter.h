@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/ProductTerms.h"
+#include "formulas/Formula.h"
+#include "formulas/Sink.h"
+#include "formulas/SumStyle.h"
+
+namespace formulas {
+
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The one walk over a sum that every form writes through its SumStyle: signs outside
+// parentheses separate terms, a number before a name or x multiplies it, x followed by
+// digits is a subscripted variable, letters are a function's display name.
+void writeSumText(std::string_view text, const SumStyle& style, Sink& s);
+
+// Where a long sum breaks into lines: before every perLine-th term, the text lineBreak.
+struct LineBreaks {
+    std::uint64_t perLine = 0;  // 0: never
+    std::string_view lineBreak;
+};
+
+// A product's sum term by term from its factors, without the megabytes of its text: the
+// same pieces writeSumText would write from the product's display text. Close-set
+// arguments take their signs as {+} and {-}, for LaTeX.
+void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks = {}, bool tightArguments = false);
+
+// The sum of a product or power without its parentheses.
+void writeSum(const Formula& f, const SumStyle& style, Sink& s);
+
+// Whether the formula is 1 over its coefficient beside its sum.
+bool hasFraction(const Formula& f);
+
+// A piece written on its own, to be copied many times.
+std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view text);
+
+}  // namespace formulas

@@ -1,0 +1,103 @@
+#include "formulas/TextFormats.h"
+
+#include "formulas/SumWriter.h"
+
+namespace formulas {
+
+namespace {
+
+void internalName(Sink& s, std::string_view name) {
+    s.put(name == "sh" ? "sin" : name == "ch" ? "cos" : name);
+}
+
+void unicodeVariable(Sink& s, std::string_view index) {
+    s.put('x');
+    for (const char d : index) {
+        const char subscript[] = {'\xe2', '\x82', static_cast<char>('\x80' + (d - '0'))};
+        s.put(std::string_view(subscript, 3));
+    }
+}
+
+constexpr SumStyle kText{.plusTerm = "+",
+                         .minusTerm = "-",
+                         .firstMinus = "-",
+                         .plusArgument = "+",
+                         .minusArgument = "-",
+                         .open = "(",
+                         .close = ")",
+                         .timesName = "",
+                         .timesVariable = "",
+                         .name = writeVerbatim,
+                         .variable = writePlainVariable,
+                         .number = writeVerbatim,
+                         .other = writeVerbatimChar};
+constexpr SumStyle kInternal{.plusTerm = "+",
+                             .minusTerm = "-",
+                             .firstMinus = "-",
+                             .plusArgument = "+",
+                             .minusArgument = "-",
+                             .open = "(",
+                             .close = ")",
+                             .timesName = "",
+                             .timesVariable = "",
+                             .name = internalName,
+                             .variable = writePlainVariable,
+                             .number = writeVerbatim,
+                             .other = writeVerbatimChar};
+constexpr SumStyle kUnicode{.plusTerm = " + ",
+                            .minusTerm = " \u2212 ",
+                            .firstMinus = "\u2212",
+                            .plusArgument = "+",
+                            .minusArgument = "\u2212",
+                            .open = "(",
+                            .close = ")",
+                            .timesName = "\u00b7",
+                            .timesVariable = "",
+                            .name = writeVerbatim,
+                            .variable = unicodeVariable,
+                            .number = writeVerbatim,
+                            .other = writeVerbatimChar};
+
+}  // namespace
+
+void writeOneLine(const Formula& f, const SumStyle& style, std::string_view oneOver, Sink& s) {
+    if (f.kind == FormulaKind::Quotient) {
+        if (f.denominator.empty()) {
+            writeSumText(f.sum, style, s);
+            return;
+        }
+        s.put('(');
+        writeSumText(f.sum, style, s);
+        s.put(")/(");
+        writeSumText(f.denominator, style, s);
+        s.put(')');
+        return;
+    }
+    if (!hasFraction(f)) {
+        writeSum(f, style, s);
+        return;
+    }
+    s.put(oneOver);
+    s.put(f.coefficient);
+    s.put(" (");
+    writeSum(f, style, s);
+    s.put(')');
+}
+
+void writeText(const Formula& f, Sink& s) {
+    writeOneLine(f, kText, "1/", s);
+}
+
+void writeInternal(const Formula& f, Sink& s) {
+    if (f.kind == FormulaKind::Quotient) {
+        writeText(f, s);
+    } else {
+        writeSum(f, kInternal, s);
+    }
+}
+
+void writeUnicode(const Formula& f, Sink& s) {
+    writeOneLine(f, kUnicode, "1\u2044", s);
+}
+
+}  // namespace formulas
