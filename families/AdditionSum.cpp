@@ -41,13 +41,16 @@ AdditionSum::AdditionSum(Function function, int n) : family_(familyOf(function))
 
 void AdditionSum::term(std::uint64_t index, Term& out) const {
     const std::uint32_t set = sineSets_[index];
+    const Function sine = sineOf(family_);
+    const Function cosine = cosineOf(family_);
     out.minus = minus_[index];
     out.coefficient = 1;
     out.factors.resize(static_cast<std::size_t>(n_));
-    for (int j = 1; j <= n_; ++j) {
-        const bool sine = (set >> (j - 1)) & 1;
-        out.factors[static_cast<std::size_t>(j - 1)] =
-            Factor{sine ? sineOf(family_) : cosineOf(family_), Argument::variable(j), 1};
+    Factor* factor = out.factors.data();
+    for (int j = 1; j <= n_; ++j, ++factor) {
+        factor->function = (set >> (j - 1)) & 1 ? sine : cosine;
+        factor->argument = Argument::variable(j);
+        factor->exponent = 1;
     }
 }
 

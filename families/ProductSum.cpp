@@ -4,6 +4,18 @@
 
 namespace families {
 
+namespace {
+
+std::uint32_t reversedBits(std::uint32_t v) {
+    v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
+    v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
+    v = ((v >> 4) & 0x0f0f0f0fu) | ((v & 0x0f0f0f0fu) << 4);
+    v = ((v >> 8) & 0x00ff00ffu) | ((v & 0x00ff00ffu) << 8);
+    return (v >> 16) | (v << 16);
+}
+
+}  // namespace
+
 ProductSum::ProductSum(std::vector<Function> factors) : factors_(std::move(factors)) {
     const int n = this->factors();
     const Family family = familyOf(factors_[0]);
@@ -25,15 +37,15 @@ ProductSum::ProductSum(std::vector<Function> factors) : factors_(std::move(facto
 
 void ProductSum::term(std::uint64_t index, Term& out) const {
     const int n = factors();
+    // Bit n-j of minusBits is x_j's sign; x_j's place in the argument is bit j-1.
+    const std::uint32_t minusBits =
+        static_cast<std::uint32_t>(~(index ^ plusFirstMask_)) & ((std::uint32_t{1} << (n - 1)) - 1);
     Argument argument = Argument::sumOfVariables(n);
-    for (int j = 2; j <= n; ++j) {
-        if (argumentMinus(index, j)) {
-            argument.negative |= std::uint32_t{1} << (j - 1);
-        }
-    }
+    argument.negative = reversedBits(minusBits) >> (32 - n);
     out.minus = termMinus(index);
     out.coefficient = 1;
-    out.factors.assign(1, Factor{function_, argument, 1});
+    out.factors.resize(1);
+    out.factors[0] = Factor{function_, argument, 1};
 }
 
 }  // namespace families

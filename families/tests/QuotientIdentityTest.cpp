@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Quotient.h"
 #include "families/Builders.h"
+#include "families/Sum.h"
 #include "families/tests/PlainText.h"
 #include "families/tests/PreciseEvaluation.h"
 
@@ -29,6 +31,19 @@ TEST(QuotientIdentityTest, EachQuotientStandsOverItsReciprocals) {
         EXPECT_EQ(testing::plainRightSide(identity), row.rightSide);
         EXPECT_EQ(identity.over != nullptr, row.n == 2);
         EXPECT_EQ(identity.family, familyOf(row.function));
+    }
+}
+
+// The hyperbolic quotients are the window's, numerator and denominator byte for byte.
+TEST(QuotientIdentityTest, HyperbolicQuotientsAreTheEngines) {
+    for (const Function f : {Function::Th, Function::Cth}) {
+        for (const int n : {1, 2}) {
+            const Identity identity = *quotientIdentity(f, n).identity;
+            const engine::Quotient q = engine::quotient(
+                f == Function::Th ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n);
+            EXPECT_EQ(testing::plainSum(*identity.sum), q.numerator);
+            EXPECT_EQ(identity.over ? testing::plainSum(*identity.over) : "", q.denominator);
+        }
     }
 }
 
