@@ -9,7 +9,10 @@ namespace families {
 
 // The description evaluated without any text: what the numerical check's first pass needs to
 // choose its precision, and a test's independent measure of a printed formula. A point gives
-// x at index 0 and x_k at index k.
+// x at index 0 and x_k at index k. The check's left side is the identity's left factors, each
+// f^exponent of its argument's coefficients; the printed right side it reads adds to the
+// hyperbolic notation the names sin, cos, tg and ctg, a power f^k(x) of a function, functions
+// side by side as a product (sin(x1)cos(x2)), and coefficients beyond 64 bits.
 
 // The argument's integer coefficient of each variable: index 0 for x, k for x_k, up to
 // index variables.
