@@ -2,11 +2,11 @@
 
 namespace commands {
 
-const std::optional<Formula>& panelFormula(const FormCommands& commands, Panel panel) {
+const std::optional<Formula>& panelFormula(const WindowCommands& commands, Panel panel) {
     return panel == Panel::Upper ? commands.upperFormula() : commands.lowerFormula();
 }
 
-std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel, Format format) {
+std::optional<std::string> copyFormula(const WindowCommands& commands, Panel panel, Format format) {
     const std::optional<Formula>& formula = panelFormula(commands, panel);
     if (!formula) {
         return std::nullopt;

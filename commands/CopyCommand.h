@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/FormCommands.h"
+#include "commands/WindowCommands.h"
 #include "commands/Formula.h"
 #include "commands/FormulaFormat.h"
 
@@ -15,9 +15,9 @@ enum class Panel { Upper, Lower };
 
 // The formula the panel last drew, whole whatever part of it is in view; none while the panel
 // shows no formula.
-const std::optional<Formula>& panelFormula(const FormCommands& commands, Panel panel);
+const std::optional<Formula>& panelFormula(const WindowCommands& commands, Panel panel);
 
 // That formula written in the format, for the clipboard; none while the panel shows none.
-std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel, Format format);
+std::optional<std::string> copyFormula(const WindowCommands& commands, Panel panel, Format format);
 
 }  // namespace commands
