@@ -66,10 +66,10 @@ std::vector<unsigned char> bannerBytes() {
 }  // namespace
 
 TEST(WindowStartUp, Image3HoldsTheStartUpPictureBeforeTheWindowIsShown) {
-    const auto form = createForm1();
+    const auto form = createMainWindow();
     ASSERT_FALSE(form->isVisible());
-    ASSERT_TRUE(form->Image3->hasPicture());
-    const QImage& picture = form->Image3->picture();
+    ASSERT_TRUE(form->widgets().startupPicture->hasPicture());
+    const QImage& picture = form->widgets().startupPicture->picture();
     ASSERT_EQ(picture.size(), QSize(105, 97));
 
     const pictures::StartupPicture rows = pictures::startupPicture();
@@ -94,19 +94,19 @@ TEST(WindowStartUp, Image3HoldsTheStartUpPictureBeforeTheWindowIsShown) {
 
 TEST_F(WindowTest, TheWindowShowsTheStartUpPicture) {
     const QImage shown =
-        form->grab(form->Image3->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, form->Image3->picture());
+        form->grab(form->widgets().startupPicture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, form->widgets().startupPicture->picture());
 }
 
 TEST_F(WindowTest, Image4CarriesTheDecodedBannerFromTheStart) {
-    EXPECT_FALSE(form->Image4->isVisible());
-    ASSERT_TRUE(form->Image4->hasPicture());
+    EXPECT_FALSE(form->widgets().banner->isVisible());
+    ASSERT_TRUE(form->widgets().banner->hasPicture());
     const std::optional<pictures::RgbImage> banner = pictures::decodeJpeg(pictures::bannerJpeg());
     ASSERT_TRUE(banner.has_value());
     ASSERT_EQ(banner->width, 105);
     ASSERT_EQ(banner->height, 120);
 
-    const QImage& picture = form->Image4->picture();
+    const QImage& picture = form->widgets().banner->picture();
     ASSERT_EQ(picture.size(), QSize(105, 121));
     const pictures::Color face = QtCanvas::fromQRgb(form->palette().color(QPalette::Window).rgb());
     ASSERT_NE(face, White);
@@ -116,10 +116,10 @@ TEST_F(WindowTest, Image4CarriesTheDecodedBannerFromTheStart) {
 
     // Once shown, the window shows exactly that picture.
     clock->set("01.07.2010");
-    form->Timer1Timer(form->Timer1);
-    ASSERT_TRUE(form->Image4->isVisible());
+    tickPromotionTimer(*form);
+    ASSERT_TRUE(form->widgets().banner->isVisible());
     const QImage shown =
-        form->grab(form->Image4->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        form->grab(form->widgets().banner->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture);
 }
 
