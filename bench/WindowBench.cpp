@@ -5,9 +5,9 @@
 #include <QWindow>
 #include <memory>
 
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/StartUp.h"
-#include "window/CommandButton.h"
 #include "window/UnitStepScrollBar.h"
 
 namespace {
@@ -64,7 +64,8 @@ struct ShownWindow {
 // names, scroll bar, drawing and painting.
 void BM_ProductClick(benchmark::State& state, bool cosine) {
     ShownWindow window("11", "1");
-    CommandButton* button = cosine ? window.form->widgets().chProductButton : window.form->widgets().shProductButton;
+    CommandButton* button =
+        cosine ? window.form->widgets().chProductButton : window.form->widgets().shProductButton;
     for (auto _ : state) {
         window.clickAndWait(button, window.upper);
     }
@@ -76,7 +77,8 @@ BENCHMARK_CAPTURE(BM_ProductClick, ch11, true)->Unit(benchmark::kMicrosecond);
 // reduction, drawing and painting.
 void BM_PowerClick(benchmark::State& state, bool cosine) {
     ShownWindow window("1", "12");
-    CommandButton* button = cosine ? window.form->widgets().chPowerButton : window.form->widgets().shPowerButton;
+    CommandButton* button =
+        cosine ? window.form->widgets().chPowerButton : window.form->widgets().shPowerButton;
     for (auto _ : state) {
         window.clickAndWait(button, window.lower);
     }

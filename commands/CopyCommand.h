@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "commands/WindowCommands.h"
 #include "commands/Formula.h"
 #include "commands/FormulaFormat.h"
+#include "commands/WindowCommands.h"
 
 namespace commands {
 

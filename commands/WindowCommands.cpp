@@ -136,9 +136,8 @@ void WindowCommands::pointerMoved() {
     }
     controls_.paintPortrait();
     state_.promotion = PromotionState::Revealed;
-    for (const Control label :
-         {Control::AdminCaption, Control::AdminSurname, Control::AdminGivenName,
-          Control::AdminPatronymic}) {
+    for (const Control label : {Control::AdminCaption, Control::AdminSurname,
+                                Control::AdminGivenName, Control::AdminPatronymic}) {
         controls_.setVisible(label, true);
     }
     controls_.setVisible(Control::StartupPicture, false);

@@ -6,8 +6,8 @@
 #include "pictures/HexRowPainter.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
-#include "window/WindowWidgets.h"
 #include "window/UnitStepScrollBar.h"
+#include "window/WindowWidgets.h"
 
 using commands::Control;
 using commands::NumberField;
@@ -84,7 +84,8 @@ void MainWindowControls::clearPanels() {
     widgets_.lowerPanel->update();
 }
 
-void MainWindowControls::drawProduct(int position, std::string_view coefficient, std::string_view sum) {
+void MainWindowControls::drawProduct(int position, std::string_view coefficient,
+                                     std::string_view sum) {
     if (observer_) {
         observer_({PanelDrawing::Routine::Product,
                    position,
@@ -100,8 +101,8 @@ void MainWindowControls::drawProduct(int position, std::string_view coefficient,
 }
 
 void MainWindowControls::drawQuotient(int offset, std::string_view numerator,
-                                std::string_view denominator, long long factors,
-                                engine::QuotientKind kind) {
+                                      std::string_view denominator, long long factors,
+                                      engine::QuotientKind kind) {
     if (observer_) {
         observer_({PanelDrawing::Routine::Quotient,
                    offset,

@@ -16,9 +16,9 @@
 namespace layout {
 
 // Which of the window's widgets a control is; the member's type gives the control's kind.
-using ControlSlot =
-    std::variant<QLabel * WindowWidgets::*, ImageControl * WindowWidgets::*, UnitStepScrollBar * WindowWidgets::*,
-                 QLineEdit * WindowWidgets::*, CommandButton * WindowWidgets::*>;
+using ControlSlot = std::variant<QLabel * WindowWidgets::*, ImageControl * WindowWidgets::*,
+                                 UnitStepScrollBar * WindowWidgets::*, QLineEdit * WindowWidgets::*,
+                                 CommandButton * WindowWidgets::*>;
 
 // How a control is painted beyond the window's own font and colours.
 enum class Look {
@@ -44,7 +44,7 @@ struct ControlRow {
 // that names it on the form (the label then points at it as its buddy).
 struct AccessibleRow {
     ControlSlot control;
-    const char* name;        // UTF-8; nullptr where the label names the control
+    const char* name;               // UTF-8; nullptr where the label names the control
     QLabel* WindowWidgets::*label;  // nullptr where the control has a name of its own
 };
 

@@ -107,8 +107,7 @@ bool PanelCopyMenus::open(QContextMenuEvent* event) {
     const QPoint at = event->reason() == QContextMenuEvent::Mouse
                           ? event->globalPos()
                           : image->mapToGlobal(image->rect().center());
-    menu(image == widgets_.upperPanel ? commands::Panel::Upper : commands::Panel::Lower)
-        ->popup(at);
+    menu(image == widgets_.upperPanel ? commands::Panel::Upper : commands::Panel::Lower)->popup(at);
     event->accept();
     return true;
 }

@@ -126,7 +126,7 @@ void FakeWindow::drawPower(std::string_view coefficient, std::string_view sum) {
 
 void FakeWindow::setVisible(commands::Control control, bool shown) {
     noteState();
-    static const char* const names[] = {"admin caption",    "admin surname", "admin given name",
+    static const char* const names[] = {"admin caption",    "admin surname",    "admin given name",
                                         "admin patronymic", "start-up picture", "banner",
                                         "portrait"};
     visible[static_cast<int>(control)] = shown;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/tests/FakeWindow.h"
-#include "pictures/tests/FixedClock.h"
+#include "testsupport/FixedClock.h"
 
 namespace {
 
@@ -136,8 +136,8 @@ TEST(NumberFields, AreCorrectedOnceInsideTheirOwnChangeEvent) {
     FakeWindow w;
     w.type(NumberField::Factors, "9");
     w.commands.quotient(QuotientKind::Cth);
-    EXPECT_EQ(w.take(),
-              (Log{"panel kind Cth", "factors := 2", "cth 0 " + kCthSum + " / " + kThSum + " n=2"}));
+    EXPECT_EQ(w.take(), (Log{"panel kind Cth", "factors := 2",
+                             "cth 0 " + kCthSum + " / " + kThSum + " n=2"}));
 }
 
 TEST(QuotientCommand, CutsToTwoFactorsAndMovesFivePixelsPerCharacter) {
@@ -145,7 +145,8 @@ TEST(QuotientCommand, CutsToTwoFactorsAndMovesFivePixelsPerCharacter) {
     w.type(NumberField::Factors, "7");
     w.commands.quotient(QuotientKind::Th);
     EXPECT_EQ(w.factors, "2");
-    EXPECT_EQ(w.take(), (Log{"panel kind Th", "factors := 2", "th 0 " + kThSum + " / " + kCthSum + " n=2"}));
+    EXPECT_EQ(w.take(),
+              (Log{"panel kind Th", "factors := 2", "th 0 " + kThSum + " / " + kCthSum + " n=2"}));
     EXPECT_EQ(w.maximum, 100);
     // The longer text has 15 characters: 75 pixels at the end of the range.
     w.scrollTo(100);
@@ -226,8 +227,7 @@ TEST(PowerCommand, LeavesTheScrollBarAloneAndKeepsTheLastPowerForAnEmptyExponent
     EXPECT_EQ(w.commands.upperFormula()->sum, kSh3);
     EXPECT_EQ(w.commands.panelKind(), PanelKind::Product);
     const std::string expansion = w.commands.powerExpansion();
-    EXPECT_EQ(expansion,
-              "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)");
+    EXPECT_EQ(expansion, "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)");
 
     w.type(NumberField::Exponent, "");
     w.commands.power(Kind::Cos);
@@ -249,10 +249,10 @@ TEST(Promotion, TheTimerArmsAndShowsTheBannerAndAMoveReveals) {
     w.commands.timerTick(FixedClock("01.07.2010"));
     EXPECT_EQ(w.take(), (Log{"banner shown"}));
     w.commands.pointerMoved();
-    EXPECT_EQ(w.take(), (Log{"portrait painted", "promotion Revealed", "admin caption shown",
-                             "admin surname shown", "admin given name shown",
-                             "admin patronymic shown", "start-up picture hidden",
-                             "portrait shown"}));
+    EXPECT_EQ(w.take(),
+              (Log{"portrait painted", "promotion Revealed", "admin caption shown",
+                   "admin surname shown", "admin given name shown", "admin patronymic shown",
+                   "start-up picture hidden", "portrait shown"}));
     // Revealed for good: neither a move nor a tick changes anything again.
     w.commands.pointerMoved();
     w.commands.timerTick(FixedClock("31.12.2009"));

@@ -9,8 +9,8 @@
 
 #include "commands/Formula.h"
 #include "commands/FormulaFormat.h"
-#include "window/ImageControl.h"
 #include "window/CommandButton.h"
+#include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -59,7 +59,9 @@ TEST_F(WindowTest, ControlsHaveNamesThatSayWhatTheyAre) {
     }
     // The number fields' names are their labels on the form, which say so too.
     for (const auto& [field, label] :
-         {std::pair<QLineEdit*, QLabel*>{form->widgets().factorsField, form->widgets().factorsCaption}, {form->widgets().exponentField, form->widgets().exponentCaption}}) {
+         {std::pair<QLineEdit*, QLabel*>{form->widgets().factorsField,
+                                         form->widgets().factorsCaption},
+          {form->widgets().exponentField, form->widgets().exponentCaption}}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(nameOf(field), label->text());
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
@@ -92,14 +94,17 @@ TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
 
     paste(form->widgets().factorsField, "11");
     click(form->widgets().chProductButton);
-    EXPECT_EQ(descriptionOf(form->widgets().upperPanel), textOf(commands::productFormula(engine::Kind::Cos, 11)));
-    EXPECT_EQ(descriptionOf(form->widgets().upperPanel).size(), 7 + 39937);  // "1/1024 " and the sum
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
+              textOf(commands::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel).size(),
+              7 + 39937);  // "1/1024 " and the sum
 
     // A power redraws only the lower panel, though it runs the product command.
     paste(form->widgets().exponentField, "4");
     click(form->widgets().shPowerButton);
     EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), "1/8 (ch(4x)-4ch(2x)+3)");
-    EXPECT_EQ(descriptionOf(form->widgets().upperPanel), textOf(commands::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
+              textOf(commands::productFormula(engine::Kind::Cos, 11)));
     paste(form->widgets().exponentField, "1");
     click(form->widgets().chPowerButton);
     EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), "ch(x)");

@@ -16,8 +16,8 @@
 #include "commands/Formula.h"
 #include "commands/FormulaFormat.h"
 #include "commands/Limits.h"
-#include "window/ImageControl.h"
 #include "window/CommandButton.h"
+#include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -62,15 +62,18 @@ Snapshot snapshot(const MainWindow& form) {
     const auto text = [&form](Panel panel) {
         return commands::copyFormula(form.commands(), panel, Format::Internal).value_or("none");
     };
-    return {form.commands().state(),
-            {form.widgets().factorsField->text(), form.widgets().exponentField->text(), form.widgets().webAddressField->text()},
-            form.widgets().formulaScrollBar->value(),
-            form.widgets().formulaScrollBar->maximum(),
-            {form.widgets().upperPanel->picture().copy(), form.widgets().lowerPanel->picture().copy()},
-            {text(Panel::Upper), text(Panel::Lower)},
-            {form.widgets().startupPicture->isVisible(), form.widgets().banner->isVisible(), form.widgets().portrait->isVisible(),
-             form.widgets().adminCaption->isVisible(), form.widgets().adminSurname->isVisible(), form.widgets().adminGivenName->isVisible(),
-             form.widgets().adminPatronymic->isVisible()}};
+    return {
+        form.commands().state(),
+        {form.widgets().factorsField->text(), form.widgets().exponentField->text(),
+         form.widgets().webAddressField->text()},
+        form.widgets().formulaScrollBar->value(),
+        form.widgets().formulaScrollBar->maximum(),
+        {form.widgets().upperPanel->picture().copy(), form.widgets().lowerPanel->picture().copy()},
+        {text(Panel::Upper), text(Panel::Lower)},
+        {form.widgets().startupPicture->isVisible(), form.widgets().banner->isVisible(),
+         form.widgets().portrait->isVisible(), form.widgets().adminCaption->isVisible(),
+         form.widgets().adminSurname->isVisible(), form.widgets().adminGivenName->isVisible(),
+         form.widgets().adminPatronymic->isVisible()}};
 }
 
 class CopyTest : public WindowTest {
@@ -110,17 +113,23 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper, commands::kMaxProductFactors,
+    {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxProductFactors,
      [](int n) { return commands::productFormula(engine::Kind::Sin, n); }},
-    {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper, commands::kMaxProductFactors,
+    {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxProductFactors,
      [](int n) { return commands::productFormula(engine::Kind::Cos, n); }},
-    {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper, commands::kMaxQuotientFactors,
+    {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxQuotientFactors,
      [](int n) { return commands::quotientFormula(engine::QuotientKind::Th, n); }},
-    {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper, commands::kMaxQuotientFactors,
+    {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxQuotientFactors,
      [](int n) { return commands::quotientFormula(engine::QuotientKind::Cth, n); }},
-    {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower, commands::kMaxPowerExponent,
+    {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
+     commands::kMaxPowerExponent,
      [](int n) { return commands::powerFormula(engine::Kind::Sin, n); }},
-    {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower, commands::kMaxPowerExponent,
+    {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
+     commands::kMaxPowerExponent,
      [](int n) { return commands::powerFormula(engine::Kind::Cos, n); }},
 };
 
@@ -204,8 +213,9 @@ TEST_F(CopyTest, RightClickOpensThePanelsMenuInRussianWithItsShortcuts) {
         menu->close();
     }
     // Elsewhere in the window a right click opens nothing.
-    for (QWidget* control : std::initializer_list<QWidget*>{form.get(), form->widgets().startupPicture, form->widgets().productTitle,
-                                                            form->widgets().shProductButton, form->widgets().formulaScrollBar}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.get(), form->widgets().startupPicture, form->widgets().productTitle,
+             form->widgets().shProductButton, form->widgets().formulaScrollBar}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(rightClick(control, QPoint(3, 3)), nullptr);
     }
@@ -243,7 +253,8 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
     draw(form->widgets().shProductButton, form->widgets().factorsField, 2);
     EXPECT_EQ(enabled(Panel::Upper), on);
     EXPECT_EQ(enabled(Panel::Lower), off);
-    QTest::keyClick(form->widgets().shProductButton, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form->widgets().shProductButton, Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard().text, kUntouched);
     draw(form->widgets().shPowerButton, form->widgets().exponentField, 2);
     EXPECT_EQ(enabled(Panel::Lower), on);
@@ -266,8 +277,9 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L, &lower, Format::Latex},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M, &lower, Format::Mathml},
     };
-    for (QWidget* focus : std::initializer_list<QWidget*>{form->widgets().formulaScrollBar, form->widgets().chPowerButton,
-                                                          form->widgets().exponentField, form->widgets().factorsField}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{
+             form->widgets().formulaScrollBar, form->widgets().chPowerButton,
+             form->widgets().exponentField, form->widgets().factorsField}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(focus->objectName().toStdString() + " " +
                          QKeySequence(c.keys).toString().toStdString());
@@ -287,7 +299,8 @@ TEST_F(CopyTest, CtrlCInAFieldCopiesItsSelectionWhenThereIsOne) {
     draw(form->widgets().chPowerButton, form->widgets().exponentField, 12);
     const std::string upper =
         formatFormula(commands::productFormula(engine::Kind::Sin, 3), Format::Text);
-    for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField, form->widgets().webAddressField}) {
+    for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField,
+                             form->widgets().webAddressField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setFocus();
         field->deselect();
@@ -323,7 +336,8 @@ TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
     copy(Panel::Upper, Format::Mathml);
     copy(Panel::Lower, Format::Latex);
     QTest::keyClick(form->widgets().formulaScrollBar, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(form->widgets().chProductButton, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form->widgets().chProductButton, Qt::Key_M,
+                    Qt::ControlModifier | Qt::ShiftModifier);
 
     EXPECT_EQ(snapshot(*form), before);
     EXPECT_TRUE(takeDrawings().empty());
@@ -344,9 +358,10 @@ TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
         EXPECT_EQ(clipboard().text.toStdString(), formatFormula(expected, kFormats[item]));
     }
     // The menu key opens the menu of the section the focus is in.
-    for (const auto& [focus, panel] : {std::pair<QWidget*, Panel>{form->widgets().chPowerButton, Panel::Lower},
-                                       {form->widgets().formulaScrollBar, Panel::Upper},
-                                       {form->widgets().chProductButton, Panel::Upper}}) {
+    for (const auto& [focus, panel] :
+         {std::pair<QWidget*, Panel>{form->widgets().chPowerButton, Panel::Lower},
+          {form->widgets().formulaScrollBar, Panel::Upper},
+          {form->widgets().chProductButton, Panel::Upper}}) {
         focus->setFocus();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
                                 focus->mapToGlobal(QPoint(2, 2)));

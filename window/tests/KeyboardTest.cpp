@@ -25,8 +25,8 @@ protected:
     // One wheel event over the scroll bar's middle.
     void wheel(QPoint angle) {
         const QPointF at(228, 8);
-        QWheelEvent event(at, form->widgets().formulaScrollBar->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, form->widgets().formulaScrollBar->mapToGlobal(at), QPoint(), angle,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->widgets().formulaScrollBar, &event);
     }
 
@@ -47,8 +47,10 @@ protected:
 TEST_F(KeyboardTest, EnterAndReturnClickTheFocusedButtonOnceAsSpaceDoes) {
     paste(form->widgets().factorsField, "2");
     paste(form->widgets().exponentField, "3");
-    for (CommandButton* button : {form->widgets().shProductButton, form->widgets().chProductButton, form->widgets().thQuotientButton, form->widgets().cthQuotientButton,
-                                 form->widgets().shPowerButton, form->widgets().chPowerButton}) {
+    for (CommandButton* button :
+         {form->widgets().shProductButton, form->widgets().chProductButton,
+          form->widgets().thQuotientButton, form->widgets().cthQuotientButton,
+          form->widgets().shPowerButton, form->widgets().chPowerButton}) {
         SCOPED_TRACE(button->objectName().toStdString());
         button->setFocus();
         QSignalSpy clicks(button, &QAbstractButton::clicked);
@@ -75,7 +77,8 @@ TEST_F(KeyboardTest, EnterInAFieldDoesNothing) {
     click(form->widgets().shProductButton);
     takeDrawings();
     const QImage panel = upper();
-    for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField, form->widgets().webAddressField}) {
+    for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField,
+                             form->widgets().webAddressField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         const QString text = field->text();
         field->setFocus();

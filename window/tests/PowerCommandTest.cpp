@@ -56,7 +56,7 @@ TEST_F(WindowTest, PowerIsReducedKeptAndDrawnOnTheLowerPanel) {
     EXPECT_TRUE(takeDrawings().empty());
 }
 
-TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
+TEST_F(WindowTest, ExponentFieldKeepsTheExponentBetweenOneAndTwelve) {
     const struct {
         const char* entered;
         const char* kept;
@@ -71,8 +71,8 @@ TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
         EXPECT_EQ(form->widgets().exponentField->text(), QString::fromLatin1(c.kept));
     }
     empty(form->widgets().exponentField);
-    QTest::sendKeyEvent(QTest::Click, form->widgets().exponentField, Qt::Key_unknown, QString(QChar(0x431)),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, form->widgets().exponentField, Qt::Key_unknown,
+                        QString(QChar(0x431)), Qt::NoModifier);
     EXPECT_EQ(form->widgets().exponentField->text(), "1");
     EXPECT_TRUE(drawings.empty());
 }
@@ -108,7 +108,8 @@ TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
         form->widgets().formulaScrollBar->setFocus();
         step(+1);
         if (c.kind == PanelKind::Product) {
-            EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), static_cast<int>(formula.size()));
+            EXPECT_EQ(form->widgets().formulaScrollBar->maximum(),
+                      static_cast<int>(formula.size()));
             EXPECT_EQ(upper(), productPanel(1, "4", formula));
         } else {
             EXPECT_EQ(upper(), quotientPanel(0, formula, denominator, 2, c.kind));
@@ -121,7 +122,7 @@ TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
     }
 }
 
-TEST_F(WindowTest, PowerWithAnEmptyEdit4DoesNothing) {
+TEST_F(WindowTest, PowerWithAnEmptyExponentFieldDoesNothing) {
     // At start: no power is kept, and nothing ("()" or else) reaches the lower panel.
     for (CommandButton* button : {form->widgets().shPowerButton, form->widgets().chPowerButton}) {
         empty(form->widgets().exponentField);

@@ -52,7 +52,7 @@ TEST_F(WindowTest, ProductIsKeptScrolledAndDrawnWithItsCoefficient) {
     }
 }
 
-TEST_F(WindowTest, Edit1KeepsTheNumberOfFactorsBetweenOneAndEleven) {
+TEST_F(WindowTest, FactorsFieldKeepsTheNumberOfFactorsBetweenOneAndEleven) {
     const struct {
         const char* entered;
         const char* kept;
@@ -71,8 +71,8 @@ TEST_F(WindowTest, Edit1KeepsTheNumberOfFactorsBetweenOneAndEleven) {
     EXPECT_EQ(form->widgets().factorsField->text(), "11");
     // A letter outside Latin-1 is no digit either.
     empty(form->widgets().factorsField);
-    QTest::sendKeyEvent(QTest::Click, form->widgets().factorsField, Qt::Key_unknown, QString(QChar(0x416)),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, form->widgets().factorsField, Qt::Key_unknown,
+                        QString(QChar(0x416)), Qt::NoModifier);
     EXPECT_EQ(form->widgets().factorsField->text(), "1");
     EXPECT_TRUE(drawings.empty());
 }
@@ -114,8 +114,9 @@ TEST_F(WindowTest, PowerModeOnlyExpandsForThePower) {
     EXPECT_EQ(made[0].routine, PanelDrawing::Routine::Power);
 }
 
-TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
-    for (CommandButton* button : {form->widgets().shProductButton, form->widgets().chProductButton}) {
+TEST_F(WindowTest, ProductWithAnEmptyFactorsFieldChangesNothing) {
+    for (CommandButton* button :
+         {form->widgets().shProductButton, form->widgets().chProductButton}) {
         SCOPED_TRACE(button->text().toStdString());
         // Nothing drawn yet: the panel kind stays 0 and a scroll still draws nothing.
         empty(form->widgets().factorsField);

@@ -16,12 +16,12 @@
 #include "pictures/HexRowPainter.h"
 #include "pictures/PictureData.h"
 #include "pictures/Promotion.h"
-#include "pictures/tests/PromotionDates.h"
+#include "testsupport/PromotionDates.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
 #include "window/QtClock.h"
 #include "window/StartUp.h"
-#include "window/CommandButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -39,14 +39,17 @@ void setPromotion(MainWindow& form, PromotionState state) {
 }
 
 bool revealed(const MainWindow& form) {
-    return form.widgets().adminCaption->isVisible() && form.widgets().adminSurname->isVisible() && form.widgets().adminGivenName->isVisible() &&
-           form.widgets().adminPatronymic->isVisible() && form.widgets().portrait->isVisible() && !form.widgets().startupPicture->isVisible();
+    return form.widgets().adminCaption->isVisible() && form.widgets().adminSurname->isVisible() &&
+           form.widgets().adminGivenName->isVisible() &&
+           form.widgets().adminPatronymic->isVisible() && form.widgets().portrait->isVisible() &&
+           !form.widgets().startupPicture->isVisible();
 }
 
 bool untouched(const MainWindow& form) {
-    return !form.widgets().adminCaption->isVisible() && !form.widgets().adminSurname->isVisible() && !form.widgets().adminGivenName->isVisible() &&
-           !form.widgets().adminPatronymic->isVisible() && !form.widgets().portrait->isVisible() && form.widgets().startupPicture->isVisible() &&
-           form.portraitPaintings() == 0;
+    return !form.widgets().adminCaption->isVisible() && !form.widgets().adminSurname->isVisible() &&
+           !form.widgets().adminGivenName->isVisible() &&
+           !form.widgets().adminPatronymic->isVisible() && !form.widgets().portrait->isVisible() &&
+           form.widgets().startupPicture->isVisible() && form.portraitPaintings() == 0;
 }
 
 // Records the showing and hiding of the controls it watches, in order.
@@ -136,10 +139,16 @@ TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
 
     arm();
     const QWidget* covering[] = {
-        form->widgets().productTitle,  form->widgets().productSubtitle,  form->widgets().factorsCaption,     form->widgets().powerTitle,  form->widgets().powerSubtitle,
-        form->widgets().exponentCaption,  form->widgets().upperPanel,  form->widgets().lowerPanel,     form->widgets().startupPicture,  form->widgets().factorsField,
-        form->widgets().exponentField,   form->widgets().webAddressField,   form->widgets().formulaScrollBar, form->widgets().shProductButton, form->widgets().chProductButton,
-        form->widgets().thQuotientButton, form->widgets().cthQuotientButton, form->widgets().shPowerButton,    form->widgets().chPowerButton,
+        form->widgets().productTitle,      form->widgets().productSubtitle,
+        form->widgets().factorsCaption,    form->widgets().powerTitle,
+        form->widgets().powerSubtitle,     form->widgets().exponentCaption,
+        form->widgets().upperPanel,        form->widgets().lowerPanel,
+        form->widgets().startupPicture,    form->widgets().factorsField,
+        form->widgets().exponentField,     form->widgets().webAddressField,
+        form->widgets().formulaScrollBar,  form->widgets().shProductButton,
+        form->widgets().chProductButton,   form->widgets().thQuotientButton,
+        form->widgets().cthQuotientButton, form->widgets().shPowerButton,
+        form->widgets().chPowerButton,
     };
     for (const QWidget* control : covering) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -189,11 +198,14 @@ TEST_F(PromotionWindowTest, ThePortraitIsPaintedBeforeItIsShownAndTheLabelsComeI
     bool paintedWhenShown = false;
     VisibilityLog log([this, &paintedWhenShown](QWidget* shown) {
         if (shown == form->widgets().portrait) {
-            paintedWhenShown = form->portraitPaintings() == 1 && form->widgets().portrait->hasPicture();
+            paintedWhenShown =
+                form->portraitPaintings() == 1 && form->widgets().portrait->hasPicture();
         }
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{form->widgets().adminCaption, form->widgets().adminSurname, form->widgets().adminGivenName,
-                                                      form->widgets().adminPatronymic, form->widgets().startupPicture, form->widgets().portrait}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form->widgets().adminCaption, form->widgets().adminSurname,
+             form->widgets().adminGivenName, form->widgets().adminPatronymic,
+             form->widgets().startupPicture, form->widgets().portrait}) {
         log.watch(w);
     }
     moveToFree({170, 150});
@@ -229,8 +241,9 @@ TEST_F(PromotionWindowTest, PortraitHasNoRedAndWhiteMargins) {
     }
     EXPECT_EQ(mismatches, 0);
     // The window shows the portrait where the start-up picture was.
-    const QImage shown =
-        form->grab(form->widgets().portrait->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->grab(form->widgets().portrait->geometry())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture);
 }
 

@@ -136,7 +136,7 @@ TEST_F(WindowTest, QuotientBarOnAScrollCountsTheFactorsItWasDrawnWith) {
     EXPECT_EQ(barEnd(upper()), -1);
 }
 
-TEST_F(WindowTest, QuotientWithAnEmptyEdit1ChangesNothing) {
+TEST_F(WindowTest, QuotientWithAnEmptyFactorsFieldChangesNothing) {
     type(form->widgets().factorsField, "3");
     click(form->widgets().chProductButton);
     dragTo(9);
@@ -144,7 +144,8 @@ TEST_F(WindowTest, QuotientWithAnEmptyEdit1ChangesNothing) {
     const std::string sum = upperSum();
     takeDrawings();
 
-    for (CommandButton* button : {form->widgets().thQuotientButton, form->widgets().cthQuotientButton}) {
+    for (CommandButton* button :
+         {form->widgets().thQuotientButton, form->widgets().cthQuotientButton}) {
         SCOPED_TRACE(button->text().toStdString());
         empty(form->widgets().factorsField);
         click(button);

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "display/FormulaPanel.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
-#include "window/CommandButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 

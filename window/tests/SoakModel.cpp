@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "fuzz/PlainIntegerText.h"
+#include "testsupport/PlainIntegerText.h"
 #include "window/tests/ClosedForms.h"
 #include "window/tests/ReferencePanel.h"
 
@@ -31,8 +31,8 @@ const std::map<std::string, QRect>& layoutBounds() {
     return bounds;
 }
 
-const QRect kImage3{40, 104, 105, 97};
-const QRect kImage4{40, 312, 105, 121};
+const QRect kStartupPictureBounds{40, 104, 105, 97};
+const QRect kBannerBounds{40, 312, 105, 121};
 
 long long valueOf(const std::string& text) {
     return plain::integerText(text);
@@ -212,7 +212,7 @@ void SoakModel::tick(const std::string& dateText) {
         promotion_ = kArmed;
     }
     if (year >= 11 || (year == 10 && month >= 7)) {
-        image4Shown_ = true;
+        bannerShown_ = true;
     }
 }
 
@@ -222,7 +222,8 @@ bool SoakModel::coveredByControl(QPoint point) const {
             return true;
         }
     }
-    return (!revealed_ && kImage3.contains(point)) || (image4Shown_ && kImage4.contains(point));
+    return (!revealed_ && kStartupPictureBounds.contains(point)) ||
+           (bannerShown_ && kBannerBounds.contains(point));
 }
 
 void SoakModel::movePointer(QPoint point) {
@@ -239,7 +240,7 @@ bool SoakModel::visible(const std::string& control) const {
         return !revealed_;
     }
     if (control == "Image4") {
-        return image4Shown_;
+        return bannerShown_;
     }
     if (control == "Image5" || control == "Label7" || control == "Label8" || control == "Label9" ||
         control == "Label10") {

@@ -35,7 +35,8 @@ public:
     void type(Field field, const std::vector<std::string>& keys);
     // The user selects the field's text and pastes over it.
     void paste(Field field, const std::string& text);
-    // Button1 .. Button6.
+    // 1 to 6: the sh and ch product buttons, the th and cth quotient buttons, the sh and
+    // ch power buttons.
     void click(int button);
     // The scroll position moved to `position` by the user (kept within 0..maximum).
     void moveScroll(int position);
@@ -81,7 +82,7 @@ private:
     commands::PromotionState promotion_ = commands::PromotionState::Idle;
     int position_ = 0, maximum_ = 100;
     Upper upper_;
-    bool image4Shown_ = false, revealed_ = false, justRevealed_ = false;
+    bool bannerShown_ = false, revealed_ = false, justRevealed_ = false;
     std::vector<Drawing> drawings_;
     Drawing lastUpper_, lastLower_;
     bool upperDrawn_ = false, lowerDrawn_ = false;

@@ -14,20 +14,20 @@
 #include <vector>
 
 #include "pictures/PictureData.h"
-#include "pictures/tests/FixedClock.h"
+#include "testsupport/FixedClock.h"
 #include "vestrel/BuildSettings.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
+#include "window/MainWindow.h"
 #include "window/PanelDrawing.h"
 #include "window/StartUp.h"
-#include "window/MainWindow.h"
-#include "window/CommandButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/PromotionTimerTick.h"
 #include "window/tests/SoakModel.h"
 
 // Tens of thousands of random user actions on the real window. After every one the
 // window must match a model of it that works without the engine, the formula builders and
-// the panels' drawing code: every field's text, the three tags, the scroll position and
+// the panels' drawing code: every field's text, the window state, the scroll position and
 // maximum, every control's visibility, each drawing request and both panels' pixels. A
 // failure is shrunk to the shortest sequence of actions that still shows it.
 
@@ -257,7 +257,7 @@ int hexValue(std::string_view row, int c) {
     return digit(row[at]) * 16 + digit(row[at + 1]);
 }
 
-// The start-up picture on Image3 (105 x 97) and the portrait on Image5 (51 x 75), from
+// The start-up picture (105 x 97) and the portrait (51 x 75), from
 // their row sets: value c of row k at pixel (c, k), column 0 and row 0 left white.
 QImage startupPicture() {
     const pictures::StartupPicture rows = pictures::startupPicture();
@@ -380,13 +380,15 @@ private:
         ++coverage_.sessions;
     }
 
-    QLineEdit* edit(int target) const { return target == 1 ? form_->widgets().factorsField : form_->widgets().exponentField; }
+    QLineEdit* edit(int target) const {
+        return target == 1 ? form_->widgets().factorsField : form_->widgets().exponentField;
+    }
 
     std::optional<std::string> startFault() {
-        const std::string image3 =
-            pictureFault("Image3's start-up picture", form_->widgets().startupPicture->picture(), startupPicture());
-        if (!image3.empty()) {
-            return image3;
+        const std::string startupFault = pictureFault(
+            "the start-up picture", form_->widgets().startupPicture->picture(), startupPicture());
+        if (!startupFault.empty()) {
+            return startupFault;
         }
         return compare();
     }
@@ -417,8 +419,10 @@ private:
                 break;
             }
             case Op::Click: {
-                CommandButton* buttons[] = {form_->widgets().shProductButton, form_->widgets().chProductButton, form_->widgets().thQuotientButton,
-                                           form_->widgets().cthQuotientButton, form_->widgets().shPowerButton, form_->widgets().chPowerButton};
+                CommandButton* buttons[] = {
+                    form_->widgets().shProductButton,  form_->widgets().chProductButton,
+                    form_->widgets().thQuotientButton, form_->widgets().cthQuotientButton,
+                    form_->widgets().shPowerButton,    form_->widgets().chPowerButton};
                 buttons[a.target - 1]->click();
                 model_.click(a.target);
                 break;
@@ -430,10 +434,12 @@ private:
                 if (a.op == Op::Step) {
                     static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
                                                    Qt::Key_Down};
-                    QTest::keyClick(form_->widgets().formulaScrollBar, keys[a.target + (a.target < 0 ? 2 : 1)]);
+                    QTest::keyClick(form_->widgets().formulaScrollBar,
+                                    keys[a.target + (a.target < 0 ? 2 : 1)]);
                 } else {
-                    form_->widgets().formulaScrollBar->triggerAction(up ? QAbstractSlider::SliderPageStepAdd
-                                                        : QAbstractSlider::SliderPageStepSub);
+                    form_->widgets().formulaScrollBar->triggerAction(
+                        up ? QAbstractSlider::SliderPageStepAdd
+                           : QAbstractSlider::SliderPageStepSub);
                 }
                 model_.moveScroll(from + (up ? 1 : -1));
                 break;
@@ -476,8 +482,8 @@ private:
             return f;
         }
         if (a.op == Op::Move && model_.justRevealed()) {
-            const std::string portrait =
-                pictureFault("Image5's portrait", form_->widgets().portrait->picture(), portraitPicture());
+            const std::string portrait = pictureFault(
+                "Image5's portrait", form_->widgets().portrait->picture(), portraitPicture());
             if (!portrait.empty()) {
                 return portrait;
             }
@@ -487,17 +493,20 @@ private:
 
     std::optional<std::string> compare() {
         const auto text = [](const QLineEdit* e) { return e->text().toStdString(); };
-        for (const auto& [field, name] : {std::pair{SoakModel::Field::Factors, "the factors field"},
-                                          std::pair{SoakModel::Field::Exponent, "the exponent field"}}) {
+        for (const auto& [field, name] :
+             {std::pair{SoakModel::Field::Factors, "the factors field"},
+              std::pair{SoakModel::Field::Exponent, "the exponent field"}}) {
             const std::string actual =
-                text(field == SoakModel::Field::Factors ? form_->widgets().factorsField : form_->widgets().exponentField);
+                text(field == SoakModel::Field::Factors ? form_->widgets().factorsField
+                                                        : form_->widgets().exponentField);
             if (actual != model_.fieldText(field)) {
                 return std::string(name) + " holds \"" + actual.substr(0, 40) + "\", expected \"" +
                        model_.fieldText(field).substr(0, 40) + "\"";
             }
         }
         if (text(form_->widgets().webAddressField) != webAddress_) {
-            return "the web address field changed to \"" + text(form_->widgets().webAddressField) + "\"";
+            return "the web address field changed to \"" + text(form_->widgets().webAddressField) +
+                   "\"";
         }
         const struct {
             const char* name;
@@ -509,8 +518,10 @@ private:
              static_cast<int>(commands::PowerMode::Off)},
             {"the promotion", static_cast<int>(form_->commands().promotion()),
              static_cast<int>(model_.promotion())},
-            {"the scroll position", form_->widgets().formulaScrollBar->value(), model_.scrollPosition()},
-            {"the scroll maximum", form_->widgets().formulaScrollBar->maximum(), model_.scrollMaximum()},
+            {"the scroll position", form_->widgets().formulaScrollBar->value(),
+             model_.scrollPosition()},
+            {"the scroll maximum", form_->widgets().formulaScrollBar->maximum(),
+             model_.scrollMaximum()},
             {"the scroll minimum", form_->widgets().formulaScrollBar->minimum(), 0},
         };
         for (const auto& n : numbers) {
@@ -550,10 +561,12 @@ private:
             return report;
         }
         if (!samePixels(form_->widgets().upperPanel->picture(), model_.upperPicture())) {
-            return pictureFault("Image1", form_->widgets().upperPanel->picture(), model_.upperPicture());
+            return pictureFault("Image1", form_->widgets().upperPanel->picture(),
+                                model_.upperPicture());
         }
         if (!samePixels(form_->widgets().lowerPanel->picture(), model_.lowerPicture())) {
-            return pictureFault("Image2", form_->widgets().lowerPanel->picture(), model_.lowerPicture());
+            return pictureFault("Image2", form_->widgets().lowerPanel->picture(),
+                                model_.lowerPicture());
         }
         count(expected);
         return std::nullopt;
@@ -570,7 +583,8 @@ private:
         }
         coverage_.scrollRedraws += scrolling_ && !made.empty();
         coverage_.nestedRedraws += made.size() > 1;
-        coverage_.revealed = coverage_.revealed || model_.promotion() == commands::PromotionState::Revealed;
+        coverage_.revealed =
+            coverage_.revealed || model_.promotion() == commands::PromotionState::Revealed;
         coverage_.bannerShown = coverage_.bannerShown || model_.visible("Image4");
     }
 

@@ -30,8 +30,8 @@ pictures::Color rgb(int red, int green, int blue) {
            static_cast<pictures::Color>(blue) << 16;
 }
 
-// What pixel (x, y) of Image3 shows after the start-up: blue from S1, red and green from
-// S2 and S3 with their roles swapped on even rows, white outside the picture.
+// What pixel (x, y) of the start-up picture shows after the start-up: blue from S1, red and green
+// from S2 and S3 with their roles swapped on even rows, white outside the picture.
 pictures::Color startUpPixel(const pictures::StartupPicture& picture, int x, int y) {
     if (x < 1 || y < 1 || y > pictures::kStartupHeight) {
         return White;
@@ -65,7 +65,7 @@ std::vector<unsigned char> bannerBytes() {
 
 }  // namespace
 
-TEST(WindowStartUp, Image3HoldsTheStartUpPictureBeforeTheWindowIsShown) {
+TEST(WindowStartUp, StartupPictureHoldsItsPictureBeforeTheWindowIsShown) {
     const auto form = createMainWindow();
     ASSERT_FALSE(form->isVisible());
     ASSERT_TRUE(form->widgets().startupPicture->hasPicture());
@@ -93,12 +93,13 @@ TEST(WindowStartUp, Image3HoldsTheStartUpPictureBeforeTheWindowIsShown) {
 }
 
 TEST_F(WindowTest, TheWindowShowsTheStartUpPicture) {
-    const QImage shown =
-        form->grab(form->widgets().startupPicture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->grab(form->widgets().startupPicture->geometry())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, form->widgets().startupPicture->picture());
 }
 
-TEST_F(WindowTest, Image4CarriesTheDecodedBannerFromTheStart) {
+TEST_F(WindowTest, BannerCarriesTheDecodedJpegFromTheStart) {
     EXPECT_FALSE(form->widgets().banner->isVisible());
     ASSERT_TRUE(form->widgets().banner->hasPicture());
     const std::optional<pictures::RgbImage> banner = pictures::decodeJpeg(pictures::bannerJpeg());
@@ -118,8 +119,9 @@ TEST_F(WindowTest, Image4CarriesTheDecodedBannerFromTheStart) {
     clock->set("01.07.2010");
     tickPromotionTimer(*form);
     ASSERT_TRUE(form->widgets().banner->isVisible());
-    const QImage shown =
-        form->grab(form->widgets().banner->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->grab(form->widgets().banner->geometry())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture);
 }
 

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <utility>
 #include "window/UnitStepScrollBar.h"
@@ -106,12 +106,11 @@ QImage productPanel(int P, const std::string& C, std::string S) {
 }
 
 engine::QuotientKind quotientKindOf(PanelKind kind) {
-    return kind == PanelKind::Cth
-               ? engine::QuotientKind::Cth
-               : engine::QuotientKind::Th;
+    return kind == PanelKind::Cth ? engine::QuotientKind::Cth : engine::QuotientKind::Th;
 }
 
-QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, PanelKind kind) {
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n,
+                     PanelKind kind) {
     return referencePanel([&](display::FormulaPanel& panel) {
         panel.drawQuotient(O, N, D, n, quotientKindOf(kind));
     });

@@ -11,9 +11,9 @@
 
 #include "commands/WindowState.h"
 #include "display/FormulaPanel.h"
-#include "pictures/tests/FixedClock.h"
-#include "window/PanelDrawing.h"
+#include "testsupport/FixedClock.h"
 #include "window/MainWindow.h"
+#include "window/PanelDrawing.h"
 #include "window/tests/PromotionTimerTick.h"
 
 class QAbstractButton;
@@ -67,7 +67,6 @@ inline std::ostream& operator<<(std::ostream& out, PanelKind kind) {
 }
 }  // namespace commands
 
-
 // The quotient a th or cth panel kind draws.
 engine::QuotientKind quotientKindOf(PanelKind kind);
 
@@ -76,7 +75,8 @@ engine::QuotientKind quotientKindOf(PanelKind kind);
 QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio = 1);
 QImage blankPanel();
 QImage productPanel(int P, const std::string& C, std::string S);
-QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, PanelKind kind);
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n,
+                     PanelKind kind);
 QImage powerPanel(const std::string& C, const std::string& S);
 
 // The first and last black column of row 28 (the bar row) from column 4 on, or -1 when

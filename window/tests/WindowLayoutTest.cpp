@@ -9,9 +9,9 @@
 #include "window/UnitStepScrollBar.h"
 
 #include "vestrel/BuildSettings.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/StartUp.h"
-#include "window/CommandButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -113,8 +113,9 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
 // The layout's bounds were made for a narrower face than DejaVu Sans; in the condensed
 // face every label shows all of its text: as much ink as the same label with room to spare.
 TEST_F(WindowTest, LabelsShowTheirWholeText) {
-    for (QLabel* label :
-         {form->widgets().productTitle, form->widgets().productSubtitle, form->widgets().factorsCaption, form->widgets().powerTitle, form->widgets().powerSubtitle, form->widgets().exponentCaption}) {
+    for (QLabel* label : {form->widgets().productTitle, form->widgets().productSubtitle,
+                          form->widgets().factorsCaption, form->widgets().powerTitle,
+                          form->widgets().powerSubtitle, form->widgets().exponentCaption}) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QSize size = label->size();
         const int shown = inkPixels(label);
@@ -208,9 +209,12 @@ TEST_F(WindowTest, TabVisitsTheWindowedControlsInOrder) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->widgets().formulaScrollBar->setFocus();
-    const QWidget* expected[] = {form->widgets().factorsField,   form->widgets().shProductButton,   form->widgets().chProductButton, form->widgets().thQuotientButton,
-                                 form->widgets().cthQuotientButton, form->widgets().shPowerButton,   form->widgets().chPowerButton, form->widgets().exponentField,
-                                 form->widgets().webAddressField,   form->widgets().formulaScrollBar};
+    const QWidget* expected[] = {
+        form->widgets().factorsField,      form->widgets().shProductButton,
+        form->widgets().chProductButton,   form->widgets().thQuotientButton,
+        form->widgets().cthQuotientButton, form->widgets().shPowerButton,
+        form->widgets().chPowerButton,     form->widgets().exponentField,
+        form->widgets().webAddressField,   form->widgets().formulaScrollBar};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -240,7 +244,8 @@ TEST_F(WindowTest, StartsWithFramedPanelsTheFirstStateAndARunningTimer) {
     EXPECT_TRUE(form->widgets().startupPicture->isVisible());
     EXPECT_TRUE(form->widgets().promotionTimer->isActive());
     EXPECT_EQ(form->widgets().promotionTimer->interval(), 1000);
-    for (QLineEdit* edit : {form->widgets().factorsField, form->widgets().exponentField, form->widgets().webAddressField}) {
+    for (QLineEdit* edit : {form->widgets().factorsField, form->widgets().exponentField,
+                            form->widgets().webAddressField}) {
         EXPECT_EQ(edit->maxLength(), INT_MAX);
     }
 }
