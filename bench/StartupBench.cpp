@@ -20,16 +20,16 @@ void showAndWait(QWidget& window) {
     }
 }
 
-// The start-up painting into Image3. The first pass writes every pixel it covers, so
+// The start-up painting into its picture control. The first pass writes every pixel it covers, so
 // painting the same control again does the same work.
-void BM_StartUpPictureIntoImage3(benchmark::State& state) {
-    const auto form = createForm1();
+void BM_StartUpPictureIntoItsControl(benchmark::State& state) {
+    const auto form = createMainWindow();
     for (auto _ : state) {
         form->paintStartupPicture();
     }
-    benchmark::DoNotOptimize(form->Image3->picture().constBits());
+    benchmark::DoNotOptimize(form->widgets().startupPicture->picture().constBits());
 }
-BENCHMARK(BM_StartUpPictureIntoImage3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpPictureIntoItsControl)->Unit(benchmark::kMicrosecond);
 
 // From the start of the start-up, as main runs it, to the window on the screen; the window
 // is closed outside the measured time. Every round after the first finds fonts, glyphs and
@@ -39,7 +39,7 @@ void BM_WarmStartUpToWindowShown(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto form = createForm1();
+        auto form = createMainWindow();
         showAndWait(*form);
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         form.reset();

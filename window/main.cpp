@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     fontConfiguration.wait();
     // Task bars match the window to the menu entry vestrel.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vestrel"));
-    const auto Form1 = createForm1();
-    Form1->show();
+    const auto window = createMainWindow();
+    window->show();
     return application.exec();
 }

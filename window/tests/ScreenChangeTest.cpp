@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "display/FormulaPanel.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -58,10 +58,10 @@ protected:
 TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
     ASSERT_EQ(QGuiApplication::screens().size(), 3);
     ASSERT_EQ(form->devicePixelRatioF(), 1.0);
-    type(form->Edit1, QStringLiteral("3"));
-    click(form->Button1);
-    type(form->Edit4, QStringLiteral("4"));
-    click(form->Button5);
+    type(form->widgets().factorsField, QStringLiteral("3"));
+    click(form->widgets().shProductButton);
+    type(form->widgets().exponentField, QStringLiteral("4"));
+    click(form->widgets().shPowerButton);
     dragTo(5);
     const QImage upperAtOne = upper();
     const QImage lowerAtOne = lower();
@@ -88,7 +88,7 @@ TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
         // Shown pixel for pixel, nothing resampled.
         QImage device = upper();
         device.setDevicePixelRatio(1);
-        EXPECT_EQ(shown(form->Image1).copy(QRect(QPoint(), device.size())), device);
+        EXPECT_EQ(shown(form->widgets().upperPanel).copy(QRect(QPoint(), device.size())), device);
     }
 
     moveToScreen(1);
@@ -97,7 +97,7 @@ TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
 }
 
 TEST_F(ScreenChangeTest, QuotientScrolledAndBlankPanelFollowTheRatio) {
-    click(form->Button3);
+    click(form->widgets().thQuotientButton);
     dragTo(30);
     ASSERT_FALSE(drawings.empty());
     const PanelDrawing last = drawings.back();
