@@ -337,11 +337,13 @@ void TForm1::connectEvents() {
 
 // The outer bounds include the frame, which the window system reports once the window
 // has a native handle. The client area is placed inside it: Qt's xcb backend takes a
-// frame position for the client's while it has a frame change pending.
+// frame position for the client's while it has a frame change pending. A Wayland window's
+// frame is Qt's own drawing outside the client area, and the compositor places the window.
 void TForm1::placeWindow() {
     winId();
     QMargins margins;
-    if (const QWindow* window = windowHandle()) {
+    if (const QWindow* window = windowHandle();
+        window && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         margins = window->frameMargins();
     }
     const QRect outer = form1::kOuterBounds;
