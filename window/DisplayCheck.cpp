@@ -140,8 +140,11 @@ std::optional<std::string> DisplayCheck::whyNot(const std::string& platform) con
         if (wayland) {
             return "Qt's Wayland plugin is not installed (Debian's package qt6-wayland)";
         }
-        return "QT_QPA_PLATFORM names " + quotedArgument(platform) +
-               ", a platform Qt does not have (it has " + joined(system_.platforms, ", ") + ")";
+        const std::string named = system_.variable("QT_QPA_PLATFORM").empty()
+                                      ? "Qt's default platform "
+                                      : "QT_QPA_PLATFORM names ";
+        return named + quotedArgument(platform) + ", a platform Qt does not have (it has " +
+               joined(system_.platforms, ", ") + ")";
     }
     if (wayland && !system_.waylandAnswers()) {
         std::string name = system_.variable("WAYLAND_DISPLAY");

@@ -73,6 +73,8 @@ TEST(DisplayCheck, NamesWhatIsMissingForEachPlatformTried) {
           .xUp = true,
           .waylandUp = true},
          "QT_QPA_PLATFORM names 'bogus', a platform Qt does not have (it has offscreen, xcb)"},
+        {{.variables = {{"DISPLAY", ":0"}}, .platforms = {"offscreen"}, .xUp = true},
+         "Qt's default platform 'xcb', a platform Qt does not have (it has offscreen)"},
         {{.variables = {{"QT_QPA_PLATFORM", "a\nb"}}, .platforms = kWithoutWayland},
          "QT_QPA_PLATFORM names 'a\\x0ab', a platform Qt does not have (it has offscreen, xcb)"},
     };
