@@ -24,6 +24,9 @@ for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra f
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
+    fail "Recommends lacks qt6-wayland, Qt's Wayland plugin"
+
 for field in Maintainer Homepage; do
     [[ -n "$(dpkg-deb -f "$deb" "$field")" ]] || fail "control lacks $field"
 done
@@ -46,7 +49,7 @@ metainfo="$(grep -x '\./usr/share/metainfo/.*\.metainfo\.xml' <<<"$contents")" |
 
 # No error or warning at lintian's default level; the hardening tags are only
 # informational there, but a missing hardening flag is a fault of the build.
-lintian_out="$(lintian --info --color never "$deb" 2>&1 | grep -v '^running with root privileges' || true)"
+lintian_out="$(TMPDIR="$scratch" lintian --info --color never "$deb" 2>&1 | grep -v '^running with root privileges' || true)"
 [[ -z "$lintian_out" ]] || echo "$lintian_out"
 grep -q '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
 grep -q '^I: .* hardening-' <<<"$lintian_out" && fail "lintian finds hardening missing"

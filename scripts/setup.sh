@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-paratype
           libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev texlive-latex-base
-          libxcb1-dev python3 libjpeg-turbo-progs
+          libxcb1-dev libwayland-dev qt6-wayland python3 libjpeg-turbo-progs
           file dpkg-dev desktop-file-utils appstream lintian)
 if [[ -n "${VESTREL_EXTRA_PACKAGES:-}" ]]; then
     read -r -a extra <<<"$VESTREL_EXTRA_PACKAGES"

@@ -1,16 +1,26 @@
 #include "window/FramePlacement.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 #include "window/MainWindowLayout.h"
 
+namespace {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
 // The client area is placed inside the outer bounds: Qt's xcb backend takes a frame
-// position for the client's while it has a frame change pending.
+// position for the client's while it has a frame change pending. A Wayland window's frame is
+// Qt's own drawing outside the client area, and the compositor places the window.
 void FramePlacement::place(QWidget& window) {
     window.winId();
     QMargins margins;
-    if (const QWindow* handle = window.windowHandle()) {
+    if (const QWindow* handle = window.windowHandle(); handle && !onWayland()) {
         margins = handle->frameMargins();
     }
     const QRect outer = layout::kOuterBounds;
@@ -28,7 +38,7 @@ void FramePlacement::followFrame(QWidget& window) {
     if (!handle) {
         return;
     }
-    const QMargins margins = handle->frameMargins();
+    const QMargins margins = onWayland() ? QMargins() : handle->frameMargins();
     if (margins == placedMargins_) {
         return;
     }

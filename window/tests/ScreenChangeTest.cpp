@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -18,10 +18,10 @@
 namespace {
 
 // Three offscreen screens side by side at device pixel ratios 1, 2 and 1.5, set before
-// the application starts.
+// the application starts, in a file of the build folder that goes when the program ends.
+const QTemporaryDir kScreensFolder(QStringLiteral(VESTREL_TEST_SCRATCH "/screens-XXXXXX"));
 const bool kScreens = [] {
-    const QString path = QDir::temp().filePath(
-        QStringLiteral("vestrel-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString path = kScreensFolder.filePath(QStringLiteral("screens.json"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(R"({"screens": [
