@@ -31,6 +31,7 @@ const std::map<std::string, QRect>& layoutBounds() {
     return bounds;
 }
 
+const QSize kOuterSize{696, 477};
 const QRect kStartupPictureBounds{40, 104, 105, 97};
 const QRect kBannerBounds{40, 312, 105, 121};
 
@@ -57,7 +58,12 @@ std::string SoakModel::Drawing::describe() const {
     return "power: 1/" + coefficient + " " + cut(text);
 }
 
-SoakModel::SoakModel() = default;
+SoakModel::SoakModel() : SoakModel(QMargins()) {}
+
+SoakModel::SoakModel(QMargins frameMargins)
+    : clientArea_(QRect(QPoint(0, 0), kOuterSize).marginsRemoved(frameMargins)) {
+    clientArea_.moveTo(0, 0);
+}
 
 const std::string& SoakModel::fieldText(Field field) const {
     return field == Field::Factors ? factors_ : exponent_;
@@ -228,7 +234,7 @@ bool SoakModel::coveredByControl(QPoint point) const {
 
 void SoakModel::movePointer(QPoint point) {
     justRevealed_ = false;
-    if (promotion_ == kArmed && !coveredByControl(point)) {
+    if (promotion_ == kArmed && clientArea_.contains(point) && !coveredByControl(point)) {
         promotion_ = kRevealed;
         revealed_ = true;
         justRevealed_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <map>
@@ -29,7 +30,10 @@ public:
         std::string describe() const;
     };
 
+    // The client area is the window's outer bounds (696 x 477) less the frame margins that
+    // the platform reports.
     SoakModel();
+    explicit SoakModel(QMargins frameMargins);
 
     // The user selects the field's text and types over it, one character (UTF-8) at a time.
     void type(Field field, const std::vector<std::string>& keys);
@@ -43,7 +47,8 @@ public:
     // The scroll bar's maximum set from outside the commands.
     void setScrollMaximum(int maximum);
     void tick(const std::string& dateText);
-    // The pointer moved to another point of the window's client area.
+    // The pointer moved to another point, in the client area's coordinates; a point on the
+    // frame or beyond reaches no window.
     void movePointer(QPoint point);
 
     const std::string& fieldText(Field field) const;
@@ -77,6 +82,7 @@ private:
         long long factors = 0;
     };
 
+    QRect clientArea_;
     std::string factors_ = "1", exponent_ = "1";
     commands::PanelKind panelKind_ = commands::PanelKind::None;
     commands::PromotionState promotion_ = commands::PromotionState::Idle;

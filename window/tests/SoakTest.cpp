@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -182,7 +183,8 @@ constexpr int kSessionActions = 2500;
 
 std::vector<Action> randomActions(unsigned seed, int count) {
     std::mt19937 rng(seed);
-    // The pointer stays inside the client area (696 x 477 without a frame offscreen).
+    // The pointer goes anywhere within the window's outer bounds; a point on the frame
+    // reaches no window (offscreen, the client area is 692 x 473 inside 2-pixel margins).
     std::uniform_int_distribution<int> op(0, 99), button(1, 6), field(0, 1), x(0, 695), y(0, 476),
         position(0, 40000), sign(0, 1), reach(0, 3), maximum(0, 500);
     std::vector<Action> actions;
@@ -375,8 +377,11 @@ private:
         clock_ = clock.get();
         form_->setClock(std::move(clock));
         form_->show();
+        // A pointer move before the window is exposed reaches no window.
+        const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        EXPECT_TRUE(exposed) << "the window of session " << coverage_.sessions + 1;
         form_->setDrawingObserver([this](const PanelDrawing& d) { drawings_.push_back(d); });
-        model_ = SoakModel();
+        model_ = SoakModel(form_->windowHandle()->frameMargins());
         ++coverage_.sessions;
     }
 
