@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QWindow>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
