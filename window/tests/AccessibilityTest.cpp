@@ -7,11 +7,11 @@
 #include <QTest>
 #include <string>
 
-#include "formulas/Format.h"
-#include "formulas/Formula.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
+#include "window/tests/ClosedFormats.h"
+#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -29,8 +29,9 @@ QString descriptionOf(QWidget* widget) {
     return accessibleText(widget, QAccessible::Description);
 }
 
-QString textOf(const formulas::Formula& formula) {
-    return QString::fromStdString(formulas::formatFormula(formula, formulas::Format::Text));
+QString productText(bool ch, int n) {
+    return QString::fromStdString(
+        closed::plainText(closed::coefficient(n), closed::productSum(ch, n)));
 }
 
 }  // namespace
@@ -94,8 +95,7 @@ TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
 
     paste(form->widgets().factorsField, "11");
     click(form->widgets().chProductButton);
-    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
-              textOf(formulas::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel), productText(true, 11));
     EXPECT_EQ(descriptionOf(form->widgets().upperPanel).size(),
               7 + 39937);  // "1/1024 " and the sum
 
@@ -103,8 +103,7 @@ TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
     paste(form->widgets().exponentField, "4");
     click(form->widgets().shPowerButton);
     EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), "1/8 (ch(4x)-4ch(2x)+3)");
-    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
-              textOf(formulas::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel), productText(true, 11));
     paste(form->widgets().exponentField, "1");
     click(form->widgets().chPowerButton);
     EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), "ch(x)");

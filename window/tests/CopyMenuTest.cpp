@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +18,12 @@
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
+#include "window/tests/ClosedFormats.h"
+#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 using commands::Panel;
 using formulas::Format;
-using formulas::Formula;
 
 namespace {
 
@@ -33,6 +35,55 @@ struct Copied {
     QString text;
     QByteArray mathml;
 };
+
+// What a reader meets in a copy: for MathML the texts of its tokens in order (the invisible
+// function application and times left out, the minus sign as "-") after a check that the
+// document is well formed with as many fractions as the plain text has; else the text.
+std::string readable(const QString& copied, Format format, const std::string& plain) {
+    if (format != Format::Mathml) {
+        return copied.toStdString();
+    }
+    QXmlStreamReader reader(copied);
+    std::string tokens;
+    int fractions = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        fractions += name == QLatin1String("mfrac");
+        if (name == QLatin1String("mi") || name == QLatin1String("mn") ||
+            name == QLatin1String("mo")) {
+            for (const QChar c : reader.readElementText()) {
+                if (c == QChar(0x2212)) {
+                    tokens += '-';
+                } else if (c != QChar(0x2061) && c != QChar(0x2062)) {
+                    tokens += QString(c).toStdString();
+                }
+            }
+        }
+    }
+    if (reader.hasError()) {
+        return "not well formed: " + reader.errorString().toStdString();
+    }
+    const int expectedFractions = plain.find('/') == std::string::npos ? 0 : 1;
+    if (fractions != expectedFractions) {
+        return std::to_string(fractions) + " fractions";
+    }
+    return tokens;
+}
+
+// The same for the copy the closed form's plain text must give.
+std::string expectedReadable(const std::string& plain, Format format) {
+    switch (format) {
+        case Format::Latex:
+            return closed::latexOf(plain);
+        case Format::Mathml:
+            return closed::mathmlTokensOf(plain);
+        default:
+            return plain;
+    }
+}
 
 Copied clipboard() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -100,35 +151,37 @@ protected:
     }
 };
 
-// Each command with the formula its builder makes for an n.
+// Each command with its formula for an n as plain text, from the closed forms.
 struct Command {
     const char* name;
     CommandButton* WindowWidgets::*button;
     QLineEdit* WindowWidgets::*field;
     Panel panel;
     int largestN;
-    std::function<Formula(int)> build;
+    std::function<std::string(int)> plain;
 };
+
+std::string productText(bool ch, int n) {
+    return closed::plainText(closed::coefficient(n), closed::productSum(ch, n));
+}
+
+std::string powerText(bool ch, int n) {
+    return closed::plainText(closed::coefficient(n), closed::powerSum(ch, n));
+}
 
 const Command kCommands[] = {
     {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxProductFactors,
-     [](int n) { return formulas::productFormula(engine::Kind::Sin, n); }},
+     commands::kMaxProductFactors, [](int n) { return productText(false, n); }},
     {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxProductFactors,
-     [](int n) { return formulas::productFormula(engine::Kind::Cos, n); }},
+     commands::kMaxProductFactors, [](int n) { return productText(true, n); }},
     {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxQuotientFactors,
-     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Th, n); }},
+     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); }},
     {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxQuotientFactors,
-     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Cth, n); }},
+     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(false, n); }},
     {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
-     commands::kMaxPowerExponent,
-     [](int n) { return formulas::powerFormula(engine::Kind::Sin, n); }},
+     commands::kMaxPowerExponent, [](int n) { return powerText(false, n); }},
     {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
-     commands::kMaxPowerExponent,
-     [](int n) { return formulas::powerFormula(engine::Kind::Cos, n); }},
+     commands::kMaxPowerExponent, [](int n) { return powerText(true, n); }},
 };
 
 const Format kFormats[] = {Format::Text, Format::Latex, Format::Mathml};
@@ -142,15 +195,13 @@ TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
             draw(form->widgets().*command.button, form->widgets().*command.field, n);
             // Scrolled on, the panel shows only the end of a product; the copy is whole.
             dragTo(form->widgets().formulaScrollBar->maximum());
-            const Formula expected = command.build(n);
+            const std::string plain = command.plain(n);
             for (const Format format : kFormats) {
                 copy(command.panel, format);
-                const QByteArray written =
-                    QByteArray::fromStdString(formatFormula(expected, format));
                 const Copied got = clipboard();
-                EXPECT_EQ(got.text.toUtf8(), written);
+                EXPECT_EQ(readable(got.text, format, plain), expectedReadable(plain, format));
                 if (format == Format::Mathml) {
-                    EXPECT_EQ(got.mathml, written);
+                    EXPECT_EQ(got.mathml, got.text.toUtf8());
                     EXPECT_TRUE(got.text.startsWith("<math "));
                 } else {
                     EXPECT_FALSE(got.types.contains(kMathmlType));
@@ -261,11 +312,11 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
 TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
     draw(form->widgets().chProductButton, form->widgets().factorsField, 3);
     draw(form->widgets().shPowerButton, form->widgets().exponentField, 5);
-    const Formula upper = formulas::productFormula(engine::Kind::Cos, 3);
-    const Formula lower = formulas::powerFormula(engine::Kind::Sin, 5);
+    const std::string upper = productText(true, 3);
+    const std::string lower = powerText(false, 5);
     const struct {
         QKeyCombination keys;
-        const Formula* formula;
+        const std::string* formula;
         Format format;
     } cases[] = {
         {Qt::ControlModifier | Qt::Key_C, &upper, Format::Text},
@@ -284,7 +335,8 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
             QApplication::clipboard()->setText(kUntouched);
             focus->setFocus();
             QTest::keyClick(focus, c.keys.key(), c.keys.keyboardModifiers());
-            EXPECT_EQ(clipboard().text.toStdString(), formatFormula(*c.formula, c.format));
+            EXPECT_EQ(readable(clipboard().text, c.format, *c.formula),
+                      expectedReadable(*c.formula, c.format));
             // The item in the menu shows the same keys.
             const Panel panel = c.formula == &upper ? Panel::Upper : Panel::Lower;
             EXPECT_EQ(form->copyAction(panel, c.format)->shortcut(), QKeySequence(c.keys));
@@ -295,8 +347,7 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
 TEST_F(CopyTest, CtrlCInAFieldCopiesItsSelectionWhenThereIsOne) {
     draw(form->widgets().shProductButton, form->widgets().factorsField, 3);
     draw(form->widgets().chPowerButton, form->widgets().exponentField, 12);
-    const std::string upper =
-        formatFormula(formulas::productFormula(engine::Kind::Sin, 3), Format::Text);
+    const std::string upper = productText(false, 3);
     for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField,
                              form->widgets().webAddressField}) {
         SCOPED_TRACE(field->objectName().toStdString());
@@ -339,13 +390,13 @@ TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
 
     EXPECT_EQ(snapshot(*form), before);
     EXPECT_TRUE(takeDrawings().empty());
-    EXPECT_EQ(clipboard().text.toStdString(),
-              formatFormula(formulas::powerFormula(engine::Kind::Cos, 4), Format::Mathml));
+    EXPECT_EQ(readable(clipboard().text, Format::Mathml, powerText(true, 4)),
+              expectedReadable(powerText(true, 4), Format::Mathml));
 }
 
 TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
     draw(form->widgets().cthQuotientButton, form->widgets().factorsField, 2);
-    const Formula expected = formulas::quotientFormula(engine::QuotientKind::Cth, 2);
+    const std::string expected = closed::quotientText(false, 2);
     for (int item = 0; item < 3; ++item) {
         QMenu* menu = rightClick(form->widgets().upperPanel);
         ASSERT_NE(menu, nullptr);
@@ -353,7 +404,8 @@ TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
             QTest::keyClick(menu, Qt::Key_Down);
         }
         QTest::keyClick(menu, Qt::Key_Return);
-        EXPECT_EQ(clipboard().text.toStdString(), formatFormula(expected, kFormats[item]));
+        EXPECT_EQ(readable(clipboard().text, kFormats[item], expected),
+                  expectedReadable(expected, kFormats[item]));
     }
     // The menu key opens the menu of the section the focus is in.
     for (const auto& [focus, panel] :

@@ -7,9 +7,9 @@
 #include <climits>
 #include <string>
 
-#include "formulas/Formula.h"
 #include "window/CommandButton.h"
 #include "window/UnitStepScrollBar.h"
+#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -69,8 +69,7 @@ TEST_F(KeyboardTest, EnterAndReturnClickTheFocusedButtonOnceAsSpaceDoes) {
     }
     // What Enter did is what the clicks do: the cth quotient above, ch^3 below.
     EXPECT_EQ(form->commands().panelKind(), PanelKind::Cth);
-    const formulas::Formula power = formulas::powerFormula(engine::Kind::Cos, 3);
-    EXPECT_EQ(lower(), powerPanel(power.coefficient, power.sum));
+    EXPECT_EQ(lower(), powerPanel(closed::coefficient(3), closed::powerSum(true, 3)));
 }
 
 TEST_F(KeyboardTest, EnterInAFieldDoesNothing) {
@@ -127,6 +126,5 @@ TEST_F(KeyboardTest, EachWheelNotchMovesTheScrollBarOneStep) {
     }
     // The panel follows, as for any other step.
     wheel({0, -240});
-    const formulas::Formula product = formulas::productFormula(engine::Kind::Sin, 3);
-    EXPECT_EQ(upper(), productPanel(2, product.coefficient, product.sum));
+    EXPECT_EQ(upper(), productPanel(2, closed::coefficient(3), closed::productSum(false, 3)));
 }

@@ -5,6 +5,7 @@
 #include "window/UnitStepScrollBar.h"
 
 #include "window/CommandButton.h"
+#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -12,18 +13,19 @@ namespace {
 struct ProductCase {
     bool ch;
     const char* typed;
-    std::string sum;  // empty: only the length is checked
+    std::string sum;  // written out for the small ones; else the closed form's alone
+    int factors;
     int length;
     const char* coefficient;
 };
 
 const ProductCase kProducts[] = {
-    {false, "1", "sh(x1)", 6, "1"},
-    {false, "2", "(ch(x1+x2)-ch(x1-x2))", 21, "2"},
-    {false, "3", "(sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))", 53, "4"},
-    {true, "3", "(ch(x1-x2-x3)+ch(x1-x2+x3)+ch(x1+x2-x3)+ch(x1+x2+x3))", 53, "4"},
-    {false, "11", "", 39937, "1024"},
-    {true, "11", "", 39937, "1024"},
+    {false, "1", "sh(x1)", 1, 6, "1"},
+    {false, "2", "(ch(x1+x2)-ch(x1-x2))", 2, 21, "2"},
+    {false, "3", "(sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))", 3, 53, "4"},
+    {true, "3", "(ch(x1-x2-x3)+ch(x1-x2+x3)+ch(x1+x2-x3)+ch(x1+x2+x3))", 3, 53, "4"},
+    {false, "11", "", 11, 39937, "1024"},
+    {true, "11", "", 11, 39937, "1024"},
 };
 
 }  // namespace
@@ -35,9 +37,11 @@ TEST_F(WindowTest, ProductIsKeptScrolledAndDrawnWithItsCoefficient) {
         click(c.ch ? form->widgets().chProductButton : form->widgets().shProductButton);
 
         const std::string stored = upperSum();
+        const std::string expected = closed::productSum(c.ch, c.factors);
         ASSERT_EQ(static_cast<int>(stored.size()), c.length);
+        EXPECT_EQ(stored, expected);
         if (!c.sum.empty()) {
-            EXPECT_EQ(stored, c.sum);
+            EXPECT_EQ(expected, c.sum);
         }
         if (c.length > 6) {
             EXPECT_EQ(stored.front(), '(');
@@ -47,7 +51,7 @@ TEST_F(WindowTest, ProductIsKeptScrolledAndDrawnWithItsCoefficient) {
         }
         EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), c.length);
         EXPECT_EQ(form->commands().panelKind(), PanelKind::Product);
-        EXPECT_EQ(upper(), productPanel(0, c.coefficient, stored));
+        EXPECT_EQ(upper(), productPanel(0, c.coefficient, expected));
         EXPECT_EQ(lower(), blankPanel());
     }
 }
@@ -80,7 +84,7 @@ TEST_F(WindowTest, FactorsFieldKeepsTheNumberOfFactorsBetweenOneAndEleven) {
 TEST_F(WindowTest, ElevenFactorsGoThroughTheScrollRange) {
     type(form->widgets().factorsField, "11");
     click(form->widgets().shProductButton);
-    const std::string sum = upperSum();
+    const std::string sum = closed::productSum(false, 11);
     takeDrawings();
 
     dragTo(39937);
@@ -153,7 +157,7 @@ TEST_F(WindowTest, ProductWithAnEmptyFactorsFieldChangesNothing) {
 TEST_F(WindowTest, ScrolledProductKeepsTheCoefficientItWasDrawnWith) {
     type(form->widgets().factorsField, "3");
     click(form->widgets().shProductButton);
-    const std::string sum = upperSum();
+    const std::string sum = closed::productSum(false, 3);
     const QImage drawn = upper();
 
     type(form->widgets().factorsField, "5");

@@ -75,12 +75,12 @@ TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
         SCOPED_TRACE("ratio " + std::to_string(ratio));
         EXPECT_EQ(upper().devicePixelRatio(), ratio);
         EXPECT_EQ(upper().size(), QSize(std::lround(457 * ratio), std::lround(65 * ratio)));
-        EXPECT_EQ(upper(), referencePanel(
+        EXPECT_EQ(upper(), drawnByFormulaPanel(
                                [&](display::FormulaPanel& p) {
                                    p.drawProduct(5, product->coefficient, product->sum);
                                },
                                ratio));
-        EXPECT_EQ(lower(), referencePanel(
+        EXPECT_EQ(lower(), drawnByFormulaPanel(
                                [&](display::FormulaPanel& p) {
                                    p.drawPower(power->coefficient, power->sum);
                                },
@@ -107,13 +107,13 @@ TEST_F(ScreenChangeTest, QuotientScrolledAndBlankPanelFollowTheRatio) {
     const QImage blankAtOne = lower();
 
     moveToScreen(2);
-    EXPECT_EQ(upper(), referencePanel(
+    EXPECT_EQ(upper(), drawnByFormulaPanel(
                            [&](display::FormulaPanel& p) {
                                p.drawQuotient(last.offset, last.text, last.denominator,
                                               last.factors, last.kind);
                            },
                            2));
-    EXPECT_EQ(lower(), referencePanel([](display::FormulaPanel&) {}, 2));
+    EXPECT_EQ(lower(), drawnByFormulaPanel([](display::FormulaPanel&) {}, 2));
 
     moveToScreen(1);
     EXPECT_EQ(upper(), upperAtOne);

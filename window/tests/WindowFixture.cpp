@@ -15,6 +15,7 @@
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
 #include "window/StartUp.h"
+#include "window/tests/ReferencePanel.h"
 
 void WindowTest::SetUp() {
     form = createMainWindow();
@@ -85,7 +86,7 @@ std::vector<PanelDrawing> WindowTest::takeDrawings() {
     return std::exchange(drawings, {});
 }
 
-QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio) {
+QImage drawnByFormulaPanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio) {
     QImage image(std::lround(display::FormulaPanel::kWidth * ratio),
                  std::lround(display::FormulaPanel::kHeight * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -98,11 +99,11 @@ QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, q
 }
 
 QImage blankPanel() {
-    return referencePanel([](display::FormulaPanel&) {});
+    return ReferencePanel::blank();
 }
 
-QImage productPanel(int P, const std::string& C, std::string S) {
-    return referencePanel([&](display::FormulaPanel& panel) { panel.drawProduct(P, C, S); });
+QImage productPanel(int P, const std::string& C, const std::string& S) {
+    return ReferencePanel::product(P, C, S);
 }
 
 engine::QuotientKind quotientKindOf(PanelKind kind) {
@@ -111,13 +112,11 @@ engine::QuotientKind quotientKindOf(PanelKind kind) {
 
 QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n,
                      PanelKind kind) {
-    return referencePanel([&](display::FormulaPanel& panel) {
-        panel.drawQuotient(O, N, D, n, quotientKindOf(kind));
-    });
+    return ReferencePanel::quotient(O, N, D, n, kind != PanelKind::Cth);
 }
 
 QImage powerPanel(const std::string& C, const std::string& S) {
-    return referencePanel([&](display::FormulaPanel& panel) { panel.drawPower(C, S); });
+    return ReferencePanel::power(C, S);
 }
 
 int barEnd(const QImage& panel) {

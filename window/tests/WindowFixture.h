@@ -70,14 +70,20 @@ inline std::ostream& operator<<(std::ostream& out, PanelKind kind) {
 // The quotient a th or cth panel kind draws.
 engine::QuotientKind quotientKindOf(PanelKind kind);
 
-// A panel drawn the way the window draws, starting from the start-up picture.
-// At a device pixel ratio the image is ratio times the panel's size, drawn at that ratio.
-QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio = 1);
+// The panels the window must show, drawn from the layout's numbers by ReferencePanel, not
+// by the panel code under test.
 QImage blankPanel();
-QImage productPanel(int P, const std::string& C, std::string S);
+QImage productPanel(int P, const std::string& C, const std::string& S);
 QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n,
                      PanelKind kind);
 QImage powerPanel(const std::string& C, const std::string& S);
+
+// A same-code comparison: the panel drawn by FormulaPanel on a QtCanvas, as the window
+// draws it, starting from the start-up picture. At a device pixel ratio the image is ratio
+// times the panel's size, drawn at that ratio. For what the layout's numbers cannot say
+// (pixels at other ratios); it proves only that the window passes the right arguments.
+QImage drawnByFormulaPanel(const std::function<void(display::FormulaPanel&)>& draw,
+                           qreal ratio = 1);
 
 // The first and last black column of row 28 (the bar row) from column 4 on, or -1 when
 // column 4 is not black.
