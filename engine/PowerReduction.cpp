@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/PowerTerms.h"
@@ -33,10 +34,10 @@ std::string collapseArguments(std::string_view text) {
     return out;
 }
 
-std::string makeMultipliersPositive(std::string_view text) {
+std::optional<std::string> sweepMultipliersPositive(std::string_view text) {
     const auto parsed = parsePowerTerms(text);
     if (!parsed) {
-        return passes::makeMultipliersPositive(text).text;
+        return std::nullopt;
     }
     const std::vector<PowerTerm>& terms = *parsed;
     // In a text of whole terms the passes reach the negative multipliers from left to
@@ -44,7 +45,7 @@ std::string makeMultipliersPositive(std::string_view text) {
     // term with a coefficient would have a digit turned into a sign: left to the passes.
     for (const PowerTerm& term : terms) {
         if (term.name == 's' && term.multiplier[0] == '-' && !term.coefficient.empty()) {
-            return passes::makeMultipliersPositive(text).text;
+            return std::nullopt;
         }
     }
     std::string out;
@@ -65,10 +66,17 @@ std::string makeMultipliersPositive(std::string_view text) {
     return out;
 }
 
-std::string collectLikeTerms(std::string_view text) {
+std::string makeMultipliersPositive(std::string_view text) {
+    if (auto swept = sweepMultipliersPositive(text)) {
+        return std::move(*swept);
+    }
+    return passes::makeMultipliersPositive(text).text;
+}
+
+std::optional<std::string> sweepLikeTerms(std::string_view text) {
     const auto parsed = parsePowerTerms(text);
     if (!parsed) {
-        return passes::collectLikeTerms(text).text;
+        return std::nullopt;
     }
     const std::vector<PowerTerm>& terms = *parsed;
     // Gather the terms by multiplier text, in the order of first occurrence. A term that
@@ -91,7 +99,7 @@ std::string collectLikeTerms(std::string_view text) {
             groups.push_back({k, SignedDecimal(text[term.begin] == '-', term.coefficient)});
         } else {
             if (!term.coefficient.empty()) {
-                return passes::collectLikeTerms(text).text;
+                return std::nullopt;
             }
             groups[g].value.step(text[term.begin] == '-');
             groups[g].merged = true;
@@ -112,6 +120,13 @@ std::string collectLikeTerms(std::string_view text) {
         out.append(all.substr(name, term.end - name));
     }
     return out;
+}
+
+std::string collectLikeTerms(std::string_view text) {
+    if (auto swept = sweepLikeTerms(text)) {
+        return std::move(*swept);
+    }
+    return passes::collectLikeTerms(text).text;
 }
 
 std::string finishPowerText(std::string_view text) {
@@ -241,9 +256,16 @@ std::optional<std::string> collectExpandedTerms(std::string_view text) {
 
 }  // namespace
 
-std::string reducePower(std::string_view expanded) {
+std::optional<std::string> sweepExpansion(std::string_view expanded) {
     if (const auto collected = collectExpandedTerms(expanded)) {
         return finishPowerText(*collected);
+    }
+    return std::nullopt;
+}
+
+std::string reducePower(std::string_view expanded) {
+    if (auto swept = sweepExpansion(expanded)) {
+        return std::move(*swept);
     }
     return finishPowerText(
         collectLikeTerms(makeMultipliersPositive("+" + collapseArguments(expanded))));

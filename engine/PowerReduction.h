@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,13 @@ std::string finishPowerText(std::string_view text);
 // The whole reduction as the power commands apply it: collapseArguments, a "+" in front, then
 // makeMultipliersPositive, collectLikeTerms and finishPowerText.
 std::string reducePower(std::string_view expanded);
+
+// The one-sweep forms by themselves, which the routines above take where they can: each gives
+// nothing for a text it leaves to the pass-by-pass forms. The tests hold them against those
+// forms, so that a comparison cannot compare the passes with themselves.
+std::optional<std::string> sweepMultipliersPositive(std::string_view text);
+std::optional<std::string> sweepLikeTerms(std::string_view text);
+// reducePower's sweep over an expansion's shape (sin or cos terms joined by signs).
+std::optional<std::string> sweepExpansion(std::string_view expanded);
 
 }  // namespace engine

@@ -37,6 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string(reinterpret_cast<const char*>(data), size < 512 ? size : 512));
 
     const std::string text = powerText(data, size);
+    // The one-sweep forms by themselves, where they take the text.
+    if (const auto swept = engine::sweepMultipliersPositive(text);
+        swept && *swept != engine::passes::makeMultipliersPositive(text).text) {
+        std::abort();
+    }
+    if (const auto swept = engine::sweepLikeTerms(text);
+        swept && *swept != engine::passes::collectLikeTerms(text).text) {
+        std::abort();
+    }
     std::string fast = text, reference = text;
     fast = engine::makeMultipliersPositive(fast);
     reference = engine::passes::makeMultipliersPositive(reference).text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -228,6 +229,10 @@ std::string randomPowerText(std::mt19937& rng) {
     return text;
 }
 
+// The fewest texts of a table that a one-sweep form must take itself for the comparison with
+// the passes to count.
+constexpr int kMinimumSwept = 500;
+
 TEST(PowerRoutines, OneSweepFormsAgreeWithThePassByPassForms) {
     std::vector<std::string> texts;
     for (Kind kind : {Kind::Sin, Kind::Cos}) {
@@ -244,7 +249,17 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithThePassByPassForms) {
     for (int k = 0; k < 3000; ++k) {
         texts.push_back(randomPowerText(rng));
     }
+    // The one-sweep forms by themselves against the passes, and how many texts they took.
+    int sweptMultipliers = 0, sweptLikeTerms = 0;
     for (const std::string& text : texts) {
+        if (const auto swept = engine::sweepMultipliersPositive(text)) {
+            ++sweptMultipliers;
+            ASSERT_EQ(*swept, engine::passes::makeMultipliersPositive(text).text) << text;
+        }
+        if (const auto swept = engine::sweepLikeTerms(text)) {
+            ++sweptLikeTerms;
+            ASSERT_EQ(*swept, engine::passes::collectLikeTerms(text).text) << text;
+        }
         std::string fast = text, reference = text;
         fast = engine::makeMultipliersPositive(fast);
         reference = engine::passes::makeMultipliersPositive(reference).text;
@@ -254,6 +269,10 @@ TEST(PowerRoutines, OneSweepFormsAgreeWithThePassByPassForms) {
         reference = engine::passes::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
     }
+    std::cout << "one sweep of " << texts.size() << " texts: the multipliers' took "
+              << sweptMultipliers << ", the like terms' " << sweptLikeTerms << std::endl;
+    EXPECT_GE(sweptMultipliers, kMinimumSwept);
+    EXPECT_GE(sweptLikeTerms, kMinimumSwept);
 }
 
 // Sums in the shape of an expansion whose argument lists hold more than variables and
@@ -294,12 +313,22 @@ TEST(PowerChain, TheOneSweepReductionGivesTheReferenceChainsTextByteForByte) {
         texts.push_back(randomExpansionText(rng));
     }
     texts.insert(texts.end(), {"", "sin()", "sin(", "cos(x1)+", "+cos(x1)", "sin(x1)sin(x2)"});
+    int swept = 0;
     for (const std::string& text : texts) {
-        ASSERT_EQ(engine::reducePower(text), engine::reference::reducePower(text)) << text;
+        const std::string reference = engine::reference::reducePower(text);
+        if (const auto sweep = engine::sweepExpansion(text)) {
+            ++swept;
+            ASSERT_EQ(*sweep, reference) << text;
+        }
+        ASSERT_EQ(engine::reducePower(text), reference) << text;
     }
+    std::cout << "the expansion's sweep took " << swept << " of " << texts.size() << " texts"
+              << std::endl;
+    EXPECT_GE(swept, kMinimumSwept);
 }
 
 TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
+    int swept = 0;
     std::mt19937 rng(7);
     static const char letters[] = "sincoxh()+-0123456789$ \x00\xFF";
     const std::string alphabet(letters, sizeof letters - 1);  // the NUL byte included
@@ -319,7 +348,13 @@ TEST(PowerRoutines, ArbitraryBytesNeverBreakAnyRoutine) {
         reference = engine::passes::collectLikeTerms(reference).text;
         ASSERT_EQ(fast, reference) << text;
         ASSERT_EQ(engine::reducePower(text), engine::reference::reducePower(text)) << text;
+        // Random bytes seldom have the power form: these comparisons are mostly the passes
+        // against themselves, which the tests above do not rely on.
+        swept +=
+            engine::sweepLikeTerms(text).has_value() + engine::sweepExpansion(text).has_value();
     }
+    std::cout << "random bytes: the one-sweep forms took " << swept << " of 8000 chances"
+              << std::endl;
 }
 
 }  // namespace
