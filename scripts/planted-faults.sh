@@ -4,8 +4,12 @@
 # reports which tests caught it. Fails when a fault is caught by no test, when a fault
 # marked "soak = must" escapes the soak test, when a fault's text is not found exactly once
 # (the code changed: fix the pattern), when a planted fault does not build, or when the
-# unchanged copy does not pass. Usage: scripts/planted-faults.sh [FAULT_NAME...]
-# The table goes to build-faults/report.txt. Needs what scripts/setup.sh installs.
+# unchanged copy does not pass twice. A fault counts as caught only by a named test that
+# fails, or by a test program that crashes or times out (named with its exit). Every test
+# program is in the suite table; the script fails when one is left out of it.
+# Usage: scripts/planted-faults.sh [FAULT_NAME...]
+# The table goes to build-faults/report.txt. Needs what scripts/test.sh installs (weston
+# for the Wayland tests, Xvfb and openbox).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -45,10 +49,28 @@ suites = {
     "pictures": ("vestrel_pictures_tests", "pictures/tests"),
     "formula": ("vestrel_formula_tests", "tools/tests"),
     "formulacmd": ("vestrel_formula_command_tests", "tools/tests"),
+    "families": ("vestrel_families_tests", "families/tests"),
     "window": ("vestrel_window_tests", "window/tests"),
+    "access": ("vestrel_window_access_tests", "window/tests"),
     "density": ("vestrel_high_density_tests", "window/tests"),
+    "screen": ("vestrel_screen_change_tests", "window/tests"),
+    "start": ("vestrel_start_tests", "window/tests"),
+    "wayland": ("vestrel_wayland_tests", "window/tests"),
     "soak": ("vestrel_soak_tests", "window/tests"),
 }
+
+# Every test program the build defines is in the table.
+def configured_test_programs():
+    found = set()
+    for folder, _, files in os.walk(source):
+        if "CMakeLists.txt" in files:
+            text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
+            found.update(re.findall(r"(?:add_executable|vestrel_qt_test)\((vestrel_\w+_tests)\b", text))
+    return found
+
+left_out = configured_test_programs() - {program for program, _ in suites.values()}
+if left_out:
+    sys.exit("planted faults: test programs missing from the suite table: " + ", ".join(sorted(left_out)))
 
 def unescape(value):
     return re.sub(r"\\\\n|\\n", lambda m: "\\n" if m.group(0) == "\\\\n" else "\n", value)
@@ -93,16 +115,18 @@ if only:
 problems, rows = [], []
 started = time.time()
 
-# The unchanged copy first: every suite passes, or the results mean nothing.
+# The unchanged copy first: every suite passes twice, or the results mean nothing.
 ok, log = build_targets(list(suites))
 if not ok:
     print(log[-3000:])
     sys.exit("planted faults: the unchanged copy does not build")
-for name in suites:
-    failed = run_suite(name)
-    if failed:
-        sys.exit("planted faults: the unchanged copy fails %s: %s" % (name, ", ".join(failed)))
-print("planted faults: unchanged copy built and passing (%.0f s)" % (time.time() - started))
+for round in (1, 2):
+    for name in suites:
+        failed = run_suite(name)
+        if failed:
+            sys.exit("planted faults: the unchanged copy fails %s (run %d): %s" %
+                     (name, round, ", ".join(failed)))
+print("planted faults: unchanged copy built and passing twice (%.0f s)" % (time.time() - started))
 
 for fault in faults:
     t0 = time.time()

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/Quotient.h"
 #include "formulas/Format.h"
@@ -83,6 +84,12 @@ std::string formatList() {
 }
 
 }  // namespace
+
+std::string FormulaCommand::textForm(const formulas::Formula& formula) {
+    return formulas::formatFormula(formula, formulas::Format::Text);
+}
+
+FormulaCommand::FormulaCommand(RightSide rightSide) : rightSide_(std::move(rightSide)) {}
 
 const char* FormulaCommand::usage() {
     static const std::string text =
@@ -271,8 +278,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     }
     // The report stands in the formula's place: one line, as for every command.
     const std::uint64_t seed = seed_.value_or(1);
-    const CheckResult result =
-        checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text), seed);
+    const CheckResult result = checkIdentity(f, rightSide_(f), seed);
     std::string checked;
     for (const std::string& word : words) {
         checked += checked.empty() ? "" : " ";

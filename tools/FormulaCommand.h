@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -14,6 +15,13 @@
 // status: 0 done, 1 the check failed, 2 bad usage. A failed write is main's to report.
 class FormulaCommand {
 public:
+    // The right side that --check reads for a formula: its text form. A test puts a wrong
+    // one in its place to see the command's verdict on a failed check.
+    using RightSide = std::function<std::string(const formulas::Formula&)>;
+    static std::string textForm(const formulas::Formula& formula);
+
+    explicit FormulaCommand(RightSide rightSide = textForm);
+
     int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
     static const char* usage();
@@ -26,6 +34,7 @@ private:
     std::optional<std::string> readWords(const std::vector<std::string>& words);
     formulas::Formula formula() const;
 
+    RightSide rightSide_;
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sh 3", each factor's for a mixed one
     int n_ = 0;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
+#include "tools/FormulaCommand.h"
 
 namespace {
 
@@ -97,3 +99,92 @@ TEST(IdentityCheck, TheSeedChoosesThePoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// ch^64 with its constant one too large: 1 against 2^63 ch(x)^64 at least, a relative error
+// near 1e-19 at the smallest points. It lies between the bound and an obvious error, so
+// that a bound looser than 1e-19 lets it pass.
+std::string ch64WithTheConstantOneLarger(const formulas::Formula& f) {
+    std::string text = formulas::formatFormula(f, formulas::Format::Text);
+    // C(64, 32) / 2, the constant of ch^64 times 2^63.
+    const std::string constant = "+916312070471295267+";
+    const std::size_t at = text.find(constant);
+    if (at == std::string::npos) {
+        return "the constant of ch^64 is not in its text";
+    }
+    return text.replace(at, constant.size(), "+916312070471295268+");
+}
+
+// sh(x1)sh(x2)sh(x3) with the last term's last sign turned.
+std::string sh3WithOneSignTurned(const formulas::Formula& f) {
+    std::string text = formulas::formatFormula(f, formulas::Format::Text);
+    const std::size_t at = text.rfind("-x3");
+    if (at == std::string::npos) {
+        return "no -x3 in the text of sh^3";
+    }
+    return text.replace(at, 3, "+x3");
+}
+
+}  // namespace
+
+TEST(IdentityCheck, AnErrorJustAboveTheBoundFails) {
+    const formulas::Formula ch64 = formulas::powerFormula(Kind::Cos, 64);
+    const CheckResult result = checkIdentity(ch64, ch64WithTheConstantOneLarger(ch64), 1);
+    EXPECT_TRUE(result.problem.empty()) << result.problem;
+    EXPECT_FALSE(result.passed) << result.largestRelativeError;
+    EXPECT_GT(result.largestRelativeError, kCheckBound);
+    EXPECT_LT(result.largestRelativeError, 1e-17);
+    // The bound stands between this error and the correct identity's.
+    EXPECT_LT(checkPrinted(ch64).largestRelativeError, kCheckBound);
+}
+
+// The command's verdict as a user meets it: the report line and the exit status, with a
+// wrong right side put in the place of the formula's text.
+TEST(CheckVerdict, AFailedCheckEndsTheCommandWithStatusOne) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        FormulaCommand::RightSide rightSide;
+        int status;
+        const char* verdict;  // the end of the report line, or nothing for a message
+    } cases[] = {
+        {"ch^64 as printed",
+         {"power", "ch", "64", "--check"},
+         FormulaCommand::textForm,
+         0,
+         "passed\n"},
+        {"ch^64, constant one larger",
+         {"power", "ch", "64", "--check"},
+         ch64WithTheConstantOneLarger,
+         1,
+         "FAILED\n"},
+        {"sh^3 product, one sign turned",
+         {"product", "sh", "3", "--check", "--seed", "7"},
+         sh3WithOneSignTurned,
+         1,
+         "FAILED\n"},
+        {"an unreadable right side",
+         {"quotient", "th", "2", "--check"},
+         [](const formulas::Formula&) { return std::string("(th(x1)+th(x2))/("); },
+         1,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        const int status = FormulaCommand(c.rightSide).run(c.args, out, err);
+        EXPECT_EQ(status, c.status);
+        if (c.verdict != nullptr) {
+            EXPECT_EQ(err.str(), "");
+            const std::string line = out.str();
+            EXPECT_EQ(line.rfind("check ", 0), 0u) << line;
+            ASSERT_GE(line.size(), std::string(c.verdict).size());
+            EXPECT_EQ(line.substr(line.size() - std::string(c.verdict).size()), c.verdict);
+        } else {
+            EXPECT_EQ(out.str(), "");
+            EXPECT_NE(err.str().find("the check cannot read the formula"), std::string::npos)
+                << err.str();
+        }
+    }
+}
