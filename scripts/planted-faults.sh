@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plants each fault of scripts/planted-faults.list, one at a time, in a scratch copy of the
-# tree (build-faults/), rebuilds only the test programs that its suites name, runs them, and
-# reports which tests caught it. Fails when a fault is caught by no test, when a fault
+# tree (build-faults/), rebuilds and runs the test programs that its suites name one after
+# the other until one catches it (the soak first for a fault it must catch), and reports
+# the tests that caught it. Fails when a fault is caught by no test, when a fault
 # marked "soak = must" escapes the soak test, when a fault's text is not found exactly once
 # (the code changed: fix the pattern), when a planted fault does not build, or when the
 # unchanged copy does not pass twice. A fault counts as caught only by a named test that
@@ -141,16 +142,26 @@ for fault in faults:
         continue
     open(path, "w", encoding="utf-8").write(original.replace(fault["find"], fault["replace"]))
     names = fault["suites"].split()
+    if fault["soak"] == "must":
+        names = ["soak"] + [n for n in names if n != "soak"]
+    # One suite at a time, in the listed order, until one catches the fault: only the
+    # programs that run are rebuilt, and the first catching tests are the table's.
+    caught, outcome = {}, None
     try:
-        ok, log = build_targets(names)
-        if not ok:
-            outcome = "DOES NOT BUILD"
-            problems.append("%s: does not build:\n%s" % (fault["name"], log[-1500:]))
-        else:
-            caught = {n: run_suite(n) for n in names}
+        for n in names:
+            ok, log = build_targets([n])
+            if not ok:
+                outcome = "DOES NOT BUILD"
+                problems.append("%s: does not build:\n%s" % (fault["name"], log[-1500:]))
+                break
+            failed = run_suite(n)
+            if failed:
+                caught[n] = failed
+                break
+        if outcome is None:
             by = ["%s: %s" % (n, ", ".join(t if len(t) < 60 else t[:57] + "..." for t in caught[n][:3]) +
                               (" +%d" % (len(caught[n]) - 3) if len(caught[n]) > 3 else ""))
-                  for n in names if caught[n]]
+                  for n in caught]
             outcome = "; ".join(by) if by else "NOT CAUGHT"
             if not by:
                 problems.append("%s: caught by no test (%s)" % (fault["name"], fault["about"]))
