@@ -15,4 +15,12 @@ else
     scripts/setup.sh "$build_dir"
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# A test that runs nothing passes nothing: no tests at all is an error, and so is a test
+# that was skipped (a tool it needs is missing) or disabled, though CTest counts it passed.
+log="$build_dir/ctest.log"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error \
+    -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" 2>&1 | tee "$log"
+if grep -q '^The following tests did not run:' "$log"; then
+    echo "test.sh: the tests listed above did not run (skipped or disabled)" >&2
+    exit 1
+fi
