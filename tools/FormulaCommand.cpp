@@ -54,9 +54,10 @@ int plainNumber(const std::string& text, int maxN) {
     return value;
 }
 
-// A seed: digits only, below 2^64.
+// A seed: digits only, below 2^64, with any number of leading zeros as N takes them; the
+// overflow check stops at the first digit too many, however long the text.
 std::optional<std::uint64_t> seedNumber(const std::string& text) {
-    if (text.empty() || text.size() > 20) {
+    if (text.empty()) {
         return std::nullopt;
     }
     std::uint64_t value = 0;

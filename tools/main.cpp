@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
     const int status = FormulaCommand().run(args, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
-        // A full disk or a closed pipe: the formula did not get out.
+        // A full disk, say: the formula did not get out. A closed pipe ends the program
+        // by SIGPIPE before this, quietly, as any filter; only where SIGPIPE is ignored
+        // does it come here too.
         std::cerr << "vestrel-formula: cannot write the output\n";
         return 1;
     }

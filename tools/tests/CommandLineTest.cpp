@@ -34,6 +34,8 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
         {{"power", "sh", "3", "--seed"}, "--seed needs a whole number"},
         {{"power", "sh", "3", "--check", "--seed", "-1"}, "not '-1'"},
         {{"power", "sh", "3", "--check", "--seed=18446744073709551616"}, "not '1844674407"},
+        {{"power", "sh", "3", "--check", "--seed=000018446744073709551616"}, "not '0000184467"},
+        {{"power", "sh", "3", "--check", "--seed", "0x1"}, "not '0x1'"},
         {{"power", "sh", "65"}, "from 1 to 64, not '65'"},
         {{"power", "sh", "sh", "sh"}, "from 1 to 64, not 'sh'"},
         {{"product", "sh", "17"}, "from 1 to 16, not '17'"},
@@ -58,6 +60,25 @@ TEST(CommandLine, TheSameFormatTwiceAndTheShortFormsAgree) {
               run({"power", "ch", "5", "--latex"}).out);
     EXPECT_EQ(run({"power", "ch", "5", "--format=internal"}).out,
               run({"--internal", "power", "ch", "5"}).out);
+}
+
+// A seed takes leading zeros as N does; its value, below 2^64, chooses the points.
+TEST(CommandLine, TheSeedTakesLeadingZeros) {
+    const struct {
+        std::string given, value;
+    } cases[] = {
+        {"000000000000000000001", "1"},
+        {"0000000000000000000000000000000000000007", "7"},
+        {"00", "0"},
+        {"018446744073709551615", "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        const Outcome zeros = run({"power", "sh", "3", "--check", "--seed", c.given});
+        const Outcome plain = run({"power", "sh", "3", "--check", "--seed=" + c.value});
+        EXPECT_EQ(zeros.status, 0) << c.given << ": " << zeros.err;
+        EXPECT_NE(zeros.out.find("(seed " + c.value + ")"), std::string::npos) << zeros.out;
+        EXPECT_EQ(zeros.out, plain.out) << c.given;
+    }
 }
 
 // Products of 16 factors, the widest there are: one line, 2^15 terms.
