@@ -258,12 +258,17 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     }
     // The report stands in the formula's place: one line, as for every command.
     const std::uint64_t seed = seed_.value_or(1);
-    const CheckResult result =
-        checkIdentity(f, commands::formatFormula(f, commands::Format::Text), seed);
+    const CheckResult result = checkIdentity(f, commands::formatFormula(f, commands::Format::Text),
+                                             seed, kCheckPoints, mpfrLibrary_);
     std::string checked;
     for (const std::string& word : words) {
         checked += checked.empty() ? "" : " ";
         checked += word;
+    }
+    if (!result.unavailable.empty()) {
+        err << "vestrel-formula: --check needs the MPFR library (Debian package libmpfr6): "
+            << result.unavailable << "\n";
+        return 1;
     }
     if (!result.problem.empty()) {
         err << "vestrel-formula: " << checked << ": the check cannot read the formula, "

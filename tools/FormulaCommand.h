@@ -8,12 +8,17 @@
 
 #include "commands/Formula.h"
 #include "commands/FormulaFormat.h"
+#include "tools/MpfrLibrary.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula line to
 // out (and with --check one report line after it), or one message to err. Returns the exit
 // status: 0 done, 1 the check failed, 2 bad usage. A failed write is main's to report.
 class FormulaCommand {
 public:
+    // mpfrLibrary: the file --check loads MPFR from.
+    explicit FormulaCommand(const char* mpfrLibrary = MpfrLibrary::kName)
+        : mpfrLibrary_(mpfrLibrary) {}
+
     int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
     static const char* usage();
@@ -26,6 +31,7 @@ private:
     std::optional<std::string> readWords(const std::vector<std::string>& words);
     commands::Formula formula() const;
 
+    const char* mpfrLibrary_;
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sh 3", each factor's for a mixed one
     int n_ = 0;
