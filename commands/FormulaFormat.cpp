@@ -15,7 +15,7 @@ namespace {
 // Collects the output; with a stream behind it, hands it on in chunks that stay in cache.
 class Sink {
 public:
-    explicit Sink(std::ostream* out) : out_(out) {
+    explicit Sink(const std::function<void(std::string_view)>* out) : out_(out) {
         if (out_) {
             buffer_.reserve(kChunk + 4096);
         }
@@ -33,7 +33,7 @@ public:
     }
     void flush() {
         if (out_) {
-            out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+            (*out_)(buffer_);
             buffer_.clear();
         }
     }
@@ -41,7 +41,7 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    std::ostream* out_;
+    const std::function<void(std::string_view)>* out_;
     std::string buffer_;
 };
 
@@ -693,8 +693,15 @@ std::string formatFormula(const Formula& formula, Format format) {
 }
 
 void writeFormula(const Formula& formula, Format format, std::ostream& out) {
-    Sink s(&out);
-    write(formula, format, s);
+    writeFormula(formula, format, [&out](std::string_view text) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+}
+
+void writeFormula(const Formula& formula, Format format,
+                  const std::function<void(std::string_view)>& write) {
+    Sink s(&write);
+    commands::write(formula, format, s);
     s.flush();
 }
 
