@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -113,7 +114,11 @@ void spread(int count, bool threaded, const MpfrLibrary& mpfr, const Work& work)
     };
     std::vector<std::thread> threads;
     for (int t = 1; threaded && t < std::min(count, kMaxThreads); ++t) {
-        threads.emplace_back(worker);
+        try {
+            threads.emplace_back(worker);
+        } catch (const std::system_error&) {
+            break;  // no more threads: those there are take the rest
+        }
     }
     worker();
     for (std::thread& t : threads) {
