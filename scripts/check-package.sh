@@ -20,7 +20,8 @@ echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-paratype; do
+for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-paratype \
+           libmpfr6; do
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
 
@@ -67,6 +68,12 @@ fi
 dpkg -x "$deb" "$scratch/root"
 got="$("$scratch/root/usr/bin/vestrel-formula" power sh 3)"
 [[ "$got" == "1/4 (sh(3x)-3sh(x))" ]] || fail "installed vestrel-formula printed '$got'"
+# vestrel-formula loads nothing but the C library; MPFR is opened by --check alone.
+needed="$(readelf -d "$scratch/root/usr/bin/vestrel-formula" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')"
+[[ "$needed" == "ld-linux-x86-64.so.2 libc.so.6 " || "$needed" == "libc.so.6 " ]] ||
+    fail "installed vestrel-formula needs $needed"
+got="$("$scratch/root/usr/bin/vestrel-formula" power sh 3 --check)"
+[[ "$got" == *", passed" ]] || fail "installed vestrel-formula --check printed '$got'"
 desktop-file-validate "$scratch/root/usr/share/applications/vestrel.desktop" ||
     fail "desktop-file-validate rejects the menu entry"
 appstreamcli validate --no-net --pedantic "$scratch/root/${metainfo#./}" >/dev/null ||

@@ -81,6 +81,34 @@ TEST(CommandLine, TheSeedTakesLeadingZeros) {
     }
 }
 
+// Without MPFR (here a library file that does not exist) the check says so in one line and
+// fails; everything else works as ever.
+TEST(CommandLine, WithoutMpfrOnlyTheCheckFails) {
+    const auto runWithout = [](const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        const int status = FormulaCommand("libmpfr-missing.so.0").run(args, out, err);
+        return Outcome{status, out.str(), err.str()};
+    };
+    const Outcome check = runWithout({"power", "sh", "3", "--check"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(check.err.rfind("vestrel-formula: --check needs the MPFR library (Debian package "
+                              "libmpfr6): libmpfr-missing.so.0: cannot open shared object file",
+                              0),
+              0u)
+        << check.err;
+    EXPECT_EQ(check.err.find('\n'), check.err.size() - 1) << check.err;
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"power", "sh", "3"},
+                                                 {"product", "ch", "sh", "--latex"},
+                                                 {"quotient", "th", "2", "--format", "mathml"},
+                                                 {"--version"}}) {
+        const Outcome printed = runWithout(args);
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        EXPECT_EQ(printed.out, run(args).out);
+        EXPECT_EQ(printed.err, "");
+    }
+}
+
 // Products of 16 factors, the widest there are: one line, 2^15 terms.
 TEST(CommandLine, TheLargestProductsAreOneLineOfEveryTerm) {
     const Outcome text = run({"product", "sh", "16"});
