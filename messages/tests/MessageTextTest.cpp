@@ -25,13 +25,16 @@ TEST(MessageText, EscapesEveryControlAndStrayByte) {
         {"\x9b"
          "2J",
          "'\\x9b2J'"},
-        {"line\xe2\x80\xa8sep", "'line\\u2028sep'"},  // U+2028
-        {"bidi\xe2\x80\xae", "'bidi\\u202e'"},        // right-to-left override
-        {"\xd1\x88\xd0\xb5", "'\xd1\x88\xd0\xb5'"},   // Cyrillic stays as it is
-        {"\xe2\x88\x92", "'\xe2\x88\x92'"},           // a minus sign too
-        {"\xc0\xaf", "'\\xc0\\xaf'"},                 // overlong
-        {"\xe2\x88", "'\\xe2\\x88'"},                 // cut short
-        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},        // a surrogate
+        {"line\xe2\x80\xa8sep", "'line\\u2028sep'"},     // U+2028
+        {"bidi\xe2\x80\xae", "'bidi\\u202e'"},           // right-to-left override
+        {"\xd1\x88\xd0\xb5", "'\xd1\x88\xd0\xb5'"},      // Cyrillic stays as it is
+        {"\xe2\x88\x92", "'\xe2\x88\x92'"},              // a minus sign too
+        {"\xc0\xaf", "'\\xc0\\xaf'"},                    // overlong
+        {"\xe0\x80\xaf", "'\\xe0\\x80\\xaf'"},           // "/" in three bytes
+        {"\xf0\x80\x80\xaf", "'\\xf0\\x80\\x80\\xaf'"},  // and in four
+        {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // past U+10FFFF
+        {"\xe2\x88", "'\\xe2\\x88'"},                    // cut short
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},           // a surrogate
         {"\xff", "'\\xff'"},
     };
     for (const auto& c : cases) {

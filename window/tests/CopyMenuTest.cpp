@@ -410,6 +410,7 @@ TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
     // The menu key opens the menu of the section the focus is in.
     for (const auto& [focus, panel] :
          {std::pair<QWidget*, Panel>{form->widgets().chPowerButton, Panel::Lower},
+          {form->widgets().shPowerButton, Panel::Lower},
           {form->widgets().formulaScrollBar, Panel::Upper},
           {form->widgets().chProductButton, Panel::Upper}}) {
         focus->setFocus();

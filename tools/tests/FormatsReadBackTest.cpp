@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formulas/Format.h"
+#include "formulas/Formula.h"
+#include "tools/FormulaCommand.h"
+
+// Forms read back into the text form by their own rules, at the largest sizes offered, and
+// the parts of the forms that only some formulas reach: subscripts of two digits, the
+// display form's left side, MathML's escapes.
+
+namespace {
+
+std::string run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = FormulaCommand().run(args, out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    std::string line = out.str();
+    if (!line.empty()) {
+        line.pop_back();
+    }
+    return line;
+}
+
+// The unicode form as the text form: subscript digits as digits, the minus sign as "-", the
+// spaced term signs closed up, the middle dot and the fraction slash as the text has them.
+std::string unicodeAsText(const std::string& unicode) {
+    const struct {
+        std::string from, to;
+    } pieces[] = {
+        {" + ", "+"},    {" \u2212 ", "-"}, {"\u2212", "-"}, {"\u00b7", ""},  {"\u2044", "/"},
+        {"\u2080", "0"}, {"\u2081", "1"},   {"\u2082", "2"}, {"\u2083", "3"}, {"\u2084", "4"},
+        {"\u2085", "5"}, {"\u2086", "6"},   {"\u2087", "7"}, {"\u2088", "8"}, {"\u2089", "9"},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < unicode.size();) {
+        bool replaced = false;
+        for (const auto& p : pieces) {
+            if (unicode.compare(i, p.from.size(), p.from) == 0) {
+                text += p.to;
+                i += p.from.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            text += unicode[i++];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(FormatsReadBack, TheUnicodeFormIsTheTextFormAtTheLargestSizes) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"product", "sh", "16"},
+        {"product", "ch", "16"},
+        {"product", "ch", "sh", "sh", "ch", "sh", "ch", "ch", "sh", "sh", "sh", "ch", "sh"},
+        {"power", "sh", "64"},
+        {"power", "ch", "63"},
+        {"quotient", "cth", "2"},
+    };
+    for (const auto& command : commands) {
+        std::vector<std::string> unicode = command;
+        unicode.insert(unicode.end(), {"--format", "unicode"});
+        const std::string written = run(unicode);
+        EXPECT_EQ(written.find("x1"), std::string::npos) << command[1];  // subscripts only
+        EXPECT_EQ(unicodeAsText(written), run(command)) << command[0] << " " << command[2];
+    }
+}
+
+TEST(FormatsReadBack, TheDisplayFormsLeftSideNamesEveryFactor) {
+    for (const char* name : {"sh", "ch"}) {
+        for (int n = 3; n <= 16; ++n) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(n));
+            const std::string display =
+                run({"product", name, std::to_string(n), "--format", "latex-display"});
+            const std::string left =
+                "\\prod_{k=1}^{" + std::to_string(n) + "}\\operatorname{" + name + "}(x_{k})";
+            EXPECT_EQ(display.find(left),
+                      std::string("{\\allowdisplaybreaks\\begin{align*}").size() +
+                          (display.find("&\\prod") != std::string::npos))
+                << display.substr(0, 120);
+        }
+    }
+    // Factors of two kinds stand one by one.
+    EXPECT_EQ(
+        run({"product", "ch", "sh", "ch", "--format", "latex-display"})
+            .substr(0, 120)
+            .find("\\operatorname{ch}(x_{1})\\operatorname{sh}(x_{2})\\operatorname{ch}(x_{3})"),
+        std::string("{\\allowdisplaybreaks\\begin{align*}").size());
+}
+
+TEST(FormatsReadBack, MathmlEscapesTheMarkupCharactersOfAnyText) {
+    formulas::Formula f;
+    f.kind = formulas::FormulaKind::Quotient;
+    f.sum = "th(x1)<th(x2)&th(x3)>0";
+    const std::string mathml = formulas::formatFormula(f, formulas::Format::Mathml);
+    EXPECT_NE(mathml.find("<mo>&lt;</mo>"), std::string::npos) << mathml;
+    EXPECT_NE(mathml.find("<mo>&amp;</mo>"), std::string::npos) << mathml;
+    EXPECT_NE(mathml.find("<mo>&gt;</mo>"), std::string::npos) << mathml;
+    EXPECT_EQ(mathml.find("<mo><</mo>"), std::string::npos) << mathml;
+    EXPECT_EQ(mathml.find("<mo>&</mo>"), std::string::npos) << mathml;
+}
