@@ -9,12 +9,13 @@
 # fails, or by a test program that crashes or times out (named with its exit). Every test
 # program is in the suite table; the script fails when one is left out of it.
 # Usage: scripts/planted-faults.sh [FAULT_NAME...]
+# VESTREL_FAULTS_DIR names another scratch folder, VESTREL_JOBS the build's jobs (all cores).
 # The table goes to build-faults/report.txt. Needs what scripts/test.sh installs (weston
 # for the Wayland tests, Xvfb and openbox).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-scratch="$root/build-faults"
+scratch="${VESTREL_FAULTS_DIR:-$root/build-faults}"
 jobs="${VESTREL_JOBS:-$(nproc)}"
 # The scratch copy takes over only files whose content differs, so that a build kept from
 # an earlier run rebuilds what changed and nothing is left over from a planted fault.
