@@ -38,7 +38,7 @@ cmake -S "$scratch/source" -B "$scratch/build" -Wno-dev -DCMAKE_BUILD_TYPE=RelWi
     -DVESTREL_BENCH=OFF >/dev/null
 export QT_QPA_PLATFORM=offscreen VESTREL_SOAK_SHRINK=0
 exec python3 - "$scratch" "$jobs" "$root/scripts/planted-faults.list" "$@" <<'PY'
-import os, re, subprocess, sys, time
+import os, re, resource, subprocess, sys, time
 
 scratch, jobs, listing, only = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
@@ -98,12 +98,17 @@ def build_targets(names):
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     return result.returncode == 0, result.stdout
 
+# A fault that makes a program grow without end must not take the machine's memory: 8 GiB
+# of address space each, far above what any test program maps.
+def limit_memory():
+    resource.setrlimit(resource.RLIMIT_AS, (8 << 30, 8 << 30))
+
 def run_suite(name):
     program, folder = suites[name]
     try:
         result = subprocess.run([os.path.join(build, folder, program), "--gtest_brief=1"],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                timeout=300)
+                                timeout=300, preexec_fn=limit_memory)
     except subprocess.TimeoutExpired:
         return ["%s (timed out)" % program]
     failed = sorted(set(re.findall(r"^\[  FAILED  \] ([\w/.]+)", result.stdout, re.M)))
