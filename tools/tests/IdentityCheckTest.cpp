@@ -179,6 +179,9 @@ TEST(IdentityCheck, AnErrorJustAboveTheBoundFails) {
     EXPECT_TRUE(result.problem.empty()) << result.problem;
     EXPECT_FALSE(result.passed) << result.largestRelativeError;
     EXPECT_GT(result.largestRelativeError, kCheckBound);
+    // Near zero, where ch^64 is smallest, the error is largest: 5.8e-20 at seed 1's point
+    // nearest zero (|x| about 0.14), under 5e-23 if no point came below 1/2.
+    EXPECT_GT(result.largestRelativeError, 1e-21);
     EXPECT_LT(result.largestRelativeError, 1e-17);
     // The bound stands between this error and the correct identity's.
     EXPECT_LT(checkPrinted(ch64).largestRelativeError, kCheckBound);
