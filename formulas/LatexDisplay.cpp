@@ -8,6 +8,7 @@
 
 #include "engine/ProductTerms.h"
 #include "formulas/LatexFormat.h"
+#include "formulas/LeftSide.h"
 #include "formulas/SumWriter.h"
 
 namespace formulas {
@@ -58,41 +59,6 @@ constexpr std::size_t kSourceLine = 90;
 // The widest close-set line at 11 pt, where the text widens least against its type.
 constexpr double kLastLineRoom = 325;
 
-// The left side of the identity, as factors that may stand on separate lines.
-std::vector<std::string> leftSideFactors(const Formula& f) {
-    const char* const names[] = {"sh", "ch"};
-    std::vector<std::string> factors;
-    if (f.kind == FormulaKind::Power) {
-        std::string name = latexOfText(names[f.function == engine::Kind::Sin ? 0 : 1]);
-        if (f.factors != 1) {
-            name += "^{" + std::to_string(f.factors) + "}";
-        }
-        factors.push_back(name + "(x)");
-    } else if (f.kind == FormulaKind::Quotient) {
-        const char* name = f.quotientKind == engine::QuotientKind::Th ? "th" : "cth";
-        for (long long k = 1; k <= (f.denominator.empty() ? 1 : 2); ++k) {
-            factors.push_back(latexOfText(name + std::string("(x") + std::to_string(k) + ")"));
-        }
-    } else {
-        bool oneKind = true;
-        for (const engine::Kind kind : f.factorKinds) {
-            oneKind = oneKind && kind == f.factorKinds[0];
-        }
-        const std::size_t n = f.factorKinds.size();
-        if (oneKind && n >= 3) {
-            factors.push_back("\\prod_{k=1}^{" + std::to_string(n) + "}" +
-                              latexOfText(names[f.factorKinds[0] == engine::Kind::Sin ? 0 : 1]) +
-                              "(x_{k})");
-        } else {
-            for (std::size_t k = 0; k < n; ++k) {
-                factors.push_back(latexOfText(names[f.factorKinds[k] == engine::Kind::Sin ? 0 : 1] +
-                                              std::string("(x") + std::to_string(k + 1) + ")"));
-            }
-        }
-    }
-    return factors;
-}
-
 double leftSideWidth(const Formula& f) {
     if (f.kind == FormulaKind::Power) {
         return 9.5 +
@@ -125,7 +91,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         termWidth = latexWidth(first + ")");
         termSource = latexOfText(first + ")").size();
     }
-    const std::vector<std::string> left = leftSideFactors(f);
+    const std::vector<std::string> left = latexLeftSide(f);
     const double leftWidth = leftSideWidth(f);
     // A short left side stands before the alignment point; a long one, or one beside which
     // a product's term would not fit, gets its own lines, and the sum then starts under it.
