@@ -115,6 +115,8 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             if (used > 0 && used + factorWidth > kLineWidth) {
                 s.put("\\\\\n&\\qquad ");
                 used = kQquad;
+            } else if (used > 0) {
+                s.put('\n');
             }
             s.put(factor);
             used += factorWidth;
@@ -122,8 +124,9 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         s.put("\\\\\n&\\quad{}= ");
         budget -= 10;
     } else {
-        for (const std::string& factor : left) {
-            s.put(factor);
+        for (std::size_t k = 0; k < left.size(); ++k) {
+            s.put(k > 0 ? "\n" : "");
+            s.put(left[k]);
         }
         s.put(" &= ");
     }
