@@ -96,6 +96,11 @@ void writeTree(const std::vector<Term>& terms, std::size_t lo, std::size_t hi, S
     const std::size_t mid = lo + (chains + 1) / 2 * kChain;
     s.put('(');
     writeTree(terms, lo, mid, s);
+    if (hi - mid == 1) {
+        s.put(terms[mid].minus ? ") - " : ") + ");
+        s.put(terms[mid].body);
+        return;
+    }
     s.put(") + (");
     writeTree(terms, mid, hi, s);
     s.put(')');

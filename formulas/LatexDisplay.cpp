@@ -53,9 +53,10 @@ constexpr double kLineWidth = 300;
 constexpr double kRelation = 7.78 + 2 * 2.78;  // = with thick spaces
 constexpr double kQquad = 20;
 constexpr double kBigParen = 4.6;
-// The terms of one display, and the longest term kept on one source line.
+// The terms of one display, and the longest term kept on one source line (a line of
+// source has room for it after the indent and with \\ after it).
 constexpr std::uint64_t kTermsPerDisplay = 1024;
-constexpr std::size_t kSourceLine = 90;
+constexpr std::size_t kSourceLine = 80;
 // The widest close-set line at 11 pt, where the text widens least against its type.
 constexpr double kLastLineRoom = 325;
 
@@ -143,6 +144,9 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         s.put("\\frac{1}{");
         s.put(f.coefficient);
         s.put("}\\bigl(");
+        if (product && f.factorKinds.size() >= 8) {
+            s.put('\n');  // a long term on a source line of its own
+        }
         used += 5.0 * static_cast<double>(f.coefficient.size()) + 2.4 + kBigParen;
     }
     const std::string lineBreak = "\\\\\n&\\qquad{}";
@@ -168,14 +172,16 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         const std::string_view indent = tight ? "&{}" : "&\\qquad{}";
         const std::string displayBreak = "\n\\end{align*}\n\\begin{align*}\n" + std::string(indent);
         const std::string lineStart = "\\\\\n" + std::string(indent);
-        writeProductSum(terms, latexStyle(), s,
-                        {.perLine = perLine,
-                         .lineBreak = lineStart,
-                         .perDisplay = perDisplay,
-                         .displayBreak = displayBreak,
-                         .betweenTerms = "\n",
-                         .insideTerm = termSource > kSourceLine ? "\n" : ""},
-                        tight);
+        writeProductSum(
+            terms, latexStyle(), s,
+            {.perLine = perLine,
+             .lineBreak = lineStart,
+             .perDisplay = perDisplay,
+             .displayBreak = displayBreak,
+             .betweenTerms = "\n",
+             .insideTerm =
+                 termSource + (tight ? 2 * (terms.factors() - 1) : 0) > kSourceLine ? "\n" : ""},
+            tight);
     } else {
         // The terms of a power, each with its sign, broken where the next would not fit.
         const std::string_view sum = f.bareSum();

@@ -81,8 +81,7 @@ std::vector<std::string> latexLeftSide(const Formula& f) {
     if (f.kind == FormulaKind::Product && factors.size() >= 3 && oneKind(f)) {
         Sink name(nullptr);
         latexStyle().name(name, factors[0].name);
-        return {"\\prod_{k=1}^{" + std::to_string(factors.size()) + "}" + name.take() +
-                "(x_{k})"};
+        return {"\\prod_{k=1}^{" + std::to_string(factors.size()) + "}" + name.take() + "(x_{k})"};
     }
     std::vector<std::string> pieces;
     for (const LeftFactor& factor : factors) {

@@ -62,9 +62,8 @@ constexpr SumStyle kUnicode{.plusTerm = " + ",
 
 // The digits of a power raised: ⁰ ¹ ² ³ ⁴ … ⁹.
 void unicodePoweredName(Sink& s, std::string_view name, long long power) {
-    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3",
-                                                "\u2074", "\u2075", "\u2076", "\u2077",
-                                                "\u2078", "\u2079"};
+    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
     s.put(name);
     for (const char d : std::to_string(power)) {
         s.put(kSuperscripts[d - '0']);

@@ -280,14 +280,14 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
 
     const formulas::Format format = format_.value_or(formulas::Format::Text);
     if (identity_ && !formulas::writesBothSides(format)) {
-        return fail(err, std::string("--identity cannot be given with --format ") +
-                             formatName(format) + ": " +
-                             (format == formulas::Format::Internal
-                                  ? "the engine's own text is a sum without its left side"
-                                  : std::string("the ") +
-                                        (format == formulas::Format::C ? "C" : "Python") +
-                                        " form is an expression, with no equals sign") +
-                             "; leave --identity out for the formula alone");
+        return fail(
+            err, std::string("--identity cannot be given with --format ") + formatName(format) +
+                     ": " +
+                     (format == formulas::Format::Internal
+                          ? "the engine's own text is a sum without its left side"
+                          : std::string("the ") + (format == formulas::Format::C ? "C" : "Python") +
+                                " form is an expression, with no equals sign") +
+                     "; leave --identity out for the formula alone");
     }
     const formulas::Formula f = formula();
     // With --check the check's line stands in the formula's place, unless a format or
