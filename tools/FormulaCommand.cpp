@@ -157,14 +157,17 @@ std::optional<std::string> FormulaCommand::readWords(const std::vector<std::stri
     };
     const std::string kinds =
         std::string(limits->kinds[0]) + " or " + std::string(limits->kinds[1]);
-    if (words.size() < 2 || !isKind(words[1])) {
-        const std::string found = words.size() < 2 ? "nothing" : quotedArgument(words[1]);
-        return std::string(limits->name) + " takes " + kinds + ", not " + found;
+    if (words.size() < 2) {
+        return std::string(limits->name) + " needs " + kinds;
+    }
+    if (!isKind(words[1])) {
+        return std::string(limits->name) + " takes " + kinds + ", not " + quotedArgument(words[1]);
     }
     kinds_ = {words[1]};
     const std::string range = "N must be a whole number from 1 to " + std::to_string(limits->maxN);
     if (words.size() < 3) {
-        return range + " (missing)";
+        return std::string(limits->name) + " " + words[1] + " needs N, a whole number from 1 to " +
+               std::to_string(limits->maxN);
     }
     if (command_ == Command::Product && isKind(words[2])) {
         // A product of the factors as named: product ch sh sh.
