@@ -9,8 +9,9 @@ run prints the tool's time and peak memory. Usage:
     large_formats.py VESTREL_FORMULA [--quick]
 
 --quick leaves the products of more than 12 factors out of pdflatex and of more than 11
-out of gcc (the ctest run);
-without it everything runs (CI), the 16-factor displays taking some 25 s each.
+out of gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
+some 25 s each, but gcc only to 13 factors: its -O2 takes many minutes over the 2^14 and
+more calls of one expression, and the run says so.
 """
 import decimal
 import math
@@ -153,7 +154,10 @@ def check_latex(program, work, quick):
 def check_code(program, work, quick, language):
     failures = []
     for c in cases(quick):
-        if language == "c" and quick and c.power is None and len(c.kinds) > 11:
+        if language == "c" and c.power is None and len(c.kinds) > (11 if quick else 13):
+            if not quick and c.name.endswith(" 16"):
+                print(f"gcc {c.name}: not compiled; gcc -O2 takes many minutes over 2^15 calls "
+                      "in one expression")
             continue
         expression = formula(program, c.args + ["--format", language])
         values = c.variables()
