@@ -74,25 +74,28 @@ TEST(FormatsReadBack, TheUnicodeFormIsTheTextFormAtTheLargestSizes) {
 }
 
 TEST(FormatsReadBack, TheDisplayFormsLeftSideNamesEveryFactor) {
+    // The display's source lines joined: the left side stands before the first "&=" or "= ".
+    const auto joined = [](std::string text) {
+        std::erase(text, '\n');
+        return text;
+    };
     for (const char* name : {"sh", "ch"}) {
         for (int n = 3; n <= 16; ++n) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(n));
             const std::string display =
-                run({"product", name, std::to_string(n), "--format", "latex-display"});
+                joined(run({"product", name, std::to_string(n), "--format", "latex-display"}));
             const std::string left =
                 "\\prod_{k=1}^{" + std::to_string(n) + "}\\operatorname{" + name + "}(x_{k})";
-            EXPECT_EQ(display.find(left),
-                      std::string("{\\allowdisplaybreaks\\begin{align*}").size() +
-                          (display.find("&\\prod") != std::string::npos))
-                << display.substr(0, 120);
+            const std::size_t at = display.find(left);
+            EXPECT_NE(at, std::string::npos) << display.substr(0, 120);
+            EXPECT_EQ(at, display.find("\\prod")) << display.substr(0, 120);
         }
     }
     // Factors of two kinds stand one by one.
-    EXPECT_EQ(
-        run({"product", "ch", "sh", "ch", "--format", "latex-display"})
-            .substr(0, 120)
-            .find("\\operatorname{ch}(x_{1})\\operatorname{sh}(x_{2})\\operatorname{ch}(x_{3})"),
-        std::string("{\\allowdisplaybreaks\\begin{align*}").size());
+    EXPECT_NE(joined(run({"product", "ch", "sh", "ch", "--format", "latex-display"}))
+                  .find("\\operatorname{ch}(x_{1})\\operatorname{sh}(x_{2})\\operatorname{ch}(x_{"
+                        "3}) &="),
+              std::string::npos);
 }
 
 TEST(FormatsReadBack, MathmlEscapesTheMarkupCharactersOfAnyText) {

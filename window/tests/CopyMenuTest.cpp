@@ -151,7 +151,8 @@ protected:
     }
 };
 
-// Each command with its formula for an n as plain text, from the closed forms.
+// Each command with its formula for an n as plain text, from the closed forms, and as its
+// builder makes it, for the copies of the whole identity.
 struct Command {
     const char* name;
     CommandButton* WindowWidgets::*button;
@@ -159,6 +160,7 @@ struct Command {
     Panel panel;
     int largestN;
     std::function<std::string(int)> plain;
+    std::function<formulas::Formula(int)> builtForTheIdentity;
 };
 
 std::string productText(bool ch, int n) {
@@ -171,17 +173,23 @@ std::string powerText(bool ch, int n) {
 
 const Command kCommands[] = {
     {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxProductFactors, [](int n) { return productText(false, n); }},
+     commands::kMaxProductFactors, [](int n) { return productText(false, n); },
+     [](int n) { return formulas::productFormula(engine::Kind::Sin, n); }},
     {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxProductFactors, [](int n) { return productText(true, n); }},
+     commands::kMaxProductFactors, [](int n) { return productText(true, n); },
+     [](int n) { return formulas::productFormula(engine::Kind::Cos, n); }},
     {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); }},
+     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); },
+     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Th, n); }},
     {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(false, n); }},
+     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(false, n); },
+     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Cth, n); }},
     {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
-     commands::kMaxPowerExponent, [](int n) { return powerText(false, n); }},
+     commands::kMaxPowerExponent, [](int n) { return powerText(false, n); },
+     [](int n) { return formulas::powerFormula(engine::Kind::Sin, n); }},
     {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
-     commands::kMaxPowerExponent, [](int n) { return powerText(true, n); }},
+     commands::kMaxPowerExponent, [](int n) { return powerText(true, n); },
+     [](int n) { return formulas::powerFormula(engine::Kind::Cos, n); }},
 };
 
 const Format kFormats[] = {Format::Text, Format::Latex, Format::Mathml};
@@ -196,6 +204,24 @@ TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
             // Scrolled on, the panel shows only the end of a product; the copy is whole.
             dragTo(form->widgets().formulaScrollBar->maximum());
             const std::string plain = command.plain(n);
+            const formulas::Formula expected = command.builtForTheIdentity(n);
+            // The whole identity, a display with both sides and MathML in one element: a same-code
+            // comparison with the writers, which tools' tests hold against pdflatex and MPFR.
+            form->copyFormula(command.panel, Format::LatexDisplay, formulas::Sides::Both);
+            EXPECT_EQ(
+                clipboard().text.toStdString(),
+                formulas::formatFormula(expected, Format::LatexDisplay, formulas::Sides::Both));
+            form->copyFormula(command.panel, Format::Mathml, formulas::Sides::Both);
+            const Copied identity = clipboard();
+            EXPECT_EQ(identity.mathml.toStdString(),
+                      formulas::formatFormula(expected, Format::Mathml, formulas::Sides::Both));
+            EXPECT_EQ(identity.text.count("<mo>=</mo>"), 1);
+            // Its right side read token by token is the closed form's.
+            const std::string tokens = readable(identity.text, Format::Mathml, plain);
+            const std::string right = "=" + closed::mathmlTokensOf(plain);
+            EXPECT_TRUE(tokens.size() > right.size() &&
+                        tokens.compare(tokens.size() - right.size(), right.size(), right) == 0)
+                << tokens;
             for (const Format format : kFormats) {
                 copy(command.panel, format);
                 const Copied got = clipboard();
@@ -234,27 +260,29 @@ TEST_F(CopyTest, CopiesMatchWhatVestrelFormulaPrints) {
 
 TEST_F(CopyTest, RightClickOpensThePanelsMenuInRussianWithItsShortcuts) {
     const char* const items[] = {"Копировать как текст", "Копировать как LaTeX",
-                                 "Копировать как MathML"};
+                                 "Копировать как MathML", "Копировать тождество как LaTeX",
+                                 "Копировать тождество как MathML"};
     const struct {
         Panel panel;
         ImageControl* WindowWidgets::*image;
-        QKeySequence keys[3];
+        QKeySequence keys[5];
     } menus[] = {
         {Panel::Upper,
          &WindowWidgets::upperPanel,
-         {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+L"), QKeySequence("Ctrl+M")}},
+         {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+L"), QKeySequence("Ctrl+M"),
+          QKeySequence("Ctrl+D"), QKeySequence("Ctrl+I")}},
         {Panel::Lower,
          &WindowWidgets::lowerPanel,
-         {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+Shift+L"),
-          QKeySequence("Ctrl+Shift+M")}},
+         {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+Shift+L"), QKeySequence("Ctrl+Shift+M"),
+          QKeySequence("Ctrl+Shift+D"), QKeySequence("Ctrl+Shift+I")}},
     };
     for (const auto& m : menus) {
         QMenu* menu = rightClick(form->widgets().*m.image);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu, form->panelMenu(m.panel));
         const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), 3);
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(actions.size(), 5);
+        for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i]));
             EXPECT_EQ(actions[i]->shortcut(), m.keys[i]);
             EXPECT_TRUE(actions[i]->isShortcutVisibleInContextMenu());
@@ -278,8 +306,8 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
         }
         return states;
     };
-    const std::vector<bool> off(3, false);
-    const std::vector<bool> on(3, true);
+    const std::vector<bool> off(5, false);
+    const std::vector<bool> on(5, true);
     EXPECT_EQ(enabled(Panel::Upper), off);
     EXPECT_EQ(enabled(Panel::Lower), off);
     QMenu* menu = rightClick(form->widgets().upperPanel);
@@ -314,17 +342,26 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
     draw(form->widgets().shPowerButton, form->widgets().exponentField, 5);
     const std::string upper = productText(true, 3);
     const std::string lower = powerText(false, 5);
+    const formulas::Formula upperBuilt = formulas::productFormula(engine::Kind::Cos, 3);
+    const formulas::Formula lowerBuilt = formulas::powerFormula(engine::Kind::Sin, 5);
     const struct {
         QKeyCombination keys;
         const std::string* formula;
         Format format;
+        formulas::Sides sides = formulas::Sides::Right;
     } cases[] = {
         {Qt::ControlModifier | Qt::Key_C, &upper, Format::Text},
         {Qt::ControlModifier | Qt::Key_L, &upper, Format::Latex},
         {Qt::ControlModifier | Qt::Key_M, &upper, Format::Mathml},
+        {Qt::ControlModifier | Qt::Key_D, &upper, Format::LatexDisplay, formulas::Sides::Both},
+        {Qt::ControlModifier | Qt::Key_I, &upper, Format::Mathml, formulas::Sides::Both},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C, &lower, Format::Text},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L, &lower, Format::Latex},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M, &lower, Format::Mathml},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_D, &lower, Format::LatexDisplay,
+         formulas::Sides::Both},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_I, &lower, Format::Mathml,
+         formulas::Sides::Both},
     };
     for (QWidget* focus : std::initializer_list<QWidget*>{
              form->widgets().formulaScrollBar, form->widgets().chPowerButton,
@@ -335,11 +372,18 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
             QApplication::clipboard()->setText(kUntouched);
             focus->setFocus();
             QTest::keyClick(focus, c.keys.key(), c.keys.keyboardModifiers());
-            EXPECT_EQ(readable(clipboard().text, c.format, *c.formula),
-                      expectedReadable(*c.formula, c.format));
+            if (c.sides == formulas::Sides::Both) {
+                // The whole identity: a same-code comparison with the writers.
+                const formulas::Formula& built = c.formula == &upper ? upperBuilt : lowerBuilt;
+                EXPECT_EQ(clipboard().text.toStdString(),
+                          formulas::formatFormula(built, c.format, c.sides));
+            } else {
+                EXPECT_EQ(readable(clipboard().text, c.format, *c.formula),
+                          expectedReadable(*c.formula, c.format));
+            }
             // The item in the menu shows the same keys.
             const Panel panel = c.formula == &upper ? Panel::Upper : Panel::Lower;
-            EXPECT_EQ(form->copyAction(panel, c.format)->shortcut(), QKeySequence(c.keys));
+            EXPECT_EQ(form->copyAction(panel, c.format, c.sides)->shortcut(), QKeySequence(c.keys));
         }
     }
 }
