@@ -109,3 +109,15 @@ TEST(FormatsReadBack, MathmlEscapesTheMarkupCharactersOfAnyText) {
     EXPECT_EQ(mathml.find("<mo><</mo>"), std::string::npos) << mathml;
     EXPECT_EQ(mathml.find("<mo>&</mo>"), std::string::npos) << mathml;
 }
+
+// Arguments are set close ("{+}") only where a term of many factors would not fit a line
+// otherwise: from 11 factors on, never for the short ones.
+TEST(FormatsReadBack, OnlyTermsTooWideForALineSetTheirArgumentsClose) {
+    for (int n = 2; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        const std::string display =
+            run({"product", "sh", std::to_string(n), "--format", "latex-display"});
+        EXPECT_EQ(display.find("{+}") != std::string::npos, n >= 11);
+        EXPECT_EQ(display.find("{-}") != std::string::npos, n >= 11);
+    }
+}
