@@ -33,11 +33,13 @@ PanelCopyMenus::PanelCopyMenus(QWidget* window, const WindowWidgets& widgets,
     : QObject(window), window_(window), widgets_(widgets), commands_(commands) {
     for (QMenu*& menu : menus_) {
         menu = new QMenu(window);
+        // A menu is a window of its own and takes the window's colours only when given them.
+        menu->setPalette(window->palette());
     }
     menus_[0]->setObjectName(QStringLiteral("Image1Menu"));
     menus_[1]->setObjectName(QStringLiteral("Image2Menu"));
     for (const layout::CopyRow& row : layout::copyItems()) {
-        auto* action = new QAction(QString::fromUtf8(row.text), window);
+        auto* action = new QAction(layout::translated(row.text), window);
         action->setShortcut(QKeySequence(row.shortcut));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
