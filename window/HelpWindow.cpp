@@ -56,6 +56,8 @@ HelpWindow::HelpWindow(QWidget* window, const QPalette& palette)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
+    // The keys go to the text, for scrolling it; Esc passes on to the dialog, which closes.
+    setFocusProxy(text_);
     resize(560, 520);
 }
 
