@@ -27,6 +27,15 @@ QString textOn(const layout::ControlSlot& slot) {
     return layout::translated(layout::control(slot).text).trimmed();
 }
 
+// A section's title as a heading, without its full stop.
+QString titleOf(const layout::ControlSlot& slot) {
+    QString title = textOn(slot);
+    if (title.endsWith(QLatin1Char('.'))) {
+        title.chop(1);
+    }
+    return heading(title);
+}
+
 // One line per item of the panels' menus, from the table the menus are made of.
 QString copyShortcuts() {
     QString list = QStringLiteral("<ul>");
@@ -58,7 +67,7 @@ HelpWindow::HelpWindow(QWidget* window, const QPalette& palette)
     layout->addWidget(text_);
     // The keys go to the text, for scrolling it; Esc passes on to the dialog, which closes.
     setFocusProxy(text_);
-    resize(560, 520);
+    resize(600, 660);
 }
 
 QString HelpWindow::page() {
@@ -71,7 +80,7 @@ QString HelpWindow::page() {
     page +=
         paragraph(tr("sh, ch, th и cth — синус, косинус, тангенс и котангенс "
                      "гиперболические: sinh, cosh, tanh и coth."));
-    page += heading(textOn(&W::productTitle));
+    page += titleOf(&W::productTitle);
     page += paragraph(
         tr("В поле «%1» — число множителей n, от 1 до %2. Кнопки sh и ch рисуют произведение "
            "sh(x1)·…·sh(xn) или ch(x1)·…·ch(xn) как 1/2^(n−1), умноженное на сумму 2^(n−1) "
@@ -80,7 +89,7 @@ QString HelpWindow::page() {
            "формулу вбок.")
             .arg(textOn(&W::factorsCaption))
             .arg(commands::kMaxProductFactors));
-    page += heading(textOn(&W::powerTitle));
+    page += titleOf(&W::powerTitle);
     page += paragraph(tr("В поле «%1» — показатель n, от 1 до %2. Кнопки «%3» и «%4» рисуют "
                          "sh^n(x) или ch^n(x) как сумму функций от кратных x с биномиальными "
                          "коэффициентами.")
@@ -92,7 +101,7 @@ QString HelpWindow::page() {
            "пределом; ноль, отрицательное число или текст, который не число, — единицей; "
            "пустое поле остаётся пустым, и кнопки тогда ничего не делают. Набранный с "
            "клавиатуры знак «-» сам по себе уже становится 1, поэтому набор -3 даёт 13, "
-           "а затем предел."));
+           "которое затем обрезается до предела."));
     page += heading(tr("Клавиатура"));
     page +=
         paragraph(tr("Tab обходит полосу прокрутки, поля, кнопки и адрес сайта; Enter или "

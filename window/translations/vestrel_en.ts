@@ -36,10 +36,6 @@
         <translation>The field “%1” takes the exponent n, from 1 to %2. The buttons “%3” and “%4” draw sh^n(x) or ch^n(x) as a sum of functions of multiples of x with binomial coefficients.</translation>
     </message>
     <message>
-        <source>Поле исправляет себя после каждого изменения: число больше предела становится пределом; ноль, отрицательное число или текст, который не число, — единицей; пустое поле остаётся пустым, и кнопки тогда ничего не делают. Набранный с клавиатуры знак «-» сам по себе уже становится 1, поэтому набор -3 даёт 13, а затем предел.</source>
-        <translation>A field corrects itself after every change: a number above the limit becomes the limit; zero, a negative number or text that is no number becomes 1; an empty field stays empty, and the buttons then do nothing. Typed key by key, a “-” alone already becomes 1, so typing -3 gives 13, and then the limit.</translation>
-    </message>
-    <message>
         <source>Клавиатура</source>
         <translation>Keyboard</translation>
     </message>
@@ -62,6 +58,10 @@
     <message>
         <source>Команда vestrel-formula печатает те же формулы в терминале — текстом, в LaTeX, MathML, Unicode, C или Python, степени до 64 и произведения до 16 множителей — и проверяет их численно, например: vestrel-formula power sh 4 --latex. Подробнее: man vestrel-formula.</source>
         <translation>The command vestrel-formula prints the same formulas in a terminal, as text, LaTeX, MathML, Unicode, C or Python, powers to 64 and products to 16 factors, and checks them numerically, for example: vestrel-formula power sh 4 --latex. More: man vestrel-formula.</translation>
+    </message>
+    <message>
+        <source>Поле исправляет себя после каждого изменения: число больше предела становится пределом; ноль, отрицательное число или текст, который не число, — единицей; пустое поле остаётся пустым, и кнопки тогда ничего не делают. Набранный с клавиатуры знак «-» сам по себе уже становится 1, поэтому набор -3 даёт 13, которое затем обрезается до предела.</source>
+        <translation>A field corrects itself after every change: a number above the limit becomes the limit; zero, a negative number or text that is no number becomes 1; an empty field stays empty, and the buttons then do nothing. Typed key by key, a “-” alone already becomes 1, so typing -3 gives 13, which is then cut to the limit.</translation>
     </message>
 </context>
 <context>
