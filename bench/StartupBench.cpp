@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -53,15 +54,30 @@ BENCHMARK(BM_WarmStartUpToWindowShown)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// The same for an empty top-level window of the same size: what any Qt window costs once
-// the process is warm.
+// The client area and place of the window as it is shown, frame margins taken off.
+QRect shownWindowGeometry() {
+    auto form = createMainWindow();
+    showAndWait(*form);
+    const QRect geometry = form->geometry();
+    form.reset();
+    QCoreApplication::processEvents();
+    return geometry;
+}
+
+// The same for an empty top-level window of the same size and place, taken from the shown
+// window itself: what any Qt window costs once the process is warm.
 void BM_WarmEmptyWindowShown(benchmark::State& state) {
+    const QRect geometry = shownWindowGeometry();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         auto window = std::make_unique<QWidget>();
-        window->resize(688, 450);
+        window->setGeometry(geometry);
         showAndWait(*window);
+        if (window->geometry().size() != geometry.size()) {
+            state.SkipWithError("the empty window is not the size of the window");
+            break;
+        }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         window.reset();
         QCoreApplication::processEvents();
