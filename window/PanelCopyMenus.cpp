@@ -115,6 +115,18 @@ bool PanelCopyMenus::open(QContextMenuEvent* event) {
 }
 
 bool PanelCopyMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        // A field's own menu (undo, cut, copy, paste) is a window of its own too: it is given
+        // the window's colours before it opens.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr) {
+            QMenu* menu = edit->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->setPalette(window_->palette());
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* edit = qobject_cast<QLineEdit*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QStyle>
@@ -99,9 +101,18 @@ TEST_F(PaletteTest, AnotherStyleAtTheStartChangesNoPixelOfTheWindow) {
 
 TEST_F(PaletteTest, MenusAndTheHelpHaveTheWindowsColours) {
     QApplication::setPalette(darkPalette());
-    for (QWidget* window : {static_cast<QWidget*>(form->panelMenu(commands::Panel::Upper)),
-                            static_cast<QWidget*>(form->panelMenu(commands::Panel::Lower)),
-                            static_cast<QWidget*>(form->helpWindow())}) {
+    // A right click on a number field opens the field's own menu.
+    QLineEdit* field = form->widgets().factorsField;
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &click);
+    auto* fieldMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(fieldMenu, nullptr);
+    EXPECT_FALSE(fieldMenu->actions().isEmpty());
+    for (QWidget* window :
+         {static_cast<QWidget*>(form->panelMenu(commands::Panel::Upper)),
+          static_cast<QWidget*>(form->panelMenu(commands::Panel::Lower)),
+          static_cast<QWidget*>(form->helpWindow()), static_cast<QWidget*>(fieldMenu)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         for (const QPalette::ColorRole role :
              {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
@@ -109,4 +120,5 @@ TEST_F(PaletteTest, MenusAndTheHelpHaveTheWindowsColours) {
             EXPECT_EQ(window->palette().color(role), form->palette().color(role)) << role;
         }
     }
+    fieldMenu->close();
 }
