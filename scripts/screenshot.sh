@@ -140,7 +140,7 @@ shoot() {
 shoot_help() {
     local window=$1 output=$2 help
     xdotool key --window "$window" --clearmodifiers F1 || fail "pressing F1 failed"
-    help=$(timeout 10 xdotool search --sync --onlyvisible --name '^(Vestrel help|Справка — Vestrel)$' |
+    help=$(timeout 10 xdotool search --sync --onlyvisible --name 'Vestrel( help)?$' |
         head -n 1) || true
     [[ -n $help ]] || fail "F1 opened no help window"
     sleep 0.5
