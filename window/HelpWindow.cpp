@@ -3,7 +3,11 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "commands/Limits.h"
 #include "window/MainWindowLayout.h"
@@ -67,7 +71,14 @@ HelpWindow::HelpWindow(QWidget* window, const QPalette& palette)
     layout->addWidget(text_);
     // The keys go to the text, for scrolling it; Esc passes on to the dialog, which closes.
     setFocusProxy(text_);
-    resize(600, 660);
+    // As tall as the page at its width, so that nothing needs scrolling on a usual screen.
+    constexpr int kWidth = 600;
+    constexpr int kMostHeight = 900;
+    const std::unique_ptr<QTextDocument> page(text_->document()->clone());
+    page->setDefaultFont(text_->font());
+    page->setTextWidth(kWidth - 2 * text_->frameWidth());
+    const int height = static_cast<int>(std::ceil(page->size().height())) + 2 * text_->frameWidth();
+    resize(kWidth, std::min(height, kMostHeight));
 }
 
 QString HelpWindow::page() {
