@@ -75,13 +75,15 @@ struct BadCase {
 
 TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
-        {{}, "product, power or quotient"},
+        {{}, "give a command: product, power or quotient (see --help)"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
         {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
         {{"product", "th", "2"}, "product takes sh or ch"},
         {{"quotient", "sh", "1"}, "quotient takes th or cth"},
-        {{"power"}, "power takes sh or ch"},
-        {{"power", "sh"}, "N must be a whole number from 1 to 64"},
+        {{"power"}, "power needs sh or ch"},
+        {{"quotient"}, "quotient needs th or cth"},
+        {{"power", "sh"}, "power sh needs N, a whole number from 1 to 64"},
+        {{"product", "ch"}, "product ch needs N, a whole number from 1 to 16"},
         {{"power", "sh", "65"}, "N must be a whole number from 1 to 64"},
         {{"product", "ch", "17"}, "N must be a whole number from 1 to 16"},
         {{"quotient", "th", "3"}, "N must be a whole number from 1 to 2"},

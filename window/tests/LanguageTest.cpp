@@ -80,9 +80,13 @@ const TextCase kMenuItems[] = {
     {"Image1Menu", "Копировать как текст", "Copy as text"},
     {"Image1Menu", "Копировать как LaTeX", "Copy as LaTeX"},
     {"Image1Menu", "Копировать как MathML", "Copy as MathML"},
+    {"Image1Menu", "Копировать тождество как LaTeX", "Copy the identity as LaTeX"},
+    {"Image1Menu", "Копировать тождество как MathML", "Copy the identity as MathML"},
     {"Image2Menu", "Копировать как текст", "Copy as text"},
     {"Image2Menu", "Копировать как LaTeX", "Copy as LaTeX"},
     {"Image2Menu", "Копировать как MathML", "Copy as MathML"},
+    {"Image2Menu", "Копировать тождество как LaTeX", "Copy the identity as LaTeX"},
+    {"Image2Menu", "Копировать тождество как MathML", "Copy the identity as MathML"},
 };
 
 QString expected(const TextCase& c) {
@@ -156,9 +160,11 @@ TEST_F(LanguageTest, EveryTextIsInTheSystemsLanguage) {
 TEST_F(LanguageTest, TheHelpIsInTheSystemsLanguage) {
     const QString help = form->helpWindow()->text()->toPlainText();
     const char* const inRussian[] = {"Клавиатура", "Копирование формулы", "В поле «число функций»",
-                                     "Ctrl+Shift+M — Копировать как MathML (нижняя панель)"};
+                                     "Ctrl+Shift+M — Копировать как MathML (нижняя панель)",
+                                     "Ctrl+I — Копировать тождество как MathML (верхняя панель)"};
     const char* const inEnglish[] = {"Keyboard", "Copying a formula", "The field “factors”",
-                                     "Ctrl+Shift+M — Copy as MathML (lower panel)"};
+                                     "Ctrl+Shift+M — Copy as MathML (lower panel)",
+                                     "Ctrl+I — Copy the identity as MathML (upper panel)"};
     for (std::size_t i = 0; i < std::size(inRussian); ++i) {
         const char* shown = english() ? inEnglish[i] : inRussian[i];
         const char* other = english() ? inRussian[i] : inEnglish[i];

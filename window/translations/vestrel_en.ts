@@ -48,10 +48,6 @@
         <translation>Copying a formula</translation>
     </message>
     <message>
-        <source>Правый щелчок по панели открывает её меню; каждый пункт копирует всю формулу панели, а не только видимую часть. Клавиша меню открывает меню панели того раздела, где фокус. Те же команды с клавиатуры в любом месте окна:</source>
-        <translation>A right click on a panel opens its menu; each item copies the panel&apos;s whole formula, not only the part in view. The menu key opens the menu of the panel of the section that has the focus. The same from the keyboard, anywhere in the window:</translation>
-    </message>
-    <message>
         <source>В числовом поле Ctrl+C копирует выделенный текст поля; без выделения — формулу верхней панели.</source>
         <translation>In a number field Ctrl+C copies the field&apos;s selected text; with nothing selected, the upper panel&apos;s formula.</translation>
     </message>
@@ -62,6 +58,10 @@
     <message>
         <source>Поле исправляет себя после каждого изменения: число больше предела становится пределом; ноль, отрицательное число или текст, который не число, — единицей; пустое поле остаётся пустым, и кнопки тогда ничего не делают. Набранный с клавиатуры знак «-» сам по себе уже становится 1, поэтому набор -3 даёт 13, которое затем обрезается до предела.</source>
         <translation>A field corrects itself after every change: a number above the limit becomes the limit; zero, a negative number or text that is no number becomes 1; an empty field stays empty, and the buttons then do nothing. Typed key by key, a “-” alone already becomes 1, so typing -3 gives 13, which is then cut to the limit.</translation>
+    </message>
+    <message>
+        <source>Правый щелчок по панели открывает её меню. Пункты «как текст», «как LaTeX» и «как MathML» копируют всю формулу панели, а не только видимую часть; пункты «тождество» — всё тождество, левую часть = правую: выкладкой LaTeX, разбитой на строки по ширине страницы, и одним элементом MathML. Клавиша меню открывает меню панели того раздела, где фокус. Те же команды с клавиатуры в любом месте окна:</source>
+        <translation>A right click on a panel opens its menu. The items “as text”, “as LaTeX” and “as MathML” copy the panel&apos;s whole formula, not only the part in view; the “identity” items copy the whole identity, left side = right side: as a LaTeX display broken into lines that fit a page, and as one MathML element. The menu key opens the menu of the panel of the section that has the focus. The same from the keyboard, anywhere in the window:</translation>
     </message>
 </context>
 <context>
@@ -141,6 +141,14 @@
     <message>
         <source>Vestrel (справочник по математике для инженеров)</source>
         <translation>Vestrel (a mathematics reference for engineers)</translation>
+    </message>
+    <message>
+        <source>Копировать тождество как LaTeX</source>
+        <translation>Copy the identity as LaTeX</translation>
+    </message>
+    <message>
+        <source>Копировать тождество как MathML</source>
+        <translation>Copy the identity as MathML</translation>
     </message>
 </context>
 </TS>
