@@ -46,6 +46,7 @@ suites = {
     "formula": ("vestrel_formula_tests", "tools/tests"),
     "formulacmd": ("vestrel_formula_command_tests", "tools/tests"),
     "window": ("vestrel_window_tests", "window/tests"),
+    "access": ("vestrel_window_access_tests", "window/tests"),
     "density": ("vestrel_high_density_tests", "window/tests"),
     "soak": ("vestrel_soak_tests", "window/tests"),
 }
