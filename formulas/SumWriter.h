@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/ProductTerms.h"
+#include "families/ProductSum.h"
 #include "formulas/Formula.h"
 #include "formulas/Sink.h"
 #include "formulas/SumStyle.h"
@@ -24,9 +25,12 @@ inline bool isLetter(char c) {
 void writeSumText(std::string_view text, const SumStyle& style, Sink& s);
 
 // Where a long sum breaks into lines: before every perLine-th term, the text lineBreak.
+// A term too wide for a line breaks before every factorsPerLine-th factor.
 struct LineBreaks {
     std::uint64_t perLine = 0;  // 0: never
     std::string_view lineBreak;
+    int factorsPerLine = 0;  // 0: never
+    std::string_view factorBreak = {};
 };
 
 // A product's sum term by term from its factors, without the megabytes of its text: the
@@ -34,12 +38,20 @@ struct LineBreaks {
 // arguments take their signs as {+} and {-}, for LaTeX.
 void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
                      const LineBreaks& breaks = {}, bool tightArguments = false);
+// The same for a product of the families, hyperbolic or circular: the same shape of terms,
+// its own function and signs.
+void writeProductSum(const families::ProductSum& terms, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks = {}, bool tightArguments = false);
 
-// The sum of a product or power without its parentheses.
+// The sum of a product or power without its parentheses; a formula of the families from
+// its description (DescribedSum).
 void writeSum(const Formula& f, const SumStyle& style, Sink& s);
 
 // Whether the formula is 1 over its coefficient beside its sum.
 bool hasFraction(const Formula& f);
+// Whether a factor stands in front of the sum's parentheses: sin(x) (4cos^2(x)-1).
+bool hasCommonFactor(const Formula& f);
+void writeCommonFactor(const Formula& f, const SumStyle& style, Sink& s);
 
 // A piece written on its own, to be copied many times.
 std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view text);
