@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/ProductTerms.h"
+#include "families/ProductSum.h"
+#include "formulas/DescribedSum.h"
 #include "formulas/LatexFormat.h"
 #include "formulas/SumWriter.h"
+#include "formulas/TextFormats.h"
 
 namespace formulas {
 
@@ -53,8 +56,38 @@ constexpr double kRelation = 7.78 + 2 * 2.78;  // = with thick spaces
 constexpr double kQquad = 20;
 constexpr double kBigParen = 4.6;
 
+std::string described(const families::Factor& factor, const SumStyle& style) {
+    Sink s(nullptr);
+    writeDescribedFactor(factor, style, s);
+    return s.take();
+}
+
+// A product of one function of three or more factors.
+bool productOfOneFunction(const families::Identity& identity) {
+    bool one = identity.kind == families::IdentityKind::Product && identity.left.size() >= 3;
+    for (const families::Factor& factor : identity.left) {
+        one = one && factor.function == identity.left[0].function;
+    }
+    return one;
+}
+
 // The left side of the identity, as factors that may stand on separate lines.
 std::vector<std::string> leftSideFactors(const Formula& f) {
+    if (f.identity) {
+        const families::Identity& identity = *f.identity;
+        if (productOfOneFunction(identity)) {
+            families::Factor factor = identity.left[0];
+            factor.argument = families::Argument::multipleOfX(1);
+            std::string name = described(factor, latexStyle());
+            return {"\\prod_{k=1}^{" + std::to_string(identity.left.size()) + "}" +
+                    name.substr(0, name.size() - 3) + "(x_{k})"};
+        }
+        std::vector<std::string> factors;
+        for (const families::Factor& factor : identity.left) {
+            factors.push_back(described(factor, latexStyle()));
+        }
+        return factors;
+    }
     const char* const names[] = {"sh", "ch"};
     std::vector<std::string> factors;
     if (f.kind == FormulaKind::Power) {
@@ -89,6 +122,16 @@ std::vector<std::string> leftSideFactors(const Formula& f) {
 }
 
 double leftSideWidth(const Formula& f) {
+    if (f.identity) {
+        if (productOfOneFunction(*f.identity)) {
+            return 50;
+        }
+        double width = 0;
+        for (const families::Factor& factor : f.identity->left) {
+            width += latexWidth(described(factor, textStyle()));
+        }
+        return width;
+    }
     if (f.kind == FormulaKind::Power) {
         return 9.5 +
                (f.factors == 1 ? 0 : 4.0 * static_cast<double>(std::to_string(f.factors).size())) +
@@ -106,6 +149,40 @@ double leftSideWidth(const Formula& f) {
     return 29.5 * static_cast<double>(n);
 }
 
+// The terms of a described sum, each with its sign, broken where the next would not fit; a
+// term wider than a line (an addition theorem's of many factors) breaks between its factors,
+// its continuation indented deeper.
+void writeDescribedTerms(const families::Sum& sum, double budget, double used, bool closing,
+                         Sink& s) {
+    const std::string_view lineBreak = "\\\\ &\\qquad{}";
+    const std::string_view factorBreak = "\\\\ &\\qquad\\quad{}";
+    const double room = budget - kQquad - kBigParen;
+    families::Term term;
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, term);
+        const bool last = t + 1 == sum.count();
+        Sink text(nullptr);
+        writeDescribedTerm(term, t == 0, textStyle(), text);
+        const double width = latexWidth(text.take()) + (last && closing ? kBigParen : 0);
+        if (t > 0 && used + width > budget) {
+            s.put(lineBreak);
+            used = kQquad;
+        }
+        if (width <= room || term.factors.size() < 2) {
+            writeDescribedTerm(term, t == 0, latexStyle(), s);
+            used += width;
+            continue;
+        }
+        // As many factors on a line as fit beside the indent.
+        const double factorWidth = width / static_cast<double>(term.factors.size());
+        const int perLine = std::max(1, static_cast<int>((room - kQquad) / factorWidth));
+        writeDescribedTerm(term, t == 0, latexStyle(), s, {0, {}, perLine, factorBreak});
+        const std::size_t onLastLine =
+            (term.factors.size() - 1) % static_cast<std::size_t>(perLine) + 1;
+        used = kQquad + 10 + factorWidth * static_cast<double>(onLastLine);
+    }
+}
+
 }  // namespace
 
 void writeLatexDisplay(const Formula& f, Sink& s) {
@@ -114,11 +191,19 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     s.put("{\\allowdisplaybreaks\\begin{align*}");
     const std::vector<std::string> left = leftSideFactors(f);
     const double leftWidth = leftSideWidth(f);
-    const bool product = f.kind == FormulaKind::Product && !f.factorKinds.empty();
+    const families::ProductSum* describedProduct =
+        f.identity ? dynamic_cast<const families::ProductSum*>(f.identity->sum.get()) : nullptr;
+    const bool product =
+        f.kind == FormulaKind::Product && (!f.factorKinds.empty() || describedProduct);
+    const std::size_t productFactors =
+        describedProduct ? static_cast<std::size_t>(describedProduct->factors())
+                         : f.factorKinds.size();
     double termWidth = 0;  // every term of a product is as wide as the first
     if (product) {
-        std::string first = "+sh(x1";
-        for (std::size_t j = 2; j <= f.factorKinds.size(); ++j) {
+        std::string first = "+";
+        first += describedProduct ? families::functionName(describedProduct->function()) : "sh";
+        first += "(x1";
+        for (std::size_t j = 2; j <= productFactors; ++j) {
             first += "+x" + std::to_string(j);
         }
         termWidth = latexWidth(first + ")");
@@ -160,29 +245,45 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     if (fraction) {
         s.put("\\frac{1}{");
         s.put(f.coefficient);
-        s.put("}\\bigl(");
+        s.put("}");
         used += 5.0 * static_cast<double>(f.coefficient.size()) + 2.4 + kBigParen;
+    }
+    if (hasCommonFactor(f)) {
+        writeCommonFactor(f, latexStyle(), s);
+        used += latexWidth(described(*f.identity->commonFactor, textStyle())) +
+                (fraction ? 0 : kBigParen);
+    }
+    const bool parenthesized = fraction || hasCommonFactor(f);
+    if (parenthesized) {
+        s.put("\\bigl(");
     }
     const std::string lineBreak = "\\\\ &\\qquad{}";
     if (product) {
-        const engine::ProductTerms terms(f.factorKinds);
+        const std::uint64_t count = std::uint64_t{1} << (productFactors - 1);
         bool tight = false;
         if (termWidth + kQquad + kBigParen > budget) {
             // Arguments with their signs set close: the only way a term of many factors
             // still fits a line.
             tight = true;
-            termWidth -= 2 * 2.22 * (terms.factors() - 1);
+            termWidth -= 2 * 2.22 * static_cast<double>(productFactors - 1);
         }
         if (used + termWidth > budget) {
             s.put(tight ? "\\\\ &" : "\\\\ &\\qquad ");  // the first term under the fraction
         }
         const double lineRoom = budget - kQquad - kBigParen;
         std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, lineRoom / termWidth));
-        if (perLine >= terms.count()) {
+        if (perLine >= count) {
             perLine = 0;
         }
         // Close-set terms start their lines at the alignment point, without the indent.
-        writeProductSum(terms, latexStyle(), s, {perLine, tight ? "\\\\ &{}" : lineBreak}, tight);
+        const LineBreaks breaks{perLine, tight ? "\\\\ &{}" : lineBreak};
+        if (describedProduct) {
+            writeProductSum(*describedProduct, latexStyle(), s, breaks, tight);
+        } else {
+            writeProductSum(engine::ProductTerms(f.factorKinds), latexStyle(), s, breaks, tight);
+        }
+    } else if (f.identity) {
+        writeDescribedTerms(*f.identity->sum, budget, used, parenthesized, s);
     } else {
         // The terms of a power, each with its sign, broken where the next would not fit.
         const std::string_view sum = f.bareSum();
@@ -207,7 +308,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             start = i;
         }
     }
-    if (fraction) {
+    if (parenthesized) {
         s.put("\\bigr)");
     }
     s.put("\\end{align*}}");

@@ -96,22 +96,22 @@ std::string formatList() {
 const char* FormulaCommand::usage() {
     const auto upTo = [](const Limits& limits) { return std::to_string(limits.maxN); };
     static const std::string text =
-        "usage: vestrel-formula product F N        F(x1)...F(xN), F sh, ch, sin or cos, N 1 to " +
+        "usage: vestrel-formula product sh|ch|sin|cos N    F(x1)...F(xN), N from 1 to " +
         upTo(productLimits) +
         "\n"
-        "       vestrel-formula product F F ...    two to " +
+        "       vestrel-formula product F F ...            two to " +
         upTo(productLimits) +
         " factors, each sh or ch, or each sin or cos\n"
-        "       vestrel-formula power F N          F(x)^N, F sh, ch, sin or cos, N 1 to " +
+        "       vestrel-formula power sh|ch|sin|cos N      F(x)^N, N from 1 to " +
         upTo(powerLimits) +
         "\n"
-        "       vestrel-formula quotient T N       T(x1)...T(xN), T th, cth, tg or ctg, N 1 to " +
+        "       vestrel-formula quotient th|cth|tg|ctg N   T(x1)...T(xN), N from 1 to " +
         upTo(quotientLimits) +
         "\n"
-        "       vestrel-formula expand F N         F(x1+...+xN), F sh, ch, sin or cos, N 1 to " +
+        "       vestrel-formula expand sh|ch|sin|cos N     F(x1+...+xN), N from 1 to " +
         upTo(expandLimits) +
         "\n"
-        "       vestrel-formula multiple F N       F(Nx), F sh, ch, sin or cos, N 1 to " +
+        "       vestrel-formula multiple sh|ch|sin|cos N   F(Nx), N from 1 to " +
         upTo(multipleLimits) +
         "\n"
         "options: --format FORMAT  text (the default), internal, latex, latex-display,\n"

@@ -75,12 +75,12 @@ struct BadCase {
 
 TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
-        {{}, "product, power or quotient"},
+        {{}, "product, power, quotient, expand or multiple"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
         {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
-        {{"product", "th", "2"}, "product takes sh or ch"},
-        {{"quotient", "sh", "1"}, "quotient takes th or cth"},
-        {{"power"}, "power takes sh or ch"},
+        {{"product", "th", "2"}, "product takes sh, ch, sin or cos"},
+        {{"quotient", "sh", "1"}, "quotient takes th, cth, tg or ctg"},
+        {{"power"}, "power takes sh, ch, sin or cos"},
         {{"power", "sh"}, "N must be a whole number from 1 to 64"},
         {{"power", "sh", "65"}, "N must be a whole number from 1 to 64"},
         {{"product", "ch", "17"}, "N must be a whole number from 1 to 16"},
@@ -92,7 +92,7 @@ TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
         {{"product", "sh", "$3"}, "from 1 to 16"},
         {{"product", "sh", " 3"}, "from 1 to 16"},
         {{"product", "sh", "99999999999999999999"}, "from 1 to 16"},
-        {{"product", "sh", "3", "4"}, "unexpected argument '4'; product takes sh or ch and N"},
+        {{"product", "sh", "3", "4"}, "unexpected argument '4'; product takes sh, ch, sin or cos and N"},
         {{"product", "sh", "00017"}, "from 1 to 16, not '00017'"},
         {{"product", "sh", "3", "--verbose"}, "unknown option '--verbose'"},
         {{"product", "sh", "3", "--internal", "--latex"}, "cannot be combined"},
