@@ -185,11 +185,11 @@ TEST(FamilyCommands, NamedFactorsAndTheSizesAtTheLimits) {
               std::string::npos);
     EXPECT_EQ(std::count(expansion.begin(), expansion.end(), ')'), 32768 * 16);
     // The largest coefficients of the family: in cos(64x) at cos^46, 2^63 in front, and the
-    // central binomial coefficients of sin^64.
+    // central binomial coefficients of sin^64; T_64 ends in -64^2/2 cos^2 + 1.
     const std::string cosine = run({"multiple", "cos", "64"}).out;
     EXPECT_EQ(cosine.rfind("9223372036854775808cos^64(x)-147573952589676412928cos^62(x)", 0), 0u);
     EXPECT_NE(cosine.find("-260324519118652707962880cos^46(x)+"), std::string::npos);
-    EXPECT_EQ(cosine.substr(cosine.size() - 16), "+2048cos^2(x)+1\n");
+    EXPECT_EQ(cosine.substr(cosine.size() - 16), "-2048cos^2(x)+1\n");
     EXPECT_NE(run({"multiple", "cos", "64", "--format", "c"})
                   .out.find("- 260324519118652707962880.0*pow(cos(x),46) +"),
               std::string::npos);
