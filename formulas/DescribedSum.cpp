@@ -10,10 +10,10 @@ namespace {
 
 // The variables' indices as text, x1 to x32.
 std::string_view indexText(int k) {
-    static const char* const kIndices[] = {
-        "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
-        "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21",
-        "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32"};
+    static const char* const kIndices[] = {"",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                           "9",  "10", "11", "12", "13", "14", "15", "16", "17",
+                                           "18", "19", "20", "21", "22", "23", "24", "25", "26",
+                                           "27", "28", "29", "30", "31", "32"};
     return kIndices[k];
 }
 
@@ -76,7 +76,8 @@ void writeDescribedTerm(const families::Term& term, bool first, const SumStyle& 
     }
     for (std::size_t k = 0; k < term.factors.size(); ++k) {
         if (k > 0) {
-            if (breaks.factorsPerLine > 0 && k % static_cast<std::size_t>(breaks.factorsPerLine) == 0) {
+            if (breaks.factorsPerLine > 0 &&
+                k % static_cast<std::size_t>(breaks.factorsPerLine) == 0) {
                 s.put(breaks.factorBreak);
             }
             s.put(style.timesFactor);

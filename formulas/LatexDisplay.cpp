@@ -195,9 +195,9 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         f.identity ? dynamic_cast<const families::ProductSum*>(f.identity->sum.get()) : nullptr;
     const bool product =
         f.kind == FormulaKind::Product && (!f.factorKinds.empty() || describedProduct);
-    const std::size_t productFactors =
-        describedProduct ? static_cast<std::size_t>(describedProduct->factors())
-                         : f.factorKinds.size();
+    const std::size_t productFactors = describedProduct
+                                           ? static_cast<std::size_t>(describedProduct->factors())
+                                           : f.factorKinds.size();
     double termWidth = 0;  // every term of a product is as wide as the first
     if (product) {
         std::string first = "+";

@@ -18,9 +18,8 @@ void internalPower(Sink& s, std::string_view name, std::string_view exponent) {
 
 // cos³(x): the exponent's digits as superscripts.
 void unicodePower(Sink& s, std::string_view name, std::string_view exponent) {
-    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3",
-                                                "\u2074", "\u2075", "\u2076", "\u2077",
-                                                "\u2078", "\u2079"};
+    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
     s.put(name);
     for (const char d : exponent) {
         s.put(kSuperscripts[d - '0']);

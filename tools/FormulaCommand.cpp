@@ -29,8 +29,8 @@ const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, formulas::kMaxAd
 const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, formulas::kMaxMultiple};
 
 std::string kindList(const Limits& limits) {
-    return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] +
-           " or " + limits.kinds[3];
+    return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] + " or " +
+           limits.kinds[3];
 }
 
 struct FormatName {

@@ -48,8 +48,7 @@ TEST(FamilyCommands, TheHandbookIdentitiesInText) {
         {{"product", "cos", "sin"}, "1/2 (sin(x1+x2)-sin(x1-x2))"},
         {{"product", "cos", "2"}, "1/2 (cos(x1-x2)+cos(x1+x2))"},
         // sin a sin b sin c = 1/4 (sin(a-b+c) + sin(-a+b+c) - sin(a+b+c) + sin(a+b-c))
-        {{"product", "sin", "3"},
-         "1/4 (sin(x1-x2+x3)-sin(x1-x2-x3)-sin(x1+x2+x3)+sin(x1+x2-x3))"},
+        {{"product", "sin", "3"}, "1/4 (sin(x1-x2+x3)-sin(x1-x2-x3)-sin(x1+x2+x3)+sin(x1+x2-x3))"},
         // cos a sin b sin c = 1/4 (cos(a+b-c) - cos(a+b+c) - cos(a-b-c) + cos(a-b+c))
         {{"product", "cos", "sin", "sin"},
          "1/4 (cos(x1+x2-x3)-cos(x1+x2+x3)-cos(x1-x2-x3)+cos(x1-x2+x3))"},
@@ -89,13 +88,13 @@ TEST(FamilyCommands, TheHandbookIdentitiesInText) {
 // Each new piece in each format: a power of a function and a factor in front of the sum
 // (sin 3x), factors side by side (cos(a+b)), tg and ctg, sin and cos as LaTeX's own.
 TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
-    const std::string math = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">";
+    const std::string math =
+        "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">";
     expectLines({
         {{"multiple", "sin", "3", "--internal"}, "sin(x) (4cos^2(x)-1)"},
         {{"multiple", "sh", "3", "--internal"}, "sin(x) (4cos^2(x)-1)"},
         {{"multiple", "sin", "3", "--latex"}, "\\sin(x)\\left(4\\cos^{2}(x)-1\\right)"},
-        {{"multiple", "sin", "3", "--format", "unicode"},
-         "sin(x) (4\u00b7cos\u00b2(x) \u2212 1)"},
+        {{"multiple", "sin", "3", "--format", "unicode"}, "sin(x) (4\u00b7cos\u00b2(x) \u2212 1)"},
         {{"multiple", "cos", "12", "--format", "unicode"},
          "2048\u00b7cos\u00b9\u00b2(x) \u2212 6144\u00b7cos\u00b9\u2070(x) + "
          "6912\u00b7cos\u2078(x) \u2212 3584\u00b7cos\u2076(x) + 840\u00b7cos\u2074(x) \u2212 "
@@ -103,16 +102,14 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
         {{"multiple", "sin", "3", "--format", "c"}, "sin(x)*(4*pow(cos(x),2) - 1)"},
         {{"multiple", "sin", "3", "--format", "python"}, "sin(x)*(4*cos(x)**2 - 1)"},
         {{"multiple", "sin", "3", "--format", "mathml"},
-         math +
-             "<mi>sin</mi><mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>&#x2062;</mo>"
-             "<mrow><mo>(</mo><mn>4</mn><mo>&#x2062;</mo><msup><mi>cos</mi><mn>2</mn></msup>"
-             "<mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>&#x2212;</mo><mn>1</mn>"
-             "<mo>)</mo></mrow></math>"},
+         math + "<mi>sin</mi><mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>&#x2062;</mo>"
+                "<mrow><mo>(</mo><mn>4</mn><mo>&#x2062;</mo><msup><mi>cos</mi><mn>2</mn></msup>"
+                "<mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>&#x2212;</mo><mn>1</mn>"
+                "<mo>)</mo></mrow></math>"},
         {{"multiple", "sin", "3", "--format", "latex-display"},
          "{\\allowdisplaybreaks\\begin{align*}\\sin(3x) &= "
          "\\sin(x)\\bigl(4\\cos^{2}(x)-1\\bigr)\\end{align*}}"},
-        {{"expand", "cos", "2", "--latex"},
-         "\\cos(x_{1})\\cos(x_{2})-\\sin(x_{1})\\sin(x_{2})"},
+        {{"expand", "cos", "2", "--latex"}, "\\cos(x_{1})\\cos(x_{2})-\\sin(x_{1})\\sin(x_{2})"},
         {{"expand", "cos", "2", "--format", "unicode"},
          "cos(x\u2081)\u00b7cos(x\u2082) \u2212 sin(x\u2081)\u00b7sin(x\u2082)"},
         {{"expand", "cos", "2", "--format", "c"}, "cos(x1)*cos(x2) - sin(x1)*sin(x2)"},
@@ -131,8 +128,7 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
         {{"quotient", "ctg", "2", "--latex"},
          "\\frac{\\operatorname{ctg}(x_{1})+\\operatorname{ctg}(x_{2})}{\\operatorname{tg}(x_{1})+"
          "\\operatorname{tg}(x_{2})}"},
-        {{"quotient", "ctg", "2", "--format", "c"},
-         "(1/tan(x1) + 1/tan(x2))/(tan(x1) + tan(x2))"},
+        {{"quotient", "ctg", "2", "--format", "c"}, "(1/tan(x1) + 1/tan(x2))/(tan(x1) + tan(x2))"},
         {{"quotient", "tg", "2", "--format", "python"},
          "(tan(x1) + tan(x2))/(1/tan(x1) + 1/tan(x2))"},
         {{"quotient", "tg", "2", "--format", "latex-display"},

@@ -169,7 +169,8 @@ TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
             EXPECT_EQ(depth, 0) << line;
             // A term wider than a line goes on after its factor, indented deeper.
             if (sumLine && line.find("= ") == std::string::npos) {
-                EXPECT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 || line.rfind("&\\qquad{}-", 0) == 0 ||
+                EXPECT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 ||
+                            line.rfind("&\\qquad{}-", 0) == 0 ||
                             line.rfind("&\\qquad\\quad{}\\", 0) == 0)
                     << line;
             }
@@ -287,18 +288,20 @@ std::vector<CodeCase> codeCases() {
     for (const Function f : {Function::Sin, Function::Cos}) {
         const std::string name(families::functionName(f));
         for (int n : {1, 2, 3, 6, 10}) {
-            cases.push_back({name + "^" + std::to_string(n),
-                             family(families::powerIdentity(f, n)), true});
+            cases.push_back(
+                {name + "^" + std::to_string(n), family(families::powerIdentity(f, n)), true});
         }
         cases.push_back({name + "^64", family(families::powerIdentity(f, 64)), false});
         cases.push_back({name + "-product-8", family(families::productIdentity(f, 8)), true});
     }
-    const std::vector<Function> mixed = {Function::Sin, Function::Cos, Function::Sin,
-                                         Function::Sin, Function::Cos};
+    const std::vector<Function> mixed = {Function::Sin, Function::Cos, Function::Sin, Function::Sin,
+                                         Function::Cos};
     cases.push_back({"sin-cos-product", family(families::productIdentity(mixed)), true});
     for (int n = 1; n <= 2; ++n) {
-        cases.push_back({"tg" + std::to_string(n), family(families::quotientIdentity(Function::Tg, n)), true});
-        cases.push_back({"ctg" + std::to_string(n), family(families::quotientIdentity(Function::Ctg, n)), true});
+        cases.push_back(
+            {"tg" + std::to_string(n), family(families::quotientIdentity(Function::Tg, n)), true});
+        cases.push_back({"ctg" + std::to_string(n),
+                         family(families::quotientIdentity(Function::Ctg, n)), true});
     }
     return cases;
 }
@@ -320,8 +323,8 @@ std::string describedLeftSide(const families::Identity& identity) {
             }
         }
         for (int e = 0; e < factor.exponent; ++e) {
-            product += std::string("*") + names[static_cast<int>(factor.function)] + "(" +
-                       argument + ")";
+            product +=
+                std::string("*") + names[static_cast<int>(factor.function)] + "(" + argument + ")";
         }
     }
     return product;
