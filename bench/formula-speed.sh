@@ -15,7 +15,10 @@ mkdir -p "$work/data"
 
 commands=("product sh 11" "product ch 16" "product ch sh sh"
           "product sh ch sh ch sh ch sh ch sh ch sh ch sh ch sh ch"
-          "power sh 12" "power ch 64" "quotient th 2")
+          "power sh 12" "power ch 64" "quotient th 2"
+          "product sin 16" "product cos sin sin cos sin cos sin sin cos sin cos cos sin sin cos sin"
+          "power sin 64" "quotient ctg 2" "expand sin 16" "expand ch 16" "multiple cos 64"
+          "multiple sh 64")
 formats=(text internal latex latex-display mathml unicode c python)
 : >"$work/cases.txt"
 {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "families/AdditionSum.h"
 #include "families/ProductSum.h"
 
 namespace formulas {
@@ -38,6 +41,53 @@ void writeArgument(const families::Argument& argument, const SumStyle& style, Si
         }
         style.variable(s, indexText(k));
         first = false;
+    }
+}
+
+// An addition theorem's terms from their sets of sine factors: each factor, with the sign
+// between it and the one before, is made once for each variable as the sine and as the
+// cosine, so that a term of 16 factors is 16 copies.
+void writeAdditionSum(const families::AdditionSum& sum, const SumStyle& style, Sink& s,
+                      const LineBreaks& breaks) {
+    const int n = sum.arguments();
+    families::Term first;
+    sum.term(0, first);
+    const families::Family ofSum = families::familyOf(first.factors[0].function);
+    std::vector<std::string> sine(static_cast<std::size_t>(n) + 1);
+    std::vector<std::string> cosine(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+        Sink piece(nullptr);
+        if (k > 1) {
+            if (breaks.factorsPerLine > 0 && (k - 1) % breaks.factorsPerLine == 0) {
+                piece.put(breaks.factorBreak);
+            }
+            piece.put(style.timesFactor);
+        }
+        const std::string before = piece.take();
+        const families::Argument argument = families::Argument::variable(k);
+        for (const bool isSine : {true, false}) {
+            Sink factor(nullptr);
+            factor.put(before);
+            writeDescribedFactor(
+                {isSine ? families::sineOf(ofSum) : families::cosineOf(ofSum), argument, 1}, style,
+                factor);
+            (isSine ? sine : cosine)[static_cast<std::size_t>(k)] = factor.take();
+        }
+    }
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        if (t > 0) {
+            if (breaks.perLine != 0 && t % breaks.perLine == 0) {
+                s.put(breaks.lineBreak);
+            }
+            s.put(sum.termMinus(t) ? style.minusTerm : style.plusTerm);
+        } else if (sum.termMinus(t)) {
+            s.put(style.firstMinus);
+        }
+        const std::uint32_t sines = sum.sineFactors(t);
+        for (int k = 1; k <= n; ++k) {
+            s.put(((sines >> (k - 1)) & 1) ? sine[static_cast<std::size_t>(k)]
+                                           : cosine[static_cast<std::size_t>(k)]);
+        }
     }
 }
 
@@ -92,6 +142,15 @@ void writeDescribedSum(const families::Sum& sum, const SumStyle& style, Sink& s,
         writeProductSum(*product, style, s, breaks, tightArguments);
         return;
     }
+    if (const auto* addition = dynamic_cast<const families::AdditionSum*>(&sum)) {
+        writeAdditionSum(*addition, style, s, breaks);
+        return;
+    }
+    writeTermByTerm(sum, style, s, breaks);
+}
+
+void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks) {
     families::Term term;
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         sum.term(t, term);

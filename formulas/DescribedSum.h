@@ -19,5 +19,9 @@ void writeDescribedTerm(const families::Term& term, bool first, const SumStyle& 
                         const LineBreaks& breaks = {});
 void writeDescribedSum(const families::Sum& sum, const SumStyle& style, Sink& s,
                        const LineBreaks& breaks = {}, bool tightArguments = false);
+// The same one term after the other from the description, as the sums without a fast way of
+// their own are written; the fast ways must write what this writes.
+void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks = {});
 
 }  // namespace formulas

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ProductTerms.h"
+#include "families/AdditionSum.h"
 #include "families/ProductSum.h"
 #include "formulas/DescribedSum.h"
 #include "formulas/LatexFormat.h"
@@ -71,6 +72,11 @@ bool productOfOneFunction(const families::Identity& identity) {
     return one;
 }
 
+// The argument of an addition theorem of more than four, written with \dots.
+bool isLongSum(const families::Identity& identity) {
+    return identity.kind == families::IdentityKind::Expansion && identity.n > 4;
+}
+
 // The left side of the identity, as factors that may stand on separate lines.
 std::vector<std::string> leftSideFactors(const Formula& f) {
     if (f.identity) {
@@ -81,6 +87,13 @@ std::vector<std::string> leftSideFactors(const Formula& f) {
             std::string name = described(factor, latexStyle());
             return {"\\prod_{k=1}^{" + std::to_string(identity.left.size()) + "}" +
                     name.substr(0, name.size() - 3) + "(x_{k})"};
+        }
+        if (isLongSum(identity)) {
+            families::Factor factor = identity.left[0];
+            factor.argument = families::Argument::multipleOfX(1);
+            const std::string name = described(factor, latexStyle());
+            return {name.substr(0, name.size() - 3) + "(x_{1}+x_{2}+\\dots+x_{" +
+                    std::to_string(identity.n) + "})"};
         }
         std::vector<std::string> factors;
         for (const families::Factor& factor : identity.left) {
@@ -126,6 +139,9 @@ double leftSideWidth(const Formula& f) {
         if (productOfOneFunction(*f.identity)) {
             return 50;
         }
+        if (isLongSum(*f.identity)) {
+            return latexWidth("sin(x1+x2+x16)") + 3 * 4.44;
+        }
         double width = 0;
         for (const families::Factor& factor : f.identity->left) {
             width += latexWidth(described(factor, textStyle()));
@@ -149,6 +165,25 @@ double leftSideWidth(const Formula& f) {
     return 29.5 * static_cast<double>(n);
 }
 
+// Every term of an addition theorem as wide as the widest, its factors each the wider of the
+// sine and the cosine.
+double additionTermWidth(const families::AdditionSum& sum, double& widestFactor) {
+    families::Term first;
+    sum.term(0, first);
+    const families::Family family = families::familyOf(first.factors[0].function);
+    double width = latexWidth("+");
+    widestFactor = 0;
+    for (int k = 1; k <= sum.arguments(); ++k) {
+        const families::Argument x = families::Argument::variable(k);
+        const double factor =
+            std::max(latexWidth(described({families::sineOf(family), x, 1}, textStyle())),
+                     latexWidth(described({families::cosineOf(family), x, 1}, textStyle())));
+        width += factor;
+        widestFactor = std::max(widestFactor, factor);
+    }
+    return width;
+}
+
 // The terms of a described sum, each with its sign, broken where the next would not fit; a
 // term wider than a line (an addition theorem's of many factors) breaks between its factors,
 // its continuation indented deeper.
@@ -157,6 +192,19 @@ void writeDescribedTerms(const families::Sum& sum, double budget, double used, b
     const std::string_view lineBreak = "\\\\ &\\qquad{}";
     const std::string_view factorBreak = "\\\\ &\\qquad\\quad{}";
     const double room = budget - kQquad - kBigParen;
+    if (const auto* addition = dynamic_cast<const families::AdditionSum*>(&sum)) {
+        double widestFactor = 0;
+        const double width = additionTermWidth(*addition, widestFactor);
+        if (width <= room) {
+            std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, room / width));
+            writeDescribedSum(sum, latexStyle(), s,
+                              {perLine >= sum.count() ? 0 : perLine, lineBreak});
+        } else {
+            const int perLine = std::max(1, static_cast<int>((room - 10) / widestFactor));
+            writeDescribedSum(sum, latexStyle(), s, {1, lineBreak, perLine, factorBreak});
+        }
+        return;
+    }
     families::Term term;
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         sum.term(t, term);
@@ -207,6 +255,14 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             first += "+x" + std::to_string(j);
         }
         termWidth = latexWidth(first + ")");
+    } else if (const auto* addition =
+                   f.identity ? dynamic_cast<const families::AdditionSum*>(f.identity->sum.get())
+                              : nullptr) {
+        double widestFactor = 0;
+        termWidth = additionTermWidth(*addition, widestFactor);
+        if (termWidth + kQquad + kBigParen > kLineWidth - 10) {
+            termWidth = 0;  // broken between its factors wherever the sum starts
+        }
     }
     // A short left side stands before the alignment point; a long one, or one beside which
     // a product's term would not fit, gets its own lines, and the sum then starts under it.
