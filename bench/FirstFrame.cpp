@@ -5,8 +5,10 @@
 // program needs no hook and every program is timed the same way. The program is then ended.
 //
 // Usage: vestrel_first_frame [--timeout SECONDS] [--snapshot FILE.ppm] PROGRAM [ARGUMENTS...]
-// Prints one line: the milliseconds. --snapshot writes the window's pixels as they were at
-// that moment, to look at. Exit status 1 when no frame came in time.
+// Prints one line: the milliseconds and the window's size as mapped (e.g. "212.500 696x477"),
+// so that a floor can be checked to be as large as the window it stands beside.
+// --snapshot writes the window's pixels as they were at that moment, to look at. Exit
+// status 1 when no frame came in time.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -173,6 +175,6 @@ int main(int argc, char** argv) {
                      argv[first], timeoutMs);
         return 1;
     }
-    std::printf("%.3f\n", frameAt - start);
+    std::printf("%.3f %dx%d\n", frameAt - start, bounds.width, bounds.height);
     return 0;
 }

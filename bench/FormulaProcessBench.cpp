@@ -15,10 +15,12 @@
 
 extern char** environ;
 
-// vestrel-formula as a user waits for it, a fresh process per run, against the floor: a C++
-// program that only writes the same bytes, embedded in it. Both are started alternately in
-// the same iteration and their output is read to the end through a pipe, or thrown away by
-// /dev/null with VESTREL_SINK=null. bench/formula-speed.sh builds the floor and runs this.
+// vestrel-formula as a user waits for it, a fresh process per run, against another program
+// started alternately in the same iteration: its floor (bench/formula-speed.sh), a C program
+// that only writes the same bytes, given the case's number; a peer (bench/peer-speed.sh)
+// given the same arguments; or, for a case with --check, vestrel-formula printing the
+// formula it checks (bench/check-speed.sh). Their output is read to the end through a pipe,
+// or thrown away by /dev/null with VESTREL_SINK=null.
 namespace {
 
 bool toNull() {
@@ -72,33 +74,41 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+enum class Against { Floor, Peer, Printing };
+
 void runCase(benchmark::State& state, std::vector<std::string> formula,
-             std::vector<std::string> floor) {
+             std::vector<std::string> other, Against against) {
     std::vector<char> buffer(1 << 16);
-    std::vector<double> formulaTimes, floorTimes, ratios;
-    bool floorFirst = false;
+    std::vector<double> formulaTimes, otherTimes, ratios;
+    bool otherFirst = false;
     for (auto _ : state) {
         double a = 0, b = 0;
-        if (floorFirst) {
-            b = timeProcess(floor, buffer);
+        if (otherFirst) {
+            b = timeProcess(other, buffer);
             a = timeProcess(formula, buffer);
         } else {
             a = timeProcess(formula, buffer);
-            b = timeProcess(floor, buffer);
+            b = timeProcess(other, buffer);
         }
-        floorFirst = !floorFirst;
+        otherFirst = !otherFirst;
         if (a < 0 || b < 0) {
             state.SkipWithError("a process failed");
             return;
         }
         state.SetIterationTime(a);
         formulaTimes.push_back(a);
-        floorTimes.push_back(b);
-        ratios.push_back(a / b);
+        otherTimes.push_back(b);
+        ratios.push_back(against == Against::Peer ? b / a : a / b);
     }
-    state.counters["formula_ms"] = median(formulaTimes) * 1e3;
-    state.counters["floor_ms"] = median(floorTimes) * 1e3;
-    state.counters["ratio"] = median(ratios);
+    // How many times longer vestrel-formula takes than its floor, the peer than
+    // vestrel-formula, the check than printing: medians of the pairs' ratios.
+    static const char* const names[][3] = {{"formula_ms", "floor_ms", "ratio"},
+                                           {"formula_ms", "peer_ms", "peer_over_formula"},
+                                           {"check_ms", "printing_ms", "check_over_printing"}};
+    const auto& name = names[static_cast<int>(against)];
+    state.counters[name[0]] = median(formulaTimes) * 1e3;
+    state.counters[name[1]] = median(otherTimes) * 1e3;
+    state.counters[name[2]] = median(ratios);
 }
 
 }  // namespace
@@ -106,17 +116,21 @@ void runCase(benchmark::State& state, std::vector<std::string> formula,
 int main(int argc, char** argv) {
     const char* formula = std::getenv("VESTREL_FORMULA");
     const char* floor = std::getenv("VESTREL_FLOOR");
+    const char* peer = std::getenv("VESTREL_PEER");
     const char* cases = std::getenv("VESTREL_FORMULA_CASES");
-    if (!formula || !floor || !cases) {
+    const Against against = floor ? Against::Floor : peer ? Against::Peer : Against::Printing;
+    if (!formula || !cases) {
         std::fprintf(stderr,
-                     "set VESTREL_FORMULA, VESTREL_FLOOR and VESTREL_FORMULA_CASES, or run "
-                     "bench/formula-speed.sh\n");
+                     "set VESTREL_FORMULA, VESTREL_FORMULA_CASES and VESTREL_FLOOR or "
+                     "VESTREL_PEER (neither: --check against printing), or run "
+                     "bench/formula-speed.sh, bench/peer-speed.sh or bench/check-speed.sh\n");
         return 2;
     }
     // One case a line: the arguments, then the size of the output in bytes.
     std::ifstream in(cases);
     std::string line;
     int index = 0;
+    std::vector<char> buffer(1 << 16);
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::vector<std::string> args{formula};
@@ -130,9 +144,22 @@ int main(int argc, char** argv) {
         for (std::size_t k = 1; k < args.size(); ++k) {
             name += (k > 1 ? " " : "") + args[k];
         }
-        const int iterations = static_cast<int>(std::clamp(3e7 / (bytes + 1e5), 20.0, 300.0));
-        benchmark::RegisterBenchmark(name.c_str(), runCase, args,
-                                     std::vector<std::string>{floor, std::to_string(index)})
+        std::vector<std::string> other;
+        int iterations = static_cast<int>(std::clamp(3e7 / (bytes + 1e5), 20.0, 300.0));
+        if (against == Against::Floor) {
+            other = {floor, std::to_string(index)};
+        } else {
+            other = {against == Against::Peer ? peer : formula};
+            for (std::size_t k = 1; k < args.size(); ++k) {
+                if (against == Against::Peer || args[k] != "--check") {
+                    other.push_back(args[k]);
+                }
+            }
+            // A peer can take seconds: about ten seconds a case, at least three pairs.
+            const double once = timeProcess(args, buffer) + timeProcess(other, buffer);
+            iterations = static_cast<int>(std::clamp(10 / once, 3.0, 300.0));
+        }
+        benchmark::RegisterBenchmark(name.c_str(), runCase, args, other, against)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(iterations);

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Image3's surface is 105 x 97, Image5's 51 x 75; each run starts from a white surface.
+// The start-up picture's surface is 105 x 97, the portrait's 51 x 75; each run starts from a white
+// surface.
 void BM_StartUpPaintingInMemory(benchmark::State& state) {
     for (auto _ : state) {
         pictures::MemorySurface surface(105, 97);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -20,16 +21,16 @@ void showAndWait(QWidget& window) {
     }
 }
 
-// The start-up painting into Image3. The first pass writes every pixel it covers, so
+// The start-up painting into its picture control. The first pass writes every pixel it covers, so
 // painting the same control again does the same work.
-void BM_StartUpPictureIntoImage3(benchmark::State& state) {
-    const auto form = createForm1();
+void BM_StartUpPictureIntoItsControl(benchmark::State& state) {
+    const auto form = createMainWindow();
     for (auto _ : state) {
         form->paintStartupPicture();
     }
-    benchmark::DoNotOptimize(form->Image3->picture().constBits());
+    benchmark::DoNotOptimize(form->widgets().startupPicture->picture().constBits());
 }
-BENCHMARK(BM_StartUpPictureIntoImage3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpPictureIntoItsControl)->Unit(benchmark::kMicrosecond);
 
 // From the start of the start-up, as main runs it, to the window on the screen; the window
 // is closed outside the measured time. Every round after the first finds fonts, glyphs and
@@ -39,7 +40,7 @@ void BM_WarmStartUpToWindowShown(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto form = createForm1();
+        auto form = createMainWindow();
         showAndWait(*form);
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         form.reset();
@@ -53,15 +54,30 @@ BENCHMARK(BM_WarmStartUpToWindowShown)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// The same for an empty top-level window of the same size: what any Qt window costs once
-// the process is warm.
+// The client area and place of the window as it is shown, frame margins taken off.
+QRect shownWindowGeometry() {
+    auto form = createMainWindow();
+    showAndWait(*form);
+    const QRect geometry = form->geometry();
+    form.reset();
+    QCoreApplication::processEvents();
+    return geometry;
+}
+
+// The same for an empty top-level window of the same size and place, taken from the shown
+// window itself: what any Qt window costs once the process is warm.
 void BM_WarmEmptyWindowShown(benchmark::State& state) {
+    const QRect geometry = shownWindowGeometry();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         auto window = std::make_unique<QWidget>();
-        window->resize(688, 450);
+        window->setGeometry(geometry);
         showAndWait(*window);
+        if (window->geometry().size() != geometry.size()) {
+            state.SkipWithError("the empty window is not the size of the window");
+            break;
+        }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         window.reset();
         QCoreApplication::processEvents();

@@ -5,9 +5,9 @@
 #include <QWindow>
 #include <memory>
 
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/StartUp.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 
 namespace {
@@ -32,13 +32,13 @@ private:
 
 // The real window as main starts it, on the screen, with the fields typed.
 struct ShownWindow {
-    std::unique_ptr<TForm1> form = createForm1();
-    PaintCounter upper{form->Image1};
-    PaintCounter lower{form->Image2};
+    std::unique_ptr<MainWindow> form = createMainWindow();
+    PaintCounter upper{form->widgets().upperPanel};
+    PaintCounter lower{form->widgets().lowerPanel};
 
     ShownWindow(const char* factors, const char* exponent) {
-        form->Edit1->setText(QString::fromLatin1(factors));
-        form->Edit4->setText(QString::fromLatin1(exponent));
+        form->widgets().factorsField->setText(QString::fromLatin1(factors));
+        form->widgets().exponentField->setText(QString::fromLatin1(exponent));
         form->show();
         while (!form->windowHandle() || !form->windowHandle()->isExposed()) {
             QCoreApplication::processEvents();
@@ -53,7 +53,7 @@ struct ShownWindow {
             QCoreApplication::processEvents();
         }
     }
-    void clickAndWait(TaggedButton* button, const PaintCounter& panel) {
+    void clickAndWait(CommandButton* button, const PaintCounter& panel) {
         const int before = panel.paints();
         button->click();
         waitForPaint(panel, before);
@@ -64,7 +64,8 @@ struct ShownWindow {
 // names, scroll bar, drawing and painting.
 void BM_ProductClick(benchmark::State& state, bool cosine) {
     ShownWindow window("11", "1");
-    TaggedButton* button = cosine ? window.form->Button2 : window.form->Button1;
+    CommandButton* button =
+        cosine ? window.form->widgets().chProductButton : window.form->widgets().shProductButton;
     for (auto _ : state) {
         window.clickAndWait(button, window.upper);
     }
@@ -76,7 +77,8 @@ BENCHMARK_CAPTURE(BM_ProductClick, ch11, true)->Unit(benchmark::kMicrosecond);
 // reduction, drawing and painting.
 void BM_PowerClick(benchmark::State& state, bool cosine) {
     ShownWindow window("1", "12");
-    TaggedButton* button = cosine ? window.form->Button6 : window.form->Button5;
+    CommandButton* button =
+        cosine ? window.form->widgets().chPowerButton : window.form->widgets().shPowerButton;
     for (auto _ : state) {
         window.clickAndWait(button, window.lower);
     }
@@ -89,8 +91,8 @@ BENCHMARK_CAPTURE(BM_PowerClick, ch12, true)->Unit(benchmark::kMicrosecond);
 // visible, not on how much text lies before it.
 void BM_ProductRedrawAt(benchmark::State& state) {
     ShownWindow window("11", "1");
-    window.clickAndWait(window.form->Button1, window.upper);
-    UnitStepScrollBar* bar = window.form->ScrollBar1;
+    window.clickAndWait(window.form->widgets().shProductButton, window.upper);
+    UnitStepScrollBar* bar = window.form->widgets().formulaScrollBar;
     const int position = static_cast<int>(state.range(0));
     bool there = false;
     for (auto _ : state) {
@@ -107,8 +109,8 @@ BENCHMARK(BM_ProductRedrawAt)->Arg(2)->Arg(20000)->Arg(39930)->Unit(benchmark::k
 // left: at 1 the coefficient fraction is drawn, at 2 it is gone.
 void BM_ProductScrollStep(benchmark::State& state) {
     ShownWindow window("11", "1");
-    window.clickAndWait(window.form->Button1, window.upper);
-    UnitStepScrollBar* bar = window.form->ScrollBar1;
+    window.clickAndWait(window.form->widgets().shProductButton, window.upper);
+    UnitStepScrollBar* bar = window.form->widgets().formulaScrollBar;
     bar->setValue(1);
     bool right = true;
     for (auto _ : state) {

@@ -92,8 +92,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VESTREL_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt and libjpeg come from the shared-library scan; the font is not a library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-paratype")
+# Qt and libjpeg come from the shared-library scan; the font is not a library, and MPFR is
+# opened by vestrel-formula --check at run time (dlopen), which the scan cannot see: 3.1.3
+# is the oldest version whose symbols file lists every function the check takes from it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-paratype, libmpfr6 (>= 3.1.3)")
+# The window draws natively on a Wayland desktop with Qt's Wayland plugin, which apt installs
+# with it by default; without it, it draws through X (also XWayland) or says in one line
+# which package is missing, so an X-only machine can leave the plugin out.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 

@@ -2,11 +2,11 @@
 
 namespace commands {
 
-const std::optional<formulas::Formula>& panelFormula(const FormCommands& commands, Panel panel) {
+const std::optional<formulas::Formula>& panelFormula(const WindowCommands& commands, Panel panel) {
     return panel == Panel::Upper ? commands.upperFormula() : commands.lowerFormula();
 }
 
-std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel,
+std::optional<std::string> copyFormula(const WindowCommands& commands, Panel panel,
                                        formulas::Format format) {
     const std::optional<formulas::Formula>& formula = panelFormula(commands, panel);
     if (!formula) {

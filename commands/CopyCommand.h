@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/FormCommands.h"
+#include "commands/WindowCommands.h"
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
 
@@ -15,10 +15,10 @@ enum class Panel { Upper, Lower };
 
 // The formula the panel last drew, whole whatever part of it is in view; none while the panel
 // shows no formula.
-const std::optional<formulas::Formula>& panelFormula(const FormCommands& commands, Panel panel);
+const std::optional<formulas::Formula>& panelFormula(const WindowCommands& commands, Panel panel);
 
 // That formula written in the format, for the clipboard; none while the panel shows none.
-std::optional<std::string> copyFormula(const FormCommands& commands, Panel panel,
+std::optional<std::string> copyFormula(const WindowCommands& commands, Panel panel,
                                        formulas::Format format);
 
 }  // namespace commands

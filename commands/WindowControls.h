@@ -7,15 +7,21 @@
 
 namespace commands {
 
-// The number fields: Edit1 (number of factors) and Edit4 (exponent).
+// The number fields: the number of factors of a product or quotient, and the exponent of a
+// power.
 enum class NumberField { Factors, Exponent };
 
-// The buttons whose tags keep the window state: Button1 the panel kind, Button5 the power
-// mode, Button4 the promotion.
-enum class StateTag { PanelKind, PowerMode, Promotion };
-
-// The controls the promotion shows and hides, by their names on the form.
-enum class Control { Label7, Label8, Label9, Label10, Image3, Image4, Image5 };
+// The controls the promotion shows and hides: the administrator's caption and name, the
+// start-up picture, the banner and the portrait.
+enum class Control {
+    AdminCaption,
+    AdminSurname,
+    AdminGivenName,
+    AdminPatronymic,
+    StartupPicture,
+    Banner,
+    Portrait,
+};
 
 // What the commands see of the window. Events it raises come back into the commands
 // before the call that raised them returns, as the window's own controls do.
@@ -26,9 +32,6 @@ public:
     virtual std::string fieldText(NumberField field) const = 0;
     // A text that differs from the field's raises the field's change event.
     virtual void setFieldText(NumberField field, std::string_view text) = 0;
-
-    virtual int tag(StateTag button) const = 0;
-    virtual void setTag(StateTag button, int value) = 0;
 
     virtual int scrollPosition() const = 0;
     // A maximum below the position pulls the position down to it, which raises the scroll
@@ -43,7 +46,7 @@ public:
     virtual void drawPower(std::string_view coefficient, std::string_view sum) = 0;
 
     virtual void setVisible(Control control, bool visible) = 0;
-    // Paints the portrait into Image5.
+    // Paints the portrait into its picture control.
     virtual void paintPortrait() = 0;
 };
 

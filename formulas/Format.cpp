@@ -51,7 +51,14 @@ std::string formatFormula(const Formula& formula, Format format) {
 }
 
 void writeFormula(const Formula& formula, Format format, std::ostream& out) {
-    Sink s(&out);
+    writeFormula(formula, format, [&out](std::string_view text) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+}
+
+void writeFormula(const Formula& formula, Format format,
+                  const std::function<void(std::string_view)>& writer) {
+    Sink s(&writer);
     write(formula, format, s);
     s.flush();
 }

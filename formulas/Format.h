@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "formulas/Formula.h"
 
@@ -27,5 +29,8 @@ std::string formatFormula(const Formula& formula, Format format);
 
 // The same, written to out in pieces as it is made: a product of 16 factors is megabytes.
 void writeFormula(const Formula& formula, Format format, std::ostream& out);
+// The same, handed to write in pieces: no stream, for a program that uses none.
+void writeFormula(const Formula& formula, Format format,
+                  const std::function<void(std::string_view)>& write);
 
 }  // namespace formulas

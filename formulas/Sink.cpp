@@ -1,10 +1,8 @@
 #include "formulas/Sink.h"
 
-#include <ostream>
-
 namespace formulas {
 
-Sink::Sink(std::ostream* out) : out_(out) {
+Sink::Sink(const std::function<void(std::string_view)>* out) : out_(out) {
     if (out_) {
         buffer_.reserve(kChunk + 4096);
     }
@@ -12,7 +10,7 @@ Sink::Sink(std::ostream* out) : out_(out) {
 
 void Sink::flush() {
     if (out_) {
-        out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        (*out_)(buffer_);
         buffer_.clear();
     }
 }

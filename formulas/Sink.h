@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace formulas {
 
-// Collects a format's output; with a stream behind it, hands it on in chunks that stay in
+// Collects a format's output; with a writer behind it, hands it on in chunks that stay in
 // cache, since a product of 16 factors is megabytes.
 class Sink {
 public:
-    explicit Sink(std::ostream* out);
+    explicit Sink(const std::function<void(std::string_view)>* out);
 
     void put(std::string_view text) {
         buffer_.append(text);
@@ -29,7 +29,7 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    std::ostream* out_;
+    const std::function<void(std::string_view)>* out_;
     std::string buffer_;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/IntegerText.h"
-#include "fuzz/PlainIntegerText.h"
+#include "testsupport/PlainIntegerText.h"
 
 // The engine's reading of a number field against the plain one, on any bytes: spaces,
 // signs, hex prefixes, the cut-offs and the sign dropped when reading stops early must all

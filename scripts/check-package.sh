@@ -20,9 +20,13 @@ echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-paratype; do
+for dep in libqt6widgets6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-paratype \
+           libmpfr6; do
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep"
 done
+
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
+    fail "Recommends lacks qt6-wayland, Qt's Wayland plugin"
 
 for field in Maintainer Homepage; do
     [[ -n "$(dpkg-deb -f "$deb" "$field")" ]] || fail "control lacks $field"
@@ -44,16 +48,32 @@ done
 metainfo="$(grep -x '\./usr/share/metainfo/.*\.metainfo\.xml' <<<"$contents")" ||
     fail "package lacks AppStream metadata in usr/share/metainfo"
 
-# No error or warning at lintian's default level; the hardening tags are only
-# informational there, but a missing hardening flag is a fault of the build.
-lintian_out="$(lintian --info --color never "$deb" 2>&1 | grep -v '^running with root privileges' || true)"
-[[ -z "$lintian_out" ]] || echo "$lintian_out"
-grep -q '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
-grep -q '^I: .* hardening-' <<<"$lintian_out" && fail "lintian finds hardening missing"
+# No error or warning: lintian's own status says so (--fail-on). The informational tags are
+# shown too (--display-info; --info would only explain the tags shown), since a missing
+# hardening flag such as bind-now or fortify is only informational there but a fault of
+# the build. As root, as in CI, lintian warns on stderr that it runs as root: that line
+# alone is dropped, anything else on stderr is shown.
+lintian_status=0
+lintian_tags="$(TMPDIR="$scratch" lintian --fail-on error,warning --display-info --color never "$deb" \
+    2>"$scratch/lintian.err")" || lintian_status=$?
+lintian_err="$(grep -vxF 'running with root privileges is not recommended!' "$scratch/lintian.err")" ||
+    (($? == 1)) || fail "cannot read lintian's messages"
+[[ -z $lintian_tags ]] || echo "$lintian_tags"
+[[ -z $lintian_err ]] || echo "$lintian_err" >&2
+((lintian_status == 0)) || fail "lintian reports errors or warnings, or failed (status $lintian_status)"
+if grep -q '^I: .* hardening-' <<<"$lintian_tags"; then
+    fail "lintian finds hardening missing"
+fi
 
 dpkg -x "$deb" "$scratch/root"
 got="$("$scratch/root/usr/bin/vestrel-formula" power sh 3)"
 [[ "$got" == "1/4 (sh(3x)-3sh(x))" ]] || fail "installed vestrel-formula printed '$got'"
+# vestrel-formula loads nothing but the C library; MPFR is opened by --check alone.
+needed="$(readelf -d "$scratch/root/usr/bin/vestrel-formula" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')"
+[[ "$needed" == "ld-linux-x86-64.so.2 libc.so.6 " || "$needed" == "libc.so.6 " ]] ||
+    fail "installed vestrel-formula needs $needed"
+got="$("$scratch/root/usr/bin/vestrel-formula" power sh 3 --check)"
+[[ "$got" == *", passed" ]] || fail "installed vestrel-formula --check printed '$got'"
 desktop-file-validate "$scratch/root/usr/share/applications/vestrel.desktop" ||
     fail "desktop-file-validate rejects the menu entry"
 appstreamcli validate --no-net --pedantic "$scratch/root/${metainfo#./}" >/dev/null ||

@@ -41,7 +41,9 @@ mkdir -p "$dir/source"
 if ! compgen -G "$dir/source/libjpeg-turbo-*/CMakeLists.txt" >/dev/null; then
     (cd "$dir/source" && apt-get source -qq libjpeg-turbo >/dev/null)
 fi
-source_dir=$(compgen -G "$dir/source/libjpeg-turbo-*/CMakeLists.txt" | head -1 | xargs dirname)
+sources=("$dir"/source/libjpeg-turbo-*/CMakeLists.txt)
+[[ -f ${sources[0]} ]] || { echo "fuzz-libjpeg: apt-get source gave no libjpeg-turbo" >&2; exit 1; }
+source_dir=$(dirname "${sources[0]}")
 
 case "$mode" in
     fuzz) flags="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" ;;

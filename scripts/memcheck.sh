@@ -10,7 +10,9 @@ export QT_QPA_PLATFORM=offscreen
 export VESTREL_SOAK_ACTIONS=1500
 logs="$build_dir/memcheck"
 mkdir -p "$logs"
-mapfile -t programs < <(find "$build_dir" -type f -executable -name 'vestrel_*tests' | sort)
+found="$(find "$build_dir" -type f -executable -name 'vestrel_*tests' | sort)"
+mapfile -t programs <<<"$found"
+[[ -n $found ]] || programs=()
 ((${#programs[@]})) || { echo "memcheck: no test programs in $build_dir" >&2; exit 1; }
 run() {
     local program="$1" log="$2/$(basename "$1").log"

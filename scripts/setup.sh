@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 # (python3, cjpeg) when the web address is not the committed one; CPack's Debian generator
 # (file, dpkg-shlibdeps from dpkg-dev) and the package check (desktop-file-validate,
 # appstreamcli, lintian); vestrel-formula's multiple-precision check (MPFR) and the tests of
-# its LaTeX, C and Python forms (pdflatex, gcc, python3).
+# its LaTeX, C and Python forms (pdflatex, gcc, python3); the peer of its benchmark (GiNaC).
 packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-paratype
-          libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev texlive-latex-base
-          libxcb1-dev python3 libjpeg-turbo-progs
+          libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libginac-dev texlive-latex-base
+          libxcb1-dev libwayland-dev qt6-wayland python3 libjpeg-turbo-progs
           file dpkg-dev desktop-file-utils appstream lintian)
 if [[ -n "${VESTREL_EXTRA_PACKAGES:-}" ]]; then
     read -r -a extra <<<"$VESTREL_EXTRA_PACKAGES"

@@ -3,8 +3,9 @@
 # VESTREL_SANITIZE=1 builds and runs them under AddressSanitizer + UBSan in build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The window is also tested on a virtual display under a real window manager.
-export VESTREL_EXTRA_PACKAGES="xvfb openbox x11-utils ${VESTREL_EXTRA_PACKAGES:-}"
+# The window is also tested on a virtual display under a real window manager, and under a
+# headless Wayland compositor.
+export VESTREL_EXTRA_PACKAGES="xvfb openbox x11-utils weston ${VESTREL_EXTRA_PACKAGES:-}"
 if [[ "${VESTREL_SANITIZE:-0}" == 1 ]]; then
     build_dir=build-asan
     scripts/setup.sh "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=OFF
@@ -15,4 +16,27 @@ else
     scripts/setup.sh "$build_dir"
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# The tests leave nothing behind: their temporary files go into a folder of the build's that
+# must be empty again at the end, and no vestrel-* file may appear in /tmp itself.
+# A test that runs nothing passes nothing: no tests at all is an error, and so is a test
+# that was skipped (a tool it needs is missing) or disabled, though CTest counts it passed.
+test_tmp="$PWD/$build_dir/test-tmp"
+rm -rf "$test_tmp"
+mkdir -p "$test_tmp"
+in_tmp() { find /tmp -maxdepth 1 -name 'vestrel-*' | sort; }
+before="$(in_tmp)"
+log="$build_dir/ctest.log"
+status=0
+TMPDIR="$test_tmp" ctest --test-dir "$build_dir" --output-on-failure --no-tests=error \
+    -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" 2>&1 | tee "$log" || status=$?
+if grep -q '^The following tests did not run:' "$log"; then
+    echo "test.sh: the tests listed above did not run (skipped or disabled)" >&2
+    status=1
+fi
+left="$(ls -A "$test_tmp"; comm -13 <(echo "$before") <(in_tmp))"
+if [[ -n $left ]]; then
+    echo "test.sh: the tests left behind:" $left >&2
+    status=1
+fi
+rm -rf "$test_tmp"
+exit "$status"

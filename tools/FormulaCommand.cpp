@@ -1,8 +1,6 @@
 #include "tools/FormulaCommand.h"
 
 #include <cstdio>
-#include <ostream>
-#include <string>
 
 #include "engine/Quotient.h"
 #include "families/Builders.h"
@@ -63,9 +61,10 @@ int plainNumber(const std::string& text, int maxN) {
     return value;
 }
 
-// A seed: digits only, below 2^64.
+// A seed: digits only, below 2^64, with any number of leading zeros as N takes them; the
+// overflow check stops at the first digit too many, however long the text.
 std::optional<std::uint64_t> seedNumber(const std::string& text) {
-    if (text.empty() || text.size() > 20) {
+    if (text.empty()) {
         return std::nullopt;
     }
     std::uint64_t value = 0;
@@ -135,8 +134,8 @@ const char* FormulaCommand::usage() {
     return text.c_str();
 }
 
-int FormulaCommand::fail(std::ostream& err, const std::string& message) {
-    err << "vestrel-formula: " << message << "\n";
+int FormulaCommand::fail(const TextWriter& err, const std::string& message) {
+    err("vestrel-formula: " + message + "\n");
     return 2;
 }
 
@@ -208,18 +207,18 @@ std::optional<std::string> FormulaCommand::readWords(const std::vector<std::stri
     return std::nullopt;
 }
 
-int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
+int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& out,
+                        const TextWriter& err) {
     std::vector<std::string> words;
     bool seedGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help") {
-            out << usage();
+            out(usage());
             return 0;
         }
         if (arg == "--version") {
-            out << "vestrel-formula " << VESTREL_VERSION << "\n";
+            out("vestrel-formula " VESTREL_VERSION "\n");
             return 0;
         }
         // An option's value follows it or an "=".
@@ -297,21 +296,26 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
     }
     if (!check_) {
         formulas::writeFormula(f, format_.value_or(formulas::Format::Text), out);
-        out << '\n';
+        out("\n");
         return 0;
     }
     // The report stands in the formula's place: one line, as for every command.
     const std::uint64_t seed = seed_.value_or(1);
-    const CheckResult result =
-        checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text), seed);
+    const CheckResult result = checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text),
+                                             seed, kCheckPoints, mpfrLibrary_);
     std::string checked;
     for (const std::string& word : words) {
         checked += checked.empty() ? "" : " ";
         checked += word;
     }
+    if (!result.unavailable.empty()) {
+        err("vestrel-formula: --check needs the MPFR library (Debian package libmpfr6): " +
+            result.unavailable + "\n");
+        return 1;
+    }
     if (!result.problem.empty()) {
-        err << "vestrel-formula: " << checked << ": the check cannot read the formula, "
-            << result.problem << "\n";
+        err("vestrel-formula: " + checked + ": the check cannot read the formula, " +
+            result.problem + "\n");
         return 1;
     }
     char line[256];
@@ -320,7 +324,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, std::ostream& out,
                   "bound %.0e, ",
                   result.points, static_cast<unsigned long long>(seed), result.precision,
                   result.largestRelativeError, kCheckBound);
-    out << "check " << checked << line << (result.passed ? "passed" : "FAILED") << "\n";
+    out("check " + checked + line + (result.passed ? "passed" : "FAILED") + "\n");
     return result.passed ? 0 : 1;
 }
 

@@ -1,32 +1,52 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
+#include "tools/MpfrLibrary.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula line to
-// out (and with --check one report line after it), or one message to err. Returns the exit
+// out (with --check one report line in its place), or one message to err. Returns the exit
 // status: 0 done, 1 the check failed, 2 bad usage. A failed write is main's to report.
 class FormulaCommand {
 public:
-    int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // mpfrLibrary: the file --check loads MPFR from.
+    explicit FormulaCommand(const char* mpfrLibrary = MpfrLibrary::kName)
+        : mpfrLibrary_(mpfrLibrary) {}
+
+    // Where the command's text goes, piece by piece.
+    using TextWriter = std::function<void(std::string_view)>;
+
+    int run(const std::vector<std::string>& args, const TextWriter& out, const TextWriter& err);
+    // The same into streams, as the tests and the fuzzer read it.
+    int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+        const auto into = [](std::ostream& stream) {
+            return [&stream](std::string_view text) {
+                stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+            };
+        };
+        return run(args, TextWriter(into(out)), TextWriter(into(err)));
+    }
 
     static const char* usage();
 
 private:
     enum class Command { Product, Power, Quotient, Expansion, MultipleAngle };
 
-    int fail(std::ostream& err, const std::string& message);
+    int fail(const TextWriter& err, const std::string& message);
     // The command, its kinds and N from the words; a message when they are no command.
     std::optional<std::string> readWords(const std::vector<std::string>& words);
     // The formula of the command read; the builder's reason when it refuses the functions.
     std::optional<std::string> build(formulas::Formula& formula) const;
 
+    const char* mpfrLibrary_;
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
     int n_ = 0;

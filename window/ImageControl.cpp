@@ -39,6 +39,28 @@ QImage& ImageControl::picture() {
     return image_;
 }
 
+pictures::MemorySurface ImageControl::pixelsInMemory() {
+    const QImage& image = picture();
+    pictures::MemorySurface surface(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            surface.setPixel(x, y, QtCanvas::fromQRgb(line[x]));
+        }
+    }
+    return surface;
+}
+
+void ImageControl::showPixels(const pictures::PixelSurface& surface) {
+    QImage& image = picture();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = QtCanvas::toQRgb(surface.pixel(x, y));
+        }
+    }
+}
+
 void ImageControl::followDeviceResolution(std::function<void()> redraw) {
     followsDevice_ = true;
     redraw_ = std::move(redraw);

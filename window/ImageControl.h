@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "pictures/MemorySurface.h"
+#include "pictures/PixelSurface.h"
+
 class QtCanvas;
 
 // An image control: it shows its picture unscaled at its top-left corner. The picture is a
@@ -24,6 +27,12 @@ public:
     QImage& picture();
 
     bool hasPicture() const { return canvas_ != nullptr; }
+
+    // The picture's pixels in memory, where painting through plain pixel access is twice as
+    // fast as through a QImage's own checked access.
+    pictures::MemorySurface pixelsInMemory();
+    // Shows the surface's pixels one for one; the surface is the picture's size.
+    void showPixels(const pictures::PixelSurface& surface);
 
     // From now on the surface holds the control's size times the device pixel ratio, drawn
     // at that resolution. When the ratio changes (the window moved to another screen) the

@@ -1,5 +1,7 @@
 #include "window/QtCanvas.h"
 
+#include "window/PanelText.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -15,32 +17,9 @@
 
 namespace {
 
-constexpr int kFontPixelSize = 11;
-
 // Characters drawn past the first one that starts beyond the right edge: glyphs may
 // overhang their advance, and shaping looks at neighbouring characters.
 constexpr std::size_t kMarginChars = 4;
-constexpr display::Color kTextColor = display::kBlack;
-
-// Advances of the 256 characters of an 8-bit text in the panel font, in logical pixels;
-// a painter with a device pixel ratio lays texts out with them too. With kerning off a
-// text's advance is the sum of its characters' advances, but for a few ligatures and the
-// soft hyphen.
-struct TextMetrics {
-    std::array<qreal, 256> advance{};
-};
-
-const TextMetrics& textMetrics() {
-    static const TextMetrics metrics = [] {
-        TextMetrics m;
-        const QFontMetricsF fm(QtCanvas::panelFont());
-        for (int c = 0; c < 256; ++c) {
-            m.advance[c] = fm.horizontalAdvance(QChar(c));
-        }
-        return m;
-    }();
-    return metrics;
-}
 
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
@@ -149,7 +128,6 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
-    const TextMetrics& m = textMetrics();
     const long long rightEdge = width();
 
     // Only the characters that can reach the raster are shaped, measured and drawn: those
@@ -158,13 +136,13 @@ void QtCanvas::textOut(int x, int y, std::string_view text) {
     // nothing.
     std::size_t drawn = 0;
     for (qreal pen = x; drawn < text.size() && pen < rightEdge; ++drawn) {
-        pen += m.advance[static_cast<unsigned char>(text[drawn])];
+        pen += PanelText::advance(static_cast<unsigned char>(text[drawn]));
     }
     if (x < rightEdge) {
         drawn = std::min(text.size(), drawn + kMarginChars);
     }
     const QString visible = QString::fromLatin1(text.data(), static_cast<qsizetype>(drawn));
-    const QFont font = panelFont();
+    const QFont font = PanelText::font();
     long long cellWidth = std::llround(QFontMetricsF(font).horizontalAdvance(visible));
     if (drawn < text.size()) {
         // The cell reaches past the right edge whatever the rest measures.
@@ -179,7 +157,7 @@ void QtCanvas::textOut(int x, int y, std::string_view text) {
         QPainter painter(&image_);
         // The pen starts on a whole device pixel, the baseline on a whole device row.
         const double r = ratio();
-        drawPanelText(
+        PanelText::draw(
             painter,
             QPointF(static_cast<double>(deviceX(x)) / r,
                     static_cast<double>(deviceY(static_cast<long long>(y) + kBaseline)) / r),
@@ -269,44 +247,4 @@ QRgb QtCanvas::toQRgb(std::uint32_t color) {
 std::uint32_t QtCanvas::fromQRgb(QRgb rgb) {
     return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
            (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
-}
-
-QFont QtCanvas::panelFont() {
-    // Of the packaged faces with Cyrillic, PT Sans at 11 pixels keeps every th and cth
-    // quotient text inside its bar and each digit inside its 7 pixels, at the same x-height
-    // and capitals as the window's labels.
-    QFont font;
-    font.setFamilies({QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(kFontPixelSize);
-    // Two-colour glyphs on whole-pixel advances, like a bitmap face.
-    font.setKerning(false);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-void QtCanvas::drawPanelText(QPainter& painter, QPointF origin, const QString& text) {
-    painter.setPen(QColor::fromRgb(toQRgb(kTextColor)));
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    if (ratio == std::floor(ratio)) {
-        painter.setFont(panelFont());
-        painter.drawText(origin, text);
-        return;
-    }
-    // The antialiased face is hinted more lightly and would lay the text out wider: its
-    // glyphs go where the two-colour face puts them.
-    static const QRawFont smooth = [] {
-        QFont font = panelFont();
-        font.setStyleStrategy(QFont::PreferAntialias);
-        return QRawFont::fromFont(font);
-    }();
-    QTextLayout layout(text, panelFont());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const qreal ascent = layout.lineAt(0).ascent();
-    for (QGlyphRun run : layout.glyphRuns()) {
-        run.setRawFont(smooth);
-        painter.drawGlyphRun(origin - QPointF(0, ascent), run);
-    }
 }

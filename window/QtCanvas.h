@@ -47,14 +47,6 @@ public:
     static QRgb toQRgb(std::uint32_t color);
     static std::uint32_t fromQRgb(QRgb rgb);
 
-    // The panels' face: 11-pixel PT Sans, two-colour, fully hinted, without kerning.
-    static QFont panelFont();
-    // Draws a text in the panel face with its baseline's left end at `origin`, laid out with
-    // the face's whole-pixel advances at any ratio. At whole ratios every stem is a whole
-    // number of device pixels and the glyphs stay two-colour; at fractional ones whole
-    // pixels would make some stems a pixel bolder than others, so the same glyphs are
-    // antialiased there.
-    static void drawPanelText(QPainter& painter, QPointF origin, const QString& text);
     // Text cells are 13 rows high with the baseline 10 rows below their top.
     static constexpr int kLineHeight = 13;
     static constexpr int kBaseline = 10;

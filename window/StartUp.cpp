@@ -6,27 +6,27 @@
 
 #include "pictures/HexRowPainter.h"
 #include "pictures/MemorySurface.h"
-#include "window/Form1Layout.h"
+#include "window/MainWindowLayout.h"
 
 #include "vestrel/Version.h"
 
-std::unique_ptr<TForm1> createForm1() {
+std::unique_ptr<MainWindow> createMainWindow() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSION));
     // The window's face is the application's: a line edit lays its text out once in the
     // application's face before it takes its own, and that face need not be looked up and
     // loaded beside the window's.
-    QApplication::setFont(form1::font(form1::kWindowFontPixels));
+    QApplication::setFont(layout::font(layout::kWindowFontPixels));
     // The start-up picture needs no toolkit: it is painted in memory on a second thread
     // while the window is built, which spends its time on the fonts.
     auto startupPicture = std::async(std::launch::async, [] {
-        const QSize size = form1::control(&TForm1::Image3).bounds.size();
+        const QSize size = layout::control(&WindowWidgets::startupPicture).bounds.size();
         pictures::MemorySurface surface(size.width(), size.height());
         pictures::paintStartupPicture(surface);
         return surface;
     });
-    auto form = std::make_unique<TForm1>();
-    form->showStartupPicture(startupPicture.get());
-    form->clearPanels();
-    form->setStartUpBounds();
-    return form;
+    auto window = std::make_unique<MainWindow>();
+    window->showStartupPicture(startupPicture.get());
+    window->clearPanels();
+    window->setStartUpBounds();
+    return window;
 }

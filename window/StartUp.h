@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 // The start-up steps that come before the window is shown: the application's version,
 // the window itself, the start-up picture, the clearing of both panels, and the nineteen
 // bounds. The application object must exist.
-std::unique_ptr<TForm1> createForm1();
+std::unique_ptr<MainWindow> createMainWindow();

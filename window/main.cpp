@@ -1,13 +1,12 @@
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <xcb/xcb.h>
-
 #include "messages/MessageText.h"
 #include "vestrel/Version.h"
+#include "window/DisplayCheck.h"
 #include "window/FontConfigWarmUp.h"
 #include "window/StartUp.h"
 
@@ -18,28 +17,6 @@ constexpr const char* kUsage =
     "       vestrel --help      this text\n"
     "       vestrel --version   the version of Vestrel\n"
     "The same formulas as text, LaTeX, MathML, Unicode, C or Python: vestrel-formula --help\n";
-
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// Whether the toolkit will draw through X: the platform chosen, else Wayland where its
-// display is named, else X.
-bool drawsThroughX() {
-    if (isSet("QT_QPA_PLATFORM")) {
-        return std::string_view(std::getenv("QT_QPA_PLATFORM")).starts_with("xcb");
-    }
-    return !isSet("WAYLAND_DISPLAY");
-}
-
-// Qt aborts when the X display does not answer; asking first lets a line say so instead.
-bool xDisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
 
 }  // namespace
 
@@ -62,21 +39,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Without a display Qt would abort with a long advice about plugins; one line says more.
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        std::fputs(
-            "vestrel: needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is "
-            "set\n",
-            stderr);
-        return 1;
-    }
-    if (drawsThroughX() && !isSet("DISPLAY")) {
-        std::fputs("vestrel: needs a graphical display, and DISPLAY is not set\n", stderr);
-        return 1;
-    }
-    if (drawsThroughX() && !xDisplayAnswers()) {
-        std::fprintf(stderr,
-                     "vestrel: needs a graphical display, and the display %s does not answer\n",
-                     quotedArgument(std::getenv("DISPLAY")).c_str());
+    if (const std::optional<std::string> missing = DisplayCheck::ofThisProcess().whyNoDisplay()) {
+        std::fprintf(stderr, "vestrel: needs a graphical display, and %s\n", missing->c_str());
         return 1;
     }
     FontConfigWarmUp fontConfiguration;  // beside the toolkit's own start
@@ -86,7 +50,7 @@ int main(int argc, char** argv) {
     fontConfiguration.wait();
     // Task bars match the window to the menu entry vestrel.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vestrel"));
-    const auto Form1 = createForm1();
-    Form1->show();
+    const auto window = createMainWindow();
+    window->show();
     return application.exec();
 }

@@ -64,8 +64,9 @@ struct SyntheticPortrait {
     Portrait picture() const { return {p1.rows(), p2.rows()}; }
 };
 
-// Image3 is 105 x 97: x = 0, y = 0 and y = 90..96 stay white, value 105 is cut off.
-void expectStartupOnImage3(const StartupPicture& picture) {
+// The start-up picture control is 105 x 97: x = 0, y = 0 and y = 90..96 stay white, value 105 is
+// cut off.
+void expectStartupOnItsControl(const StartupPicture& picture) {
     RecordingSurface surface(105, 97);
     paintStartupPicture(surface, picture);
     for (int y = 0; y < 97; ++y) {
@@ -82,8 +83,8 @@ void expectStartupOnImage3(const StartupPicture& picture) {
     }
 }
 
-// Image5 is 51 x 75: x = 0 and y = 0 stay white, value 51 and row 75 are cut off.
-void expectPortraitOnImage5(const Portrait& picture) {
+// The portrait control is 51 x 75: x = 0 and y = 0 stay white, value 51 and row 75 are cut off.
+void expectPortraitOnItsControl(const Portrait& picture) {
     RecordingSurface surface(51, 75);
     paintPortrait(surface, picture);
     for (int y = 0; y < 75; ++y) {
@@ -117,11 +118,11 @@ TEST(ChannelValue, ReadsTwoHexDigitsOfValueC) {
 
 TEST(StartupPainting, PutsValueCOfRowKAtPixelCKWithChannelsFromTheirRowSets) {
     const SyntheticStartup synthetic;
-    expectStartupOnImage3(synthetic.picture());
+    expectStartupOnItsControl(synthetic.picture());
 }
 
 TEST(StartupPainting, PaintsTheCompiledPicture) {
-    expectStartupOnImage3(startupPicture());
+    expectStartupOnItsControl(startupPicture());
     RecordingSurface surface(105, 97);
     paintStartupPicture(surface);
     RecordingSurface explicitSurface(105, 97);
@@ -131,11 +132,11 @@ TEST(StartupPainting, PaintsTheCompiledPicture) {
 
 TEST(PortraitPainting, PutsBlueAndGreenAtPixelCKAndLeavesRedZero) {
     const SyntheticPortrait synthetic;
-    expectPortraitOnImage5(synthetic.picture());
+    expectPortraitOnItsControl(synthetic.picture());
 }
 
 TEST(PortraitPainting, PaintsTheCompiledPortraitWithoutRed) {
-    expectPortraitOnImage5(portrait());
+    expectPortraitOnItsControl(portrait());
     RecordingSurface surface(51, 75);
     paintPortrait(surface);
     for (int y = 1; y < 75; ++y) {
@@ -150,23 +151,24 @@ TEST(HexRowPainting, UniformRowSetsGiveAUniformPictureInsideWhiteMargins) {
         SCOPED_TRACE(value);
         const Color inside = value == 0xFF ? kWhite : 0;
         const StartupSet uniform(kStartupWidth, [value](int, int) { return value; });
-        MemorySurface image3(105, 97);
-        paintStartupPicture(image3, {uniform.rows(), uniform.rows(), uniform.rows()});
+        MemorySurface startupSurface(105, 97);
+        paintStartupPicture(startupSurface, {uniform.rows(), uniform.rows(), uniform.rows()});
         for (int y = 0; y < 97; ++y) {
             for (int x = 0; x < 105; ++x) {
                 const bool painted = x >= 1 && y >= 1 && y <= 89;
-                ASSERT_EQ(image3.pixel(x, y), painted ? inside : kWhite) << x << ", " << y;
+                ASSERT_EQ(startupSurface.pixel(x, y), painted ? inside : kWhite) << x << ", " << y;
             }
         }
         const PortraitSet uniformPortrait(kPortraitWidth, [value](int, int) { return value; });
-        MemorySurface image5(51, 75);
-        paintPortrait(image5, {uniformPortrait.rows(), uniformPortrait.rows()});
+        MemorySurface portraitSurface(51, 75);
+        paintPortrait(portraitSurface, {uniformPortrait.rows(), uniformPortrait.rows()});
         // The portrait has no red, so all "FF" gives cyan.
         const Color portraitInside = inside & 0xFFFF00;
         for (int y = 0; y < 75; ++y) {
             for (int x = 0; x < 51; ++x) {
                 const bool painted = x >= 1 && y >= 1;
-                ASSERT_EQ(image5.pixel(x, y), painted ? portraitInside : kWhite) << x << ", " << y;
+                ASSERT_EQ(portraitSurface.pixel(x, y), painted ? portraitInside : kWhite)
+                    << x << ", " << y;
             }
         }
     }

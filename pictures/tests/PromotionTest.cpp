@@ -1,7 +1,7 @@
 #include "pictures/Promotion.h"
 
-#include "pictures/tests/FixedClock.h"
-#include "pictures/tests/PromotionDates.h"
+#include "testsupport/FixedClock.h"
+#include "testsupport/PromotionDates.h"
 
 #include <gtest/gtest.h>
 

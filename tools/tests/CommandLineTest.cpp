@@ -34,6 +34,8 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
         {{"power", "sh", "3", "--seed"}, "--seed needs a whole number"},
         {{"power", "sh", "3", "--check", "--seed", "-1"}, "not '-1'"},
         {{"power", "sh", "3", "--check", "--seed=18446744073709551616"}, "not '1844674407"},
+        {{"power", "sh", "3", "--check", "--seed=000018446744073709551616"}, "not '0000184467"},
+        {{"power", "sh", "3", "--check", "--seed", "0x1"}, "not '0x1'"},
         {{"power", "sh", "65"}, "from 1 to 64, not '65'"},
         {{"power", "sh", "sh", "sh"}, "from 1 to 64, not 'sh'"},
         {{"product", "sh", "17"}, "from 1 to 16, not '17'"},
@@ -58,6 +60,53 @@ TEST(CommandLine, TheSameFormatTwiceAndTheShortFormsAgree) {
               run({"power", "ch", "5", "--latex"}).out);
     EXPECT_EQ(run({"power", "ch", "5", "--format=internal"}).out,
               run({"--internal", "power", "ch", "5"}).out);
+}
+
+// A seed takes leading zeros as N does; its value, below 2^64, chooses the points.
+TEST(CommandLine, TheSeedTakesLeadingZeros) {
+    const struct {
+        std::string given, value;
+    } cases[] = {
+        {"000000000000000000001", "1"},
+        {"0000000000000000000000000000000000000007", "7"},
+        {"00", "0"},
+        {"018446744073709551615", "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        const Outcome zeros = run({"power", "sh", "3", "--check", "--seed", c.given});
+        const Outcome plain = run({"power", "sh", "3", "--check", "--seed=" + c.value});
+        EXPECT_EQ(zeros.status, 0) << c.given << ": " << zeros.err;
+        EXPECT_NE(zeros.out.find("(seed " + c.value + ")"), std::string::npos) << zeros.out;
+        EXPECT_EQ(zeros.out, plain.out) << c.given;
+    }
+}
+
+// Without MPFR (here a library file that does not exist) the check says so in one line and
+// fails; everything else works as ever.
+TEST(CommandLine, WithoutMpfrOnlyTheCheckFails) {
+    const auto runWithout = [](const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        const int status = FormulaCommand("libmpfr-missing.so.0").run(args, out, err);
+        return Outcome{status, out.str(), err.str()};
+    };
+    const Outcome check = runWithout({"power", "sh", "3", "--check"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(check.err.rfind("vestrel-formula: --check needs the MPFR library (Debian package "
+                              "libmpfr6): libmpfr-missing.so.0: cannot open shared object file",
+                              0),
+              0u)
+        << check.err;
+    EXPECT_EQ(check.err.find('\n'), check.err.size() - 1) << check.err;
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"power", "sh", "3"},
+                                                 {"product", "ch", "sh", "--latex"},
+                                                 {"quotient", "th", "2", "--format", "mathml"},
+                                                 {"--version"}}) {
+        const Outcome printed = runWithout(args);
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        EXPECT_EQ(printed.out, run(args).out);
+        EXPECT_EQ(printed.err, "");
+    }
 }
 
 // Products of 16 factors, the widest there are: one line, 2^15 terms.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,81 @@ TEST(VestrelFormula, AFailedWriteIsAFailure) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+struct ClosedPipeRun {
+    int status = -1;
+    std::string err;
+};
+
+// Starts the program with argv writing into a pipe whose reading end is already closed, as
+// under `| head -c 10` once head has its bytes; SIGPIPE as the starting shell leaves it.
+ClosedPipeRun runIntoClosedPipe(const std::vector<std::string>& args) {
+    int ends[2];
+    char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
+    const int errFd = mkstemp(errPath);
+    if (pipe(ends) != 0 || errFd < 0) {
+        ADD_FAILURE() << "no pipe or temporary file";
+        return {};
+    }
+    close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    ClosedPipeRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0) {
+        waitpid(pid, &run.status, 0);
+    }
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    close(errFd);
+    run.err = slurp(errPath);
+    std::remove(errPath);
+    return run;
+}
+
+// A closed pipe ends the program as it ends any filter: quietly, by SIGPIPE. Where the
+// starting program ignores SIGPIPE, the write fails instead, and that is a failed write:
+// one line and status 1, as a full disk gives.
+TEST(VestrelFormula, AClosedPipeEndsItQuietlyAndAFullDiskSaysSo) {
+    const ClosedPipeRun quiet = runIntoClosedPipe({VESTREL_FORMULA_PATH, "product", "sh", "16"});
+    ASSERT_TRUE(WIFSIGNALED(quiet.status)) << "status " << quiet.status;
+    EXPECT_EQ(WTERMSIG(quiet.status), SIGPIPE);
+    EXPECT_EQ(quiet.err, "");
+
+    const ClosedPipeRun ignored = runIntoClosedPipe(
+        {"/bin/sh", "-c", "trap '' PIPE; exec \"$0\" product sh 16", VESTREL_FORMULA_PATH});
+    ASSERT_TRUE(WIFEXITED(ignored.status)) << "status " << ignored.status;
+    EXPECT_EQ(WEXITSTATUS(ignored.status), 1);
+    EXPECT_EQ(ignored.err, "vestrel-formula: cannot write the output\n");
+
+    // Its stderr into the pipe read here, then its stdout onto the full device.
+    const std::string full = std::string(VESTREL_FORMULA_PATH) + " power sh 64 2>&1 >/dev/full";
+    FILE* shell = popen(full.c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    std::string said;
+    for (int c; (c = std::fgetc(shell)) != EOF;) {
+        said.push_back(static_cast<char>(c));
+    }
+    const int status = pclose(shell);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(said, "vestrel-formula: cannot write the output\n");
 }
 
 TEST(VestrelFormula, VersionIsTheProjectVersion) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formulas/Format.h"
 #include "formulas/Formula.h"
+#include "formulas/Format.h"
 
 namespace {
 
@@ -76,14 +76,60 @@ TEST(IdentityCheck, AWrongIdentityFails) {
 
 TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
     const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
-    for (const std::string right : {"1/2 (ch(2x)-1", "1/2 (cos(2x)-1)", "", "1/2 (ch(2x)-)", "x99",
-                                    "((((((((((((((((((((((("
-                                    "(((((((((((((((((((((((("
-                                    "(((((((((((((((((((((x"}) {
+    for (const std::string right :
+         {"1/2 (ch(2x)-1", "1/2 (cos(2x)-1)", "", "1/2 (ch(2x)-)", "x99", "1/2 (ch(2x+)-1)",
+          "1/2 (ch(x65)-1)", "1/2 (ch(2x", "ch(--x)", "sh(99999999999999999999999x)+",
+          "((((((((((((((((((((((("
+          "(((((((((((((((((((((((("
+          "(((((((((((((((((((((x"}) {
         const CheckResult result = checkIdentity(sh2, right, 1);
         EXPECT_FALSE(result.passed) << right;
         EXPECT_FALSE(result.problem.empty()) << right;
     }
+}
+
+// The right side read another way than printed: a space or a product sign in an argument,
+// or parentheses around it, make it a tree evaluated by the functions themselves instead of
+// the exponentials; the verdict is the same.
+TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
+    const formulas::Formula sh3 = formulas::powerFormula(Kind::Sin, 3);
+    const formulas::Formula chsh = formulas::productFormula({Kind::Cos, Kind::Sin});
+    const struct {
+        const formulas::Formula& formula;
+        std::string right;
+        bool holds;
+    } cases[] = {
+        {sh3, "1/4 (sh(3x)-3sh(x))", true},
+        {sh3, "1/4 (sh(3 x)-3sh(x))", true},
+        {sh3, "1/4 (sh((3x))-3*sh(+x))", true},
+        {sh3, "1/4 (sh(x+x+x)-3sh(x))", true},
+        {sh3, "1/4 (sh(3 x)-3sh(x)+sh(x-x))", true},
+        {sh3, "1/4 (sh(3 x)-2sh(x))", false},
+        {sh3, "1/4 (sh((3x))-3sh(-x))", false},
+        // x2-x1 is below 1/2 at some of the points: sh of it is taken from x2-x1 itself.
+        {chsh, "1/2 (sh(x1+x2)-sh(x1-x2))", true},
+        {chsh, "1/2 (sh(x2+x1)+sh(x2-x1))", true},
+        {chsh, "1/2 (sh(x2+x1)+sh((x2-x1)))", true},
+        {chsh, "1/2 (sh(x2+x1)+sh(x1-x2))", false},
+    };
+    for (const auto& c : cases) {
+        const CheckResult result = checkIdentity(c.formula, c.right, 1);
+        EXPECT_EQ(result.passed, c.holds) << c.right << ": " << result.largestRelativeError;
+        EXPECT_TRUE(result.problem.empty()) << c.right;
+        if (c.holds) {
+            EXPECT_LT(result.largestRelativeError, 1e-38) << c.right;
+        }
+    }
+}
+
+TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
+    const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
+    const CheckResult result =
+        checkIdentity(sh2, "1/2 (ch(2x)-1)", 1, kCheckPoints, "libmpfr-missing.so.0");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.points, 0);
+    EXPECT_NE(result.unavailable.find("libmpfr-missing.so.0"), std::string::npos)
+        << result.unavailable;
 }
 
 TEST(IdentityCheck, TheSeedChoosesThePoints) {

@@ -9,8 +9,8 @@
 
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -40,18 +40,18 @@ TEST_F(WindowTest, ControlsHaveNamesThatSayWhatTheyAre) {
         QWidget* control;
         const char* name;
     } cases[] = {
-        {form->Edit1, "число функций"},
-        {form->Edit4, "степень функции"},
-        {form->Button1, "синус гиперболический"},
-        {form->Button2, "косинус гиперболический"},
-        {form->Button3, "тангенс гиперболический"},
-        {form->Button4, "котангенс гиперболический"},
-        {form->Button5, "синус гиперболический"},
-        {form->Button6, "косинус гиперболический"},
-        {form->Image1, "произведение гиперболических функций"},
-        {form->Image2, "степень гиперболической функции"},
-        {form->ScrollBar1, "сдвиг формулы"},
-        {form->Edit5, "адрес сайта"},
+        {form->widgets().factorsField, "число функций"},
+        {form->widgets().exponentField, "степень функции"},
+        {form->widgets().shProductButton, "синус гиперболический"},
+        {form->widgets().chProductButton, "косинус гиперболический"},
+        {form->widgets().thQuotientButton, "тангенс гиперболический"},
+        {form->widgets().cthQuotientButton, "котангенс гиперболический"},
+        {form->widgets().shPowerButton, "синус гиперболический"},
+        {form->widgets().chPowerButton, "косинус гиперболический"},
+        {form->widgets().upperPanel, "произведение гиперболических функций"},
+        {form->widgets().lowerPanel, "степень гиперболической функции"},
+        {form->widgets().formulaScrollBar, "сдвиг формулы"},
+        {form->widgets().webAddressField, "адрес сайта"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -59,7 +59,9 @@ TEST_F(WindowTest, ControlsHaveNamesThatSayWhatTheyAre) {
     }
     // The number fields' names are their labels on the form, which say so too.
     for (const auto& [field, label] :
-         {std::pair<QLineEdit*, QLabel*>{form->Edit1, form->Label3}, {form->Edit4, form->Label6}}) {
+         {std::pair<QLineEdit*, QLabel*>{form->widgets().factorsField,
+                                         form->widgets().factorsCaption},
+          {form->widgets().exponentField, form->widgets().exponentCaption}}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(nameOf(field), label->text());
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
@@ -72,37 +74,40 @@ TEST_F(WindowTest, ControlsHaveNamesThatSayWhatTheyAre) {
 }
 
 TEST_F(WindowTest, EachPanelDescribesTheWholeFormulaItLastDrew) {
-    EXPECT_EQ(descriptionOf(form->Image1), QString());
-    EXPECT_EQ(descriptionOf(form->Image2), QString());
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel), QString());
+    EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), QString());
 
-    paste(form->Edit1, "3");
-    click(form->Button1);
-    EXPECT_EQ(descriptionOf(form->Image1),
+    paste(form->widgets().factorsField, "3");
+    click(form->widgets().shProductButton);
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
               "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
 
     // Scrolling draws the same formula again.
     for (int i = 0; i < 5; ++i) {
         step(+1);
     }
-    EXPECT_EQ(descriptionOf(form->Image1),
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
               "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
 
-    click(form->Button3);
-    EXPECT_EQ(descriptionOf(form->Image1), "(th(x1)+th(x2))/(cth(x1)+cth(x2))");
+    click(form->widgets().thQuotientButton);
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel), "(th(x1)+th(x2))/(cth(x1)+cth(x2))");
 
-    paste(form->Edit1, "11");
-    click(form->Button2);
-    EXPECT_EQ(descriptionOf(form->Image1), textOf(formulas::productFormula(engine::Kind::Cos, 11)));
-    EXPECT_EQ(descriptionOf(form->Image1).size(), 7 + 39937);  // "1/1024 " and the sum
+    paste(form->widgets().factorsField, "11");
+    click(form->widgets().chProductButton);
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
+              textOf(formulas::productFormula(engine::Kind::Cos, 11)));
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel).size(),
+              7 + 39937);  // "1/1024 " and the sum
 
     // A power redraws only the lower panel, though it runs the product command.
-    paste(form->Edit4, "4");
-    click(form->Button5);
-    EXPECT_EQ(descriptionOf(form->Image2), "1/8 (ch(4x)-4ch(2x)+3)");
-    EXPECT_EQ(descriptionOf(form->Image1), textOf(formulas::productFormula(engine::Kind::Cos, 11)));
-    paste(form->Edit4, "1");
-    click(form->Button6);
-    EXPECT_EQ(descriptionOf(form->Image2), "ch(x)");
+    paste(form->widgets().exponentField, "4");
+    click(form->widgets().shPowerButton);
+    EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), "1/8 (ch(4x)-4ch(2x)+3)");
+    EXPECT_EQ(descriptionOf(form->widgets().upperPanel),
+              textOf(formulas::productFormula(engine::Kind::Cos, 11)));
+    paste(form->widgets().exponentField, "1");
+    click(form->widgets().chPowerButton);
+    EXPECT_EQ(descriptionOf(form->widgets().lowerPanel), "ch(x)");
 }
 
 TEST_F(WindowTest, TheWindowShowsTheApplicationsIcon) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "window/PanelText.h"
 #include "window/QtCanvas.h"
 #include "window/tests/Images.h"
 
@@ -329,10 +330,10 @@ QImage qtDrawnText(int width, int height, int x, int y, const QString& text, qre
     QImage image = filled(std::lround(width * ratio), std::lround(height * ratio), kGreen);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    QtCanvas::drawPanelText(painter,
-                            QPointF(std::floor(x * ratio + 0.5) / ratio,
-                                    std::floor((y + QtCanvas::kBaseline) * ratio + 0.5) / ratio),
-                            text);
+    PanelText::draw(painter,
+                    QPointF(std::floor(x * ratio + 0.5) / ratio,
+                            std::floor((y + QtCanvas::kBaseline) * ratio + 0.5) / ratio),
+                    text);
     painter.end();
     return image;
 }
@@ -353,7 +354,7 @@ TEST(CanvasText, SolidBrushFillsTheCellThenDrawsBlackText) {
     QtCanvas canvas(image);
     canvas.setBrushColor(kBlue);
     canvas.textOut(5, 3, "12");
-    const int cellWidth = QFontMetrics(QtCanvas::panelFont()).horizontalAdvance("12");
+    const int cellWidth = QFontMetrics(PanelText::font()).horizontalAdvance("12");
     int inkPixels = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -14,10 +14,8 @@
 
 #include "commands/CopyCommand.h"
 #include "commands/Limits.h"
-#include "formulas/Format.h"
-#include "formulas/Formula.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -47,7 +45,7 @@ Copied clipboard() {
 // What the window keeps between events and shows, for checking that something changed none
 // of it.
 struct Snapshot {
-    int tags[3];
+    commands::WindowState state;
     QString fields[3];
     int scrollValue;
     int scrollMaximum;
@@ -58,19 +56,22 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const TForm1& form) {
+Snapshot snapshot(const MainWindow& form) {
     const auto text = [&form](Panel panel) {
         return commands::copyFormula(form.commands(), panel, Format::Internal).value_or("none");
     };
-    return {{form.Button1->Tag, form.Button4->Tag, form.Button5->Tag},
-            {form.Edit1->text(), form.Edit4->text(), form.Edit5->text()},
-            form.ScrollBar1->value(),
-            form.ScrollBar1->maximum(),
-            {form.Image1->picture().copy(), form.Image2->picture().copy()},
-            {text(Panel::Upper), text(Panel::Lower)},
-            {form.Image3->isVisible(), form.Image4->isVisible(), form.Image5->isVisible(),
-             form.Label7->isVisible(), form.Label8->isVisible(), form.Label9->isVisible(),
-             form.Label10->isVisible()}};
+    return {
+        form.commands().state(),
+        {form.widgets().factorsField->text(), form.widgets().exponentField->text(),
+         form.widgets().webAddressField->text()},
+        form.widgets().formulaScrollBar->value(),
+        form.widgets().formulaScrollBar->maximum(),
+        {form.widgets().upperPanel->picture().copy(), form.widgets().lowerPanel->picture().copy()},
+        {text(Panel::Upper), text(Panel::Lower)},
+        {form.widgets().startupPicture->isVisible(), form.widgets().banner->isVisible(),
+         form.widgets().portrait->isVisible(), form.widgets().adminCaption->isVisible(),
+         form.widgets().adminSurname->isVisible(), form.widgets().adminGivenName->isVisible(),
+         form.widgets().adminPatronymic->isVisible()}};
 }
 
 class CopyTest : public WindowTest {
@@ -92,7 +93,7 @@ protected:
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
-    void draw(TaggedButton* button, QLineEdit* field, int n) {
+    void draw(CommandButton* button, QLineEdit* field, int n) {
         paste(field, QString::number(n));
         QApplication::clipboard()->setText(kUntouched);  // the paste went through it
         click(button);
@@ -102,25 +103,31 @@ protected:
 // Each command with the formula its builder makes for an n.
 struct Command {
     const char* name;
-    TaggedButton* TForm1::*button;
-    QLineEdit* TForm1::*field;
+    CommandButton* WindowWidgets::*button;
+    QLineEdit* WindowWidgets::*field;
     Panel panel;
     int largestN;
     std::function<Formula(int)> build;
 };
 
 const Command kCommands[] = {
-    {"sh", &TForm1::Button1, &TForm1::Edit1, Panel::Upper, commands::kMaxProductFactors,
+    {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxProductFactors,
      [](int n) { return formulas::productFormula(engine::Kind::Sin, n); }},
-    {"ch", &TForm1::Button2, &TForm1::Edit1, Panel::Upper, commands::kMaxProductFactors,
+    {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxProductFactors,
      [](int n) { return formulas::productFormula(engine::Kind::Cos, n); }},
-    {"th", &TForm1::Button3, &TForm1::Edit1, Panel::Upper, commands::kMaxQuotientFactors,
+    {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxQuotientFactors,
      [](int n) { return formulas::quotientFormula(engine::QuotientKind::Th, n); }},
-    {"cth", &TForm1::Button4, &TForm1::Edit1, Panel::Upper, commands::kMaxQuotientFactors,
+    {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
+     commands::kMaxQuotientFactors,
      [](int n) { return formulas::quotientFormula(engine::QuotientKind::Cth, n); }},
-    {"sh^n", &TForm1::Button5, &TForm1::Edit4, Panel::Lower, commands::kMaxPowerExponent,
+    {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
+     commands::kMaxPowerExponent,
      [](int n) { return formulas::powerFormula(engine::Kind::Sin, n); }},
-    {"ch^n", &TForm1::Button6, &TForm1::Edit4, Panel::Lower, commands::kMaxPowerExponent,
+    {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
+     commands::kMaxPowerExponent,
      [](int n) { return formulas::powerFormula(engine::Kind::Cos, n); }},
 };
 
@@ -132,9 +139,9 @@ TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
     for (const Command& command : kCommands) {
         for (int n = 1; n <= command.largestN; ++n) {
             SCOPED_TRACE(std::string(command.name) + " " + std::to_string(n));
-            draw(form.get()->*command.button, form.get()->*command.field, n);
+            draw(form->widgets().*command.button, form->widgets().*command.field, n);
             // Scrolled on, the panel shows only the end of a product; the copy is whole.
-            dragTo(form->ScrollBar1->maximum());
+            dragTo(form->widgets().formulaScrollBar->maximum());
             const Formula expected = command.build(n);
             for (const Format format : kFormats) {
                 copy(command.panel, format);
@@ -154,18 +161,18 @@ TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
 }
 
 TEST_F(CopyTest, CopiesMatchWhatVestrelFormulaPrints) {
-    draw(form->Button1, form->Edit1, 3);
+    draw(form->widgets().shProductButton, form->widgets().factorsField, 3);
     copy(Panel::Upper, Format::Text);
     EXPECT_EQ(clipboard().text, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
     // A third factor is cut off the quotient.
-    draw(form->Button3, form->Edit1, 3);
+    draw(form->widgets().thQuotientButton, form->widgets().factorsField, 3);
     copy(Panel::Upper, Format::Text);
     EXPECT_EQ(clipboard().text, "(th(x1)+th(x2))/(cth(x1)+cth(x2))");
     copy(Panel::Upper, Format::Latex);
     EXPECT_EQ(clipboard().text,
               "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_"
               "{1})+\\operatorname{cth}(x_{2})}");
-    draw(form->Button6, form->Edit4, 4);
+    draw(form->widgets().chPowerButton, form->widgets().exponentField, 4);
     copy(Panel::Lower, Format::Latex);
     EXPECT_EQ(clipboard().text,
               "\\frac{1}{8}\\left(4\\operatorname{ch}(2x)+3+\\operatorname{ch}(4x)\\right)");
@@ -179,19 +186,19 @@ TEST_F(CopyTest, RightClickOpensThePanelsMenuInRussianWithItsShortcuts) {
                                  "Копировать как MathML"};
     const struct {
         Panel panel;
-        ImageControl* TForm1::*image;
+        ImageControl* WindowWidgets::*image;
         QKeySequence keys[3];
     } menus[] = {
         {Panel::Upper,
-         &TForm1::Image1,
+         &WindowWidgets::upperPanel,
          {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+L"), QKeySequence("Ctrl+M")}},
         {Panel::Lower,
-         &TForm1::Image2,
+         &WindowWidgets::lowerPanel,
          {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+Shift+L"),
           QKeySequence("Ctrl+Shift+M")}},
     };
     for (const auto& m : menus) {
-        QMenu* menu = rightClick(form.get()->*m.image);
+        QMenu* menu = rightClick(form->widgets().*m.image);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu, form->panelMenu(m.panel));
         const QList<QAction*> actions = menu->actions();
@@ -204,8 +211,9 @@ TEST_F(CopyTest, RightClickOpensThePanelsMenuInRussianWithItsShortcuts) {
         menu->close();
     }
     // Elsewhere in the window a right click opens nothing.
-    for (QWidget* control : std::initializer_list<QWidget*>{form.get(), form->Image3, form->Label1,
-                                                            form->Button1, form->ScrollBar1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.get(), form->widgets().startupPicture, form->widgets().productTitle,
+             form->widgets().shProductButton, form->widgets().formulaScrollBar}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(rightClick(control, QPoint(3, 3)), nullptr);
     }
@@ -223,7 +231,7 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
     const std::vector<bool> on(3, true);
     EXPECT_EQ(enabled(Panel::Upper), off);
     EXPECT_EQ(enabled(Panel::Lower), off);
-    QMenu* menu = rightClick(form->Image1);
+    QMenu* menu = rightClick(form->widgets().upperPanel);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->activeAction(), nullptr);
     QTest::keyClick(menu, Qt::Key_Down);
@@ -231,27 +239,28 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
     menu->close();
     for (const QKeyCombination keys :
          {Qt::ControlModifier | Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M}) {
-        QTest::keyClick(form->ScrollBar1, keys.key(), keys.keyboardModifiers());
+        QTest::keyClick(form->widgets().formulaScrollBar, keys.key(), keys.keyboardModifiers());
     }
     EXPECT_EQ(clipboard().text, kUntouched);
 
     // An empty field draws nothing, and the items stay off.
-    empty(form->Edit1);
-    click(form->Button1);
+    empty(form->widgets().factorsField);
+    click(form->widgets().shProductButton);
     EXPECT_EQ(enabled(Panel::Upper), off);
 
-    draw(form->Button1, form->Edit1, 2);
+    draw(form->widgets().shProductButton, form->widgets().factorsField, 2);
     EXPECT_EQ(enabled(Panel::Upper), on);
     EXPECT_EQ(enabled(Panel::Lower), off);
-    QTest::keyClick(form->Button1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form->widgets().shProductButton, Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard().text, kUntouched);
-    draw(form->Button5, form->Edit4, 2);
+    draw(form->widgets().shPowerButton, form->widgets().exponentField, 2);
     EXPECT_EQ(enabled(Panel::Lower), on);
 }
 
 TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
-    draw(form->Button2, form->Edit1, 3);
-    draw(form->Button5, form->Edit4, 5);
+    draw(form->widgets().chProductButton, form->widgets().factorsField, 3);
+    draw(form->widgets().shPowerButton, form->widgets().exponentField, 5);
     const Formula upper = formulas::productFormula(engine::Kind::Cos, 3);
     const Formula lower = formulas::powerFormula(engine::Kind::Sin, 5);
     const struct {
@@ -266,8 +275,9 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L, &lower, Format::Latex},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M, &lower, Format::Mathml},
     };
-    for (QWidget* focus : std::initializer_list<QWidget*>{form->ScrollBar1, form->Button6,
-                                                          form->Edit4, form->Edit1}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{
+             form->widgets().formulaScrollBar, form->widgets().chPowerButton,
+             form->widgets().exponentField, form->widgets().factorsField}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(focus->objectName().toStdString() + " " +
                          QKeySequence(c.keys).toString().toStdString());
@@ -283,11 +293,12 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
 }
 
 TEST_F(CopyTest, CtrlCInAFieldCopiesItsSelectionWhenThereIsOne) {
-    draw(form->Button1, form->Edit1, 3);
-    draw(form->Button6, form->Edit4, 12);
+    draw(form->widgets().shProductButton, form->widgets().factorsField, 3);
+    draw(form->widgets().chPowerButton, form->widgets().exponentField, 12);
     const std::string upper =
         formatFormula(formulas::productFormula(engine::Kind::Sin, 3), Format::Text);
-    for (QLineEdit* field : {form->Edit1, form->Edit4, form->Edit5}) {
+    for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField,
+                             form->widgets().webAddressField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setFocus();
         field->deselect();
@@ -300,19 +311,19 @@ TEST_F(CopyTest, CtrlCInAFieldCopiesItsSelectionWhenThereIsOne) {
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboard().text, selected);
     }
-    EXPECT_EQ(form->Edit4->text(), "12");
+    EXPECT_EQ(form->widgets().exponentField->text(), "12");
 }
 
 TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
-    draw(form->Button3, form->Edit1, 2);
+    draw(form->widgets().thQuotientButton, form->widgets().factorsField, 2);
     dragTo(40);
-    draw(form->Button6, form->Edit4, 4);
+    draw(form->widgets().chPowerButton, form->widgets().exponentField, 4);
     clock->set("01.07.2010");  // the banner's days: the timer has a state to keep
-    form->Timer1Timer(form->Timer1);
+    tickPromotionTimer(*form);
     takeDrawings();
     const Snapshot before = snapshot(*form);
 
-    for (ImageControl* image : {form->Image1, form->Image2}) {
+    for (ImageControl* image : {form->widgets().upperPanel, form->widgets().lowerPanel}) {
         QMenu* menu = rightClick(image);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(snapshot(*form), before);
@@ -322,8 +333,9 @@ TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
     }
     copy(Panel::Upper, Format::Mathml);
     copy(Panel::Lower, Format::Latex);
-    QTest::keyClick(form->ScrollBar1, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(form->Button2, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form->widgets().formulaScrollBar, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form->widgets().chProductButton, Qt::Key_M,
+                    Qt::ControlModifier | Qt::ShiftModifier);
 
     EXPECT_EQ(snapshot(*form), before);
     EXPECT_TRUE(takeDrawings().empty());
@@ -332,10 +344,10 @@ TEST_F(CopyTest, OpeningTheMenuAndCopyingChangeNothingInTheWindow) {
 }
 
 TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
-    draw(form->Button4, form->Edit1, 2);
+    draw(form->widgets().cthQuotientButton, form->widgets().factorsField, 2);
     const Formula expected = formulas::quotientFormula(engine::QuotientKind::Cth, 2);
     for (int item = 0; item < 3; ++item) {
-        QMenu* menu = rightClick(form->Image1);
+        QMenu* menu = rightClick(form->widgets().upperPanel);
         ASSERT_NE(menu, nullptr);
         for (int i = 0; i <= item; ++i) {
             QTest::keyClick(menu, Qt::Key_Down);
@@ -344,9 +356,10 @@ TEST_F(CopyTest, TheMenuItemsCopyFromTheMenuByKeyboard) {
         EXPECT_EQ(clipboard().text.toStdString(), formatFormula(expected, kFormats[item]));
     }
     // The menu key opens the menu of the section the focus is in.
-    for (const auto& [focus, panel] : {std::pair<QWidget*, Panel>{form->Button6, Panel::Lower},
-                                       {form->ScrollBar1, Panel::Upper},
-                                       {form->Button2, Panel::Upper}}) {
+    for (const auto& [focus, panel] :
+         {std::pair<QWidget*, Panel>{form->widgets().chPowerButton, Panel::Lower},
+          {form->widgets().formulaScrollBar, Panel::Upper},
+          {form->widgets().chProductButton, Panel::Upper}}) {
         focus->setFocus();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
                                 focus->mapToGlobal(QPoint(2, 2)));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "formulas/Formula.h"
-#include "window/TaggedButton.h"
+#include "window/CommandButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
@@ -25,9 +25,9 @@ protected:
     // One wheel event over the scroll bar's middle.
     void wheel(QPoint angle) {
         const QPointF at(228, 8);
-        QWheelEvent event(at, form->ScrollBar1->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->ScrollBar1, &event);
+        QWheelEvent event(at, form->widgets().formulaScrollBar->mapToGlobal(at), QPoint(), angle,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->widgets().formulaScrollBar, &event);
     }
 
     bool framed(const QImage& bar) const {
@@ -45,10 +45,12 @@ protected:
 }  // namespace
 
 TEST_F(KeyboardTest, EnterAndReturnClickTheFocusedButtonOnceAsSpaceDoes) {
-    paste(form->Edit1, "2");
-    paste(form->Edit4, "3");
-    for (TaggedButton* button : {form->Button1, form->Button2, form->Button3, form->Button4,
-                                 form->Button5, form->Button6}) {
+    paste(form->widgets().factorsField, "2");
+    paste(form->widgets().exponentField, "3");
+    for (CommandButton* button :
+         {form->widgets().shProductButton, form->widgets().chProductButton,
+          form->widgets().thQuotientButton, form->widgets().cthQuotientButton,
+          form->widgets().shPowerButton, form->widgets().chPowerButton}) {
         SCOPED_TRACE(button->objectName().toStdString());
         button->setFocus();
         QSignalSpy clicks(button, &QAbstractButton::clicked);
@@ -66,16 +68,17 @@ TEST_F(KeyboardTest, EnterAndReturnClickTheFocusedButtonOnceAsSpaceDoes) {
         EXPECT_EQ(clicks.count(), 3);
     }
     // What Enter did is what the clicks do: the cth quotient above, ch^3 below.
-    EXPECT_EQ(form->Button1->Tag, kTagCth);
+    EXPECT_EQ(form->commands().panelKind(), PanelKind::Cth);
     const formulas::Formula power = formulas::powerFormula(engine::Kind::Cos, 3);
     EXPECT_EQ(lower(), powerPanel(power.coefficient, power.sum));
 }
 
 TEST_F(KeyboardTest, EnterInAFieldDoesNothing) {
-    click(form->Button1);
+    click(form->widgets().shProductButton);
     takeDrawings();
     const QImage panel = upper();
-    for (QLineEdit* field : {form->Edit1, form->Edit4, form->Edit5}) {
+    for (QLineEdit* field : {form->widgets().factorsField, form->widgets().exponentField,
+                             form->widgets().webAddressField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         const QString text = field->text();
         field->setFocus();
@@ -86,23 +89,23 @@ TEST_F(KeyboardTest, EnterInAFieldDoesNothing) {
     }
     EXPECT_TRUE(takeDrawings().empty());
     EXPECT_EQ(upper(), panel);
-    EXPECT_EQ(form->Button1->Tag, kTagProduct);
+    EXPECT_EQ(form->commands().panelKind(), PanelKind::Product);
 }
 
 TEST_F(KeyboardTest, TheScrollBarHasTheFocusAtStartAndShowsIt) {
-    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBar1);
-    EXPECT_TRUE(framed(form->ScrollBar1->grab().toImage()));
-    form->Edit5->setFocus();
-    EXPECT_FALSE(framed(form->ScrollBar1->grab().toImage()));
-    QTest::keyClick(form->Edit5, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->ScrollBar1);
-    EXPECT_TRUE(framed(form->ScrollBar1->grab().toImage()));
+    EXPECT_EQ(QApplication::focusWidget(), form->widgets().formulaScrollBar);
+    EXPECT_TRUE(framed(form->widgets().formulaScrollBar->grab().toImage()));
+    form->widgets().webAddressField->setFocus();
+    EXPECT_FALSE(framed(form->widgets().formulaScrollBar->grab().toImage()));
+    QTest::keyClick(form->widgets().webAddressField, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->widgets().formulaScrollBar);
+    EXPECT_TRUE(framed(form->widgets().formulaScrollBar->grab().toImage()));
 }
 
 TEST_F(KeyboardTest, EachWheelNotchMovesTheScrollBarOneStep) {
-    paste(form->Edit1, "3");
-    click(form->Button1);
-    UnitStepScrollBar* bar = form->ScrollBar1;
+    paste(form->widgets().factorsField, "3");
+    click(form->widgets().shProductButton);
+    UnitStepScrollBar* bar = form->widgets().formulaScrollBar;
     ASSERT_EQ(bar->maximum(), 53);
     const struct {
         QPoint angle;

@@ -3,7 +3,7 @@
 #include <string>
 #include "window/UnitStepScrollBar.h"
 
-#include "window/TaggedButton.h"
+#include "window/CommandButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -38,10 +38,10 @@ const PowerCase kPowers[] = {
 TEST_F(WindowTest, PowerIsReducedKeptAndDrawnOnTheLowerPanel) {
     for (const PowerCase& c : kPowers) {
         SCOPED_TRACE(std::string(c.ch ? "ch " : "sh ") + c.exponent);
-        paste(form->Edit4, c.exponent);
-        click(c.ch ? form->Button6 : form->Button5);
+        paste(form->widgets().exponentField, c.exponent);
+        click(c.ch ? form->widgets().chPowerButton : form->widgets().shPowerButton);
         EXPECT_EQ(lowerInternal(), c.stored);
-        EXPECT_EQ(form->Button5->Tag, 0);
+        EXPECT_EQ(form->commands().powerMode(), PowerMode::Off);
         const auto made = takeDrawings();
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(made[0].coefficient, c.coefficient);
@@ -49,14 +49,14 @@ TEST_F(WindowTest, PowerIsReducedKeptAndDrawnOnTheLowerPanel) {
         EXPECT_EQ(lower(), powerPanel(c.coefficient, c.drawn));
     }
     // None of them touched the upper panel or its kind.
-    EXPECT_EQ(form->Button1->Tag, kTagNone);
+    EXPECT_EQ(form->commands().panelKind(), PanelKind::None);
     EXPECT_EQ(upper(), blankPanel());
-    form->ScrollBar1->setFocus();
+    form->widgets().formulaScrollBar->setFocus();
     step(+1);
     EXPECT_TRUE(takeDrawings().empty());
 }
 
-TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
+TEST_F(WindowTest, ExponentFieldKeepsTheExponentBetweenOneAndTwelve) {
     const struct {
         const char* entered;
         const char* kept;
@@ -66,14 +66,14 @@ TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entered);
-        paste(form->Edit4, "7");
-        paste(form->Edit4, QString::fromLatin1(c.entered));
-        EXPECT_EQ(form->Edit4->text(), QString::fromLatin1(c.kept));
+        paste(form->widgets().exponentField, "7");
+        paste(form->widgets().exponentField, QString::fromLatin1(c.entered));
+        EXPECT_EQ(form->widgets().exponentField->text(), QString::fromLatin1(c.kept));
     }
-    empty(form->Edit4);
-    QTest::sendKeyEvent(QTest::Click, form->Edit4, Qt::Key_unknown, QString(QChar(0x431)),
-                        Qt::NoModifier);
-    EXPECT_EQ(form->Edit4->text(), "1");
+    empty(form->widgets().exponentField);
+    QTest::sendKeyEvent(QTest::Click, form->widgets().exponentField, Qt::Key_unknown,
+                        QString(QChar(0x431)), Qt::NoModifier);
+    EXPECT_EQ(form->widgets().exponentField->text(), "1");
     EXPECT_TRUE(drawings.empty());
 }
 
@@ -81,34 +81,35 @@ TEST_F(WindowTest, Edit4KeepsTheExponentBetweenOneAndTwelve) {
 // product or quotient the panel shows, never the power.
 TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
     const struct {
-        TaggedButton* command;
+        CommandButton* command;
         const char* factors;
-        int kind;
+        PanelKind kind;
     } cases[] = {
-        {form->Button1, "3", kTagProduct},
-        {form->Button4, "2", kTagCth},
+        {form->widgets().shProductButton, "3", PanelKind::Product},
+        {form->widgets().cthQuotientButton, "2", PanelKind::Cth},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         dragTo(0);
-        type(form->Edit1, c.factors);
+        type(form->widgets().factorsField, c.factors);
         click(c.command);
         const std::string formula = upperSum();
         const std::string denominator = upperDenominator();
         const QImage drawn = upper();
 
-        type(form->Edit4, "2");
-        click(form->Button5);
+        type(form->widgets().exponentField, "2");
+        click(form->widgets().shPowerButton);
         EXPECT_EQ(lowerInternal(), "cos(2x)-1");
         EXPECT_EQ(upperSum(), formula);
-        EXPECT_EQ(form->Button1->Tag, c.kind);
+        EXPECT_EQ(form->commands().panelKind(), c.kind);
         EXPECT_EQ(upper(), drawn);
         takeDrawings();
 
-        form->ScrollBar1->setFocus();
+        form->widgets().formulaScrollBar->setFocus();
         step(+1);
-        if (c.kind == kTagProduct) {
-            EXPECT_EQ(form->ScrollBar1->maximum(), static_cast<int>(formula.size()));
+        if (c.kind == PanelKind::Product) {
+            EXPECT_EQ(form->widgets().formulaScrollBar->maximum(),
+                      static_cast<int>(formula.size()));
             EXPECT_EQ(upper(), productPanel(1, "4", formula));
         } else {
             EXPECT_EQ(upper(), quotientPanel(0, formula, denominator, 2, c.kind));
@@ -121,29 +122,29 @@ TEST_F(WindowTest, ScrollAfterAPowerRedrawsTheUpperPanelsOwnFormula) {
     }
 }
 
-TEST_F(WindowTest, PowerWithAnEmptyEdit4DoesNothing) {
+TEST_F(WindowTest, PowerWithAnEmptyExponentFieldDoesNothing) {
     // At start: no power is kept, and nothing ("()" or else) reaches the lower panel.
-    for (TaggedButton* button : {form->Button5, form->Button6}) {
-        empty(form->Edit4);
+    for (CommandButton* button : {form->widgets().shPowerButton, form->widgets().chPowerButton}) {
+        empty(form->widgets().exponentField);
         click(button);
-        EXPECT_EQ(form->Button5->Tag, 0);
+        EXPECT_EQ(form->commands().powerMode(), PowerMode::Off);
         EXPECT_FALSE(form->commands().lowerFormula());
         EXPECT_EQ(lower(), blankPanel());
     }
     // After a power and a product: the lower panel keeps the power, the upper the product.
-    type(form->Edit4, "3");
-    click(form->Button5);
+    type(form->widgets().exponentField, "3");
+    click(form->widgets().shPowerButton);
     const QImage power = lower();
-    type(form->Edit1, "2");
-    click(form->Button2);
+    type(form->widgets().factorsField, "2");
+    click(form->widgets().chProductButton);
     const std::string product = upperSum();
     const std::string kept = lowerInternal();
     takeDrawings();
-    for (TaggedButton* button : {form->Button5, form->Button6}) {
+    for (CommandButton* button : {form->widgets().shPowerButton, form->widgets().chPowerButton}) {
         SCOPED_TRACE(button->text().toStdString());
-        empty(form->Edit4);
+        empty(form->widgets().exponentField);
         click(button);
-        EXPECT_EQ(form->Button5->Tag, 0);
+        EXPECT_EQ(form->commands().powerMode(), PowerMode::Off);
         EXPECT_EQ(upperSum(), product);
         EXPECT_EQ(lowerInternal(), kept);
         EXPECT_EQ(lower(), power);
@@ -152,12 +153,12 @@ TEST_F(WindowTest, PowerWithAnEmptyEdit4DoesNothing) {
 }
 
 TEST_F(WindowTest, RepeatedPowerDrawsTheSamePicture) {
-    type(form->Edit4, "5");
-    click(form->Button6);
+    type(form->widgets().exponentField, "5");
+    click(form->widgets().chPowerButton);
     const QImage first = lower();
     const std::string stored = lowerInternal();
     // The second one expands afresh rather than reducing the first one's result again.
-    click(form->Button6);
+    click(form->widgets().chPowerButton);
     EXPECT_EQ(lower(), first);
     EXPECT_EQ(lowerInternal(), stored);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 #include "window/UnitStepScrollBar.h"
 
-#include "window/TaggedButton.h"
+#include "window/CommandButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -31,8 +31,8 @@ const ProductCase kProducts[] = {
 TEST_F(WindowTest, ProductIsKeptScrolledAndDrawnWithItsCoefficient) {
     for (const ProductCase& c : kProducts) {
         SCOPED_TRACE(std::string(c.ch ? "ch " : "sh ") + c.typed);
-        type(form->Edit1, c.typed);
-        click(c.ch ? form->Button2 : form->Button1);
+        type(form->widgets().factorsField, c.typed);
+        click(c.ch ? form->widgets().chProductButton : form->widgets().shProductButton);
 
         const std::string stored = upperSum();
         ASSERT_EQ(static_cast<int>(stored.size()), c.length);
@@ -45,14 +45,14 @@ TEST_F(WindowTest, ProductIsKeptScrolledAndDrawnWithItsCoefficient) {
             EXPECT_EQ(stored.find("sin"), std::string::npos);
             EXPECT_EQ(stored.find("cos"), std::string::npos);
         }
-        EXPECT_EQ(form->ScrollBar1->maximum(), c.length);
-        EXPECT_EQ(form->Button1->Tag, kTagProduct);
+        EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), c.length);
+        EXPECT_EQ(form->commands().panelKind(), PanelKind::Product);
         EXPECT_EQ(upper(), productPanel(0, c.coefficient, stored));
         EXPECT_EQ(lower(), blankPanel());
     }
 }
 
-TEST_F(WindowTest, Edit1KeepsTheNumberOfFactorsBetweenOneAndEleven) {
+TEST_F(WindowTest, FactorsFieldKeepsTheNumberOfFactorsBetweenOneAndEleven) {
     const struct {
         const char* entered;
         const char* kept;
@@ -62,29 +62,29 @@ TEST_F(WindowTest, Edit1KeepsTheNumberOfFactorsBetweenOneAndEleven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entered);
-        paste(form->Edit1, "7");
-        paste(form->Edit1, QString::fromLatin1(c.entered));
-        EXPECT_EQ(form->Edit1->text(), QString::fromLatin1(c.kept));
+        paste(form->widgets().factorsField, "7");
+        paste(form->widgets().factorsField, QString::fromLatin1(c.entered));
+        EXPECT_EQ(form->widgets().factorsField->text(), QString::fromLatin1(c.kept));
     }
     // Typed digit by digit, every keystroke is corrected at once.
-    type(form->Edit1, "15");
-    EXPECT_EQ(form->Edit1->text(), "11");
+    type(form->widgets().factorsField, "15");
+    EXPECT_EQ(form->widgets().factorsField->text(), "11");
     // A letter outside Latin-1 is no digit either.
-    empty(form->Edit1);
-    QTest::sendKeyEvent(QTest::Click, form->Edit1, Qt::Key_unknown, QString(QChar(0x416)),
-                        Qt::NoModifier);
-    EXPECT_EQ(form->Edit1->text(), "1");
+    empty(form->widgets().factorsField);
+    QTest::sendKeyEvent(QTest::Click, form->widgets().factorsField, Qt::Key_unknown,
+                        QString(QChar(0x416)), Qt::NoModifier);
+    EXPECT_EQ(form->widgets().factorsField->text(), "1");
     EXPECT_TRUE(drawings.empty());
 }
 
 TEST_F(WindowTest, ElevenFactorsGoThroughTheScrollRange) {
-    type(form->Edit1, "11");
-    click(form->Button1);
+    type(form->widgets().factorsField, "11");
+    click(form->widgets().shProductButton);
     const std::string sum = upperSum();
     takeDrawings();
 
     dragTo(39937);
-    EXPECT_EQ(form->ScrollBar1->value(), 39937);
+    EXPECT_EQ(form->widgets().formulaScrollBar->value(), 39937);
     EXPECT_EQ(upper(), productPanel(39937, "1024", sum));
     dragTo(39936);
     EXPECT_EQ(upper(), productPanel(39936, "1024", sum));
@@ -94,34 +94,35 @@ TEST_F(WindowTest, ElevenFactorsGoThroughTheScrollRange) {
 // A power command runs the product command with the exponent's factors: it expands them
 // for the power and nothing else of the product changes.
 TEST_F(WindowTest, PowerModeOnlyExpandsForThePower) {
-    type(form->Edit1, "2");
-    click(form->Button1);
+    type(form->widgets().factorsField, "2");
+    click(form->widgets().shProductButton);
     const QImage product = upper();
     const std::string sum = upperSum();
     takeDrawings();
 
-    type(form->Edit4, "12");
-    click(form->Button5);
+    type(form->widgets().exponentField, "12");
+    click(form->widgets().shPowerButton);
 
     EXPECT_EQ(form->commands().powerExpansion().size(), 90111u);
     EXPECT_EQ(upperSum(), sum);
-    EXPECT_EQ(form->Button5->Tag, 0);
-    EXPECT_EQ(form->Button1->Tag, kTagProduct);
-    EXPECT_EQ(form->ScrollBar1->maximum(), 21);
+    EXPECT_EQ(form->commands().powerMode(), PowerMode::Off);
+    EXPECT_EQ(form->commands().panelKind(), PanelKind::Product);
+    EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), 21);
     EXPECT_EQ(upper(), product);
     const auto made = takeDrawings();
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].routine, PanelDrawing::Routine::Power);
 }
 
-TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
-    for (TaggedButton* button : {form->Button1, form->Button2}) {
+TEST_F(WindowTest, ProductWithAnEmptyFactorsFieldChangesNothing) {
+    for (CommandButton* button :
+         {form->widgets().shProductButton, form->widgets().chProductButton}) {
         SCOPED_TRACE(button->text().toStdString());
         // Nothing drawn yet: the panel kind stays 0 and a scroll still draws nothing.
-        empty(form->Edit1);
+        empty(form->widgets().factorsField);
         click(button);
-        EXPECT_EQ(form->Button1->Tag, kTagNone);
-        form->ScrollBar1->setFocus();
+        EXPECT_EQ(form->commands().panelKind(), PanelKind::None);
+        form->widgets().formulaScrollBar->setFocus();
         step(+1);
         step(-1);
         EXPECT_TRUE(takeDrawings().empty());
@@ -129,17 +130,17 @@ TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
     }
 
     // Over a quotient: the quotient stays and a scroll redraws the quotient.
-    type(form->Edit1, "2");
-    click(form->Button3);
+    type(form->widgets().factorsField, "2");
+    click(form->widgets().thQuotientButton);
     dragTo(20);
     const QImage quotient = upper();
     takeDrawings();
-    empty(form->Edit1);
-    click(form->Button1);
+    empty(form->widgets().factorsField);
+    click(form->widgets().shProductButton);
     EXPECT_TRUE(takeDrawings().empty());
-    EXPECT_EQ(form->Button1->Tag, kTagTh);
+    EXPECT_EQ(form->commands().panelKind(), PanelKind::Th);
     EXPECT_EQ(upperSum(), "th(x1)+th(x2)");
-    EXPECT_EQ(form->ScrollBar1->maximum(), 100);
+    EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), 100);
     EXPECT_EQ(upper(), quotient);
     step(+1);
     step(-1);
@@ -150,13 +151,13 @@ TEST_F(WindowTest, ProductWithAnEmptyEdit1ChangesNothing) {
 }
 
 TEST_F(WindowTest, ScrolledProductKeepsTheCoefficientItWasDrawnWith) {
-    type(form->Edit1, "3");
-    click(form->Button1);
+    type(form->widgets().factorsField, "3");
+    click(form->widgets().shProductButton);
     const std::string sum = upperSum();
     const QImage drawn = upper();
 
-    type(form->Edit1, "5");
-    form->ScrollBar1->setFocus();
+    type(form->widgets().factorsField, "5");
+    form->widgets().formulaScrollBar->setFocus();
     step(+1);
     EXPECT_EQ(upper(), productPanel(1, "4", sum));
     step(-1);
@@ -165,10 +166,10 @@ TEST_F(WindowTest, ScrolledProductKeepsTheCoefficientItWasDrawnWith) {
 }
 
 TEST_F(WindowTest, ProductScrollShowsFractionThenDropsLeadingCharacters) {
-    type(form->Edit1, "2");
-    click(form->Button1);
+    type(form->widgets().factorsField, "2");
+    click(form->widgets().shProductButton);
     const std::string sum = "(ch(x1+x2)-ch(x1-x2))";
-    form->ScrollBar1->setFocus();
+    form->widgets().formulaScrollBar->setFocus();
     const struct {
         int position;
         std::string visible;
@@ -182,22 +183,22 @@ TEST_F(WindowTest, ProductScrollShowsFractionThenDropsLeadingCharacters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         dragTo(c.position);
-        EXPECT_EQ(form->ScrollBar1->maximum(), 21);
+        EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), 21);
         EXPECT_EQ(upper(),
                   c.fraction ? productPanel(0, "2", c.visible) : productPanel(2, "1", c.visible));
     }
     dragTo(40);  // the maximum holds the position
-    EXPECT_EQ(form->ScrollBar1->value(), 21);
+    EXPECT_EQ(form->widgets().formulaScrollBar->value(), 21);
 }
 
 TEST_F(WindowTest, ProductBelowTheScrollPositionRedrawsOnceInsideTheCommand) {
-    type(form->Edit1, "5");
-    click(form->Button2);
+    type(form->widgets().factorsField, "5");
+    click(form->widgets().chProductButton);
     dragTo(250);
     takeDrawings();
 
-    type(form->Edit1, "2");
-    click(form->Button1);
+    type(form->widgets().factorsField, "2");
+    click(form->widgets().shProductButton);
     const auto made = takeDrawings();
     ASSERT_EQ(made.size(), 2u);
     for (const PanelDrawing& d : made) {
@@ -206,5 +207,5 @@ TEST_F(WindowTest, ProductBelowTheScrollPositionRedrawsOnceInsideTheCommand) {
         EXPECT_EQ(d.text, "(ch(x1+x2)-ch(x1-x2))");
         EXPECT_EQ(d.coefficient, "2");
     }
-    EXPECT_EQ(form->ScrollBar1->value(), 21);
+    EXPECT_EQ(form->widgets().formulaScrollBar->value(), 21);
 }

@@ -16,31 +16,40 @@
 #include "pictures/HexRowPainter.h"
 #include "pictures/PictureData.h"
 #include "pictures/Promotion.h"
-#include "pictures/tests/PromotionDates.h"
+#include "testsupport/PromotionDates.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
 #include "window/QtClock.h"
 #include "window/StartUp.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
 
-// The promotion states as Button4's tag holds them.
-const int Idle = commands::tagOf(commands::PromotionState::Idle);
-const int Armed = commands::tagOf(commands::PromotionState::Armed);
-const int Revealed = commands::tagOf(commands::PromotionState::Revealed);
+constexpr PromotionState Idle = PromotionState::Idle;
+constexpr PromotionState Armed = PromotionState::Armed;
+constexpr PromotionState Revealed = PromotionState::Revealed;
 
-bool revealed(const TForm1& form) {
-    return form.Label7->isVisible() && form.Label8->isVisible() && form.Label9->isVisible() &&
-           form.Label10->isVisible() && form.Image5->isVisible() && !form.Image3->isVisible();
+// The window's commands resume from a promotion state, the others as they are.
+void setPromotion(MainWindow& form, PromotionState state) {
+    commands::WindowState resumed = form.commands().state();
+    resumed.promotion = state;
+    form.commands().resumeFrom(resumed);
 }
 
-bool untouched(const TForm1& form) {
-    return !form.Label7->isVisible() && !form.Label8->isVisible() && !form.Label9->isVisible() &&
-           !form.Label10->isVisible() && !form.Image5->isVisible() && form.Image3->isVisible() &&
-           form.portraitPaintings() == 0;
+bool revealed(const MainWindow& form) {
+    return form.widgets().adminCaption->isVisible() && form.widgets().adminSurname->isVisible() &&
+           form.widgets().adminGivenName->isVisible() &&
+           form.widgets().adminPatronymic->isVisible() && form.widgets().portrait->isVisible() &&
+           !form.widgets().startupPicture->isVisible();
+}
+
+bool untouched(const MainWindow& form) {
+    return !form.widgets().adminCaption->isVisible() && !form.widgets().adminSurname->isVisible() &&
+           !form.widgets().adminGivenName->isVisible() &&
+           !form.widgets().adminPatronymic->isVisible() && !form.widgets().portrait->isVisible() &&
+           form.widgets().startupPicture->isVisible() && form.portraitPaintings() == 0;
 }
 
 // Records the showing and hiding of the controls it watches, in order.
@@ -73,12 +82,12 @@ private:
 // The promotion on the shown window; the pointer moves through the window system.
 class PromotionWindowTest : public WindowTest {
 protected:
-    void tick() { form->Timer1Timer(form->Timer1); }
+    void tick() { tickPromotionTimer(*form); }
 
     void arm() {
         clock->set("30.06.2010");
         tick();
-        ASSERT_EQ(form->Button4->Tag, Armed);
+        ASSERT_EQ(form->commands().promotion(), Armed);
     }
 
     // A position in the client area that no visible control covers.
@@ -90,18 +99,18 @@ protected:
 
 TEST(PromotionTimer, TicksArmAndShowTheBannerByTheDate) {
     for (const pictures::PromotionDate& c : pictures::kPromotionDates) {
-        const int before = commands::tagOf(c.before);
-        const int after = commands::tagOf(c.after);
-        SCOPED_TRACE(std::string(c.date) + " from " + std::to_string(before));
-        const auto form = createForm1();
+        const PromotionState before = c.before;
+        const PromotionState after = c.after;
+        SCOPED_TRACE(std::string(c.date) + " from " + std::to_string(static_cast<int>(before)));
+        const auto form = createMainWindow();
         form->setClock(std::make_unique<FixedClock>(std::string(c.date)));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->Button4->Tag = before;
+        setPromotion(*form, before);
         for (int i = 0; i < 2; ++i) {
-            form->Timer1Timer(form->Timer1);
-            EXPECT_EQ(form->Button4->Tag, after);
-            EXPECT_EQ(form->Image4->isVisible(), c.banner);
+            tickPromotionTimer(*form);
+            EXPECT_EQ(form->commands().promotion(), after);
+            EXPECT_EQ(form->widgets().banner->isVisible(), c.banner);
         }
         // A tick reveals nothing by itself.
         EXPECT_TRUE(untouched(*form));
@@ -113,14 +122,14 @@ TEST_F(PromotionWindowTest, TheBannerStaysAndTheRevealStaysArmedWhenTheDateGoesB
     tick();
     clock->set("31.12.2009");
     tick();
-    EXPECT_TRUE(form->Image4->isVisible());
-    EXPECT_EQ(form->Button4->Tag, Armed);
+    EXPECT_TRUE(form->widgets().banner->isVisible());
+    EXPECT_EQ(form->commands().promotion(), Armed);
 }
 
 TEST_F(PromotionWindowTest, TheRunningTimerReadsTheClock) {
     clock->set("01.07.2010");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->Image4->isVisible(); }, 3000));
-    EXPECT_EQ(form->Button4->Tag, Armed);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->widgets().banner->isVisible(); }, 3000));
+    EXPECT_EQ(form->commands().promotion(), Armed);
 }
 
 TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
@@ -130,10 +139,16 @@ TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
 
     arm();
     const QWidget* covering[] = {
-        form->Label1,  form->Label2,  form->Label3,     form->Label4,  form->Label5,
-        form->Label6,  form->Image1,  form->Image2,     form->Image3,  form->Edit1,
-        form->Edit4,   form->Edit5,   form->ScrollBar1, form->Button1, form->Button2,
-        form->Button3, form->Button4, form->Button5,    form->Button6,
+        form->widgets().productTitle,      form->widgets().productSubtitle,
+        form->widgets().factorsCaption,    form->widgets().powerTitle,
+        form->widgets().powerSubtitle,     form->widgets().exponentCaption,
+        form->widgets().upperPanel,        form->widgets().lowerPanel,
+        form->widgets().startupPicture,    form->widgets().factorsField,
+        form->widgets().exponentField,     form->widgets().webAddressField,
+        form->widgets().formulaScrollBar,  form->widgets().shProductButton,
+        form->widgets().chProductButton,   form->widgets().thQuotientButton,
+        form->widgets().cthQuotientButton, form->widgets().shPowerButton,
+        form->widgets().chPowerButton,
     };
     for (const QWidget* control : covering) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -143,12 +158,12 @@ TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
             ASSERT_EQ(form->childAt(p), control);
             QTest::mouseMove(form.get(), p);
         }
-        EXPECT_EQ(form->Button4->Tag, Armed);
+        EXPECT_EQ(form->commands().promotion(), Armed);
         EXPECT_TRUE(untouched(*form));
     }
 
     moveToFree({670, 300});
-    EXPECT_EQ(form->Button4->Tag, Revealed);
+    EXPECT_EQ(form->commands().promotion(), Revealed);
     EXPECT_TRUE(revealed(*form));
     EXPECT_EQ(form->portraitPaintings(), 1);
 }
@@ -156,7 +171,7 @@ TEST_F(PromotionWindowTest, OnlyAMoveOverAFreePartOfTheWindowReveals) {
 TEST_F(PromotionWindowTest, AHiddenControlLeavesItsPlaceFree) {
     arm();
     // The banner is still hidden, so its place is free.
-    moveToFree(form->Image4->geometry().center());
+    moveToFree(form->widgets().banner->geometry().center());
     EXPECT_TRUE(revealed(*form));
 }
 
@@ -164,30 +179,33 @@ TEST_F(PromotionWindowTest, RevealHappensOnceAndIsNeverArmedAgain) {
     arm();
     moveToFree({300, 420});
     ASSERT_TRUE(revealed(*form));
-    const QImage portrait = form->Image5->picture().copy();
+    const QImage portrait = form->widgets().portrait->picture().copy();
 
     clock->set("22.12.2026");
     tick();
-    EXPECT_EQ(form->Button4->Tag, Revealed);
+    EXPECT_EQ(form->commands().promotion(), Revealed);
     // The start-up picture's uncovered part is free now, and so is the rest.
     moveToFree({130, 199});
     moveToFree({20, 300});
-    EXPECT_EQ(form->Button4->Tag, Revealed);
+    EXPECT_EQ(form->commands().promotion(), Revealed);
     EXPECT_EQ(form->portraitPaintings(), 1);
     EXPECT_TRUE(revealed(*form));
-    EXPECT_EQ(form->Image5->picture(), portrait);
+    EXPECT_EQ(form->widgets().portrait->picture(), portrait);
 }
 
 TEST_F(PromotionWindowTest, ThePortraitIsPaintedBeforeItIsShownAndTheLabelsComeInOrder) {
     arm();
     bool paintedWhenShown = false;
     VisibilityLog log([this, &paintedWhenShown](QWidget* shown) {
-        if (shown == form->Image5) {
-            paintedWhenShown = form->portraitPaintings() == 1 && form->Image5->hasPicture();
+        if (shown == form->widgets().portrait) {
+            paintedWhenShown =
+                form->portraitPaintings() == 1 && form->widgets().portrait->hasPicture();
         }
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Label7, form->Label8, form->Label9,
-                                                      form->Label10, form->Image3, form->Image5}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form->widgets().adminCaption, form->widgets().adminSurname,
+             form->widgets().adminGivenName, form->widgets().adminPatronymic,
+             form->widgets().startupPicture, form->widgets().portrait}) {
         log.watch(w);
     }
     moveToFree({170, 150});
@@ -201,7 +219,7 @@ TEST_F(PromotionWindowTest, PortraitHasNoRedAndWhiteMargins) {
     arm();
     moveToFree({660, 420});
     ASSERT_TRUE(revealed(*form));
-    const QImage& picture = form->Image5->picture();
+    const QImage& picture = form->widgets().portrait->picture();
     ASSERT_EQ(picture.size(), QSize(51, 75));
     const pictures::Portrait portrait = pictures::portrait();
     int mismatches = 0;
@@ -223,18 +241,19 @@ TEST_F(PromotionWindowTest, PortraitHasNoRedAndWhiteMargins) {
     }
     EXPECT_EQ(mismatches, 0);
     // The window shows the portrait where the start-up picture was.
-    const QImage shown =
-        form->grab(form->Image5->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->grab(form->widgets().portrait->geometry())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture);
 }
 
 TEST_F(PromotionWindowTest, CthLeavesThePromotionStateAlone) {
-    for (const int state : {Idle, Armed, Revealed}) {
-        SCOPED_TRACE(state);
-        form->Button4->Tag = state;
-        click(form->Button4);
-        EXPECT_EQ(form->Button1->Tag, kTagCth);
-        EXPECT_EQ(form->Button4->Tag, state);
+    for (const PromotionState state : {Idle, Armed, Revealed}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        setPromotion(*form, state);
+        click(form->widgets().cthQuotientButton);
+        EXPECT_EQ(form->commands().panelKind(), PanelKind::Cth);
+        EXPECT_EQ(form->commands().promotion(), state);
     }
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include "window/UnitStepScrollBar.h"
 
-#include "window/TaggedButton.h"
+#include "window/CommandButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -14,51 +14,51 @@ const std::string kCthSum = "cth(x1)+cth(x2)";
 
 TEST_F(WindowTest, QuotientCutsToTwoFactorsAndDrawsItsBar) {
     const struct {
-        TaggedButton* button;
-        int kind;
+        CommandButton* button;
+        PanelKind kind;
         std::string numerator;
         std::string denominator;
         int lastBarColumn;
     } cases[] = {
-        {form->Button3, kTagTh, kThSum, kCthSum, 73},
-        {form->Button4, kTagCth, kCthSum, kThSum, 76},
+        {form->widgets().thQuotientButton, PanelKind::Th, kThSum, kCthSum, 73},
+        {form->widgets().cthQuotientButton, PanelKind::Cth, kCthSum, kThSum, 76},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        type(form->Edit1, "5");
+        type(form->widgets().factorsField, "5");
         click(c.button);
-        EXPECT_EQ(form->Edit1->text(), "2");
-        EXPECT_EQ(form->Button1->Tag, c.kind);
+        EXPECT_EQ(form->widgets().factorsField->text(), "2");
+        EXPECT_EQ(form->commands().panelKind(), c.kind);
         EXPECT_EQ(upperSum(), c.numerator);
         EXPECT_EQ(upperDenominator(), c.denominator);
-        EXPECT_EQ(form->ScrollBar1->maximum(), 100);
+        EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), 100);
         const QImage panel = upper();
         EXPECT_EQ(barEnd(panel), c.lastBarColumn);
         EXPECT_EQ(panel, quotientPanel(0, c.numerator, c.denominator, 2, c.kind));
     }
     // The cth command never touches the promotion state.
-    EXPECT_EQ(form->Button4->Tag, 0);
+    EXPECT_EQ(form->commands().promotion(), PromotionState::Idle);
 }
 
 TEST_F(WindowTest, QuotientOffsetFollowsTheLongerText) {
     const struct {
-        TaggedButton* button;
+        CommandButton* button;
         const char* typed;
-        int kind;
+        PanelKind kind;
         std::string numerator;
         std::string denominator;
         int at50;
         int at100;
     } cases[] = {
-        {form->Button3, "1", kTagTh, "th(x1)", "", 15, 30},
-        {form->Button4, "1", kTagCth, "cth(x1)", "", 17, 35},
-        {form->Button3, "2", kTagTh, kThSum, kCthSum, 37, 75},
-        {form->Button4, "2", kTagCth, kCthSum, kThSum, 37, 75},
+        {form->widgets().thQuotientButton, "1", PanelKind::Th, "th(x1)", "", 15, 30},
+        {form->widgets().cthQuotientButton, "1", PanelKind::Cth, "cth(x1)", "", 17, 35},
+        {form->widgets().thQuotientButton, "2", PanelKind::Th, kThSum, kCthSum, 37, 75},
+        {form->widgets().cthQuotientButton, "2", PanelKind::Cth, kCthSum, kThSum, 37, 75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.numerator);
         dragTo(0);
-        type(form->Edit1, c.typed);
+        type(form->widgets().factorsField, c.typed);
         click(c.button);
         EXPECT_EQ(upperDenominator(), c.denominator);
         if (c.denominator.empty()) {
@@ -78,15 +78,15 @@ TEST_F(WindowTest, QuotientOffsetFollowsTheLongerText) {
 }
 
 TEST_F(WindowTest, QuotientAfterAProductScrolledFarRedrawsOnceInsideTheCommand) {
-    type(form->Edit1, "5");
-    click(form->Button1);
-    ASSERT_GT(form->ScrollBar1->maximum(), 250);
+    type(form->widgets().factorsField, "5");
+    click(form->widgets().shProductButton);
+    ASSERT_GT(form->widgets().formulaScrollBar->maximum(), 250);
     dragTo(250);
     takeDrawings();
 
-    type(form->Edit1, "2");
-    click(form->Button3);
-    EXPECT_EQ(form->ScrollBar1->value(), 100);
+    type(form->widgets().factorsField, "2");
+    click(form->widgets().thQuotientButton);
+    EXPECT_EQ(form->widgets().formulaScrollBar->value(), 100);
     const auto made = takeDrawings();
     ASSERT_EQ(made.size(), 2u);  // the nested redraw, then the command's own
     for (const PanelDrawing& d : made) {
@@ -97,66 +97,67 @@ TEST_F(WindowTest, QuotientAfterAProductScrolledFarRedrawsOnceInsideTheCommand) 
         EXPECT_EQ(d.denominator, kCthSum);
     }
     const QImage panel = upper();
-    EXPECT_EQ(panel, quotientPanel(75, kThSum, kCthSum, 2, kTagTh));
+    EXPECT_EQ(panel, quotientPanel(75, kThSum, kCthSum, 2, PanelKind::Th));
     EXPECT_EQ(barEnd(panel), 4);
 }
 
 TEST_F(WindowTest, QuotientBarOnAScrollCountsTheFactorsItWasDrawnWith) {
     const struct {
-        TaggedButton* button;
-        int kind;
+        CommandButton* button;
+        PanelKind kind;
         std::string numerator;
         std::string denominator;
         const char* later;
         int lastBarColumn;
     } cases[] = {
-        {form->Button3, kTagTh, kThSum, kCthSum, "11", 73},
-        {form->Button4, kTagCth, kCthSum, kThSum, "11", 76},
-        {form->Button4, kTagCth, kCthSum, kThSum, "3", 76},
-        {form->Button4, kTagCth, kCthSum, kThSum, "1", 76},
-        {form->Button3, kTagTh, "th(x1)", "", "2", -1},
+        {form->widgets().thQuotientButton, PanelKind::Th, kThSum, kCthSum, "11", 73},
+        {form->widgets().cthQuotientButton, PanelKind::Cth, kCthSum, kThSum, "11", 76},
+        {form->widgets().cthQuotientButton, PanelKind::Cth, kCthSum, kThSum, "3", 76},
+        {form->widgets().cthQuotientButton, PanelKind::Cth, kCthSum, kThSum, "1", 76},
+        {form->widgets().thQuotientButton, PanelKind::Th, "th(x1)", "", "2", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.numerator) + " then " + c.later);
         dragTo(0);
-        type(form->Edit1, c.denominator.empty() ? "1" : "2");
+        type(form->widgets().factorsField, c.denominator.empty() ? "1" : "2");
         click(c.button);
         const QImage drawn = upper();
 
-        paste(form->Edit1, c.later);
-        form->ScrollBar1->setFocus();
+        paste(form->widgets().factorsField, c.later);
+        form->widgets().formulaScrollBar->setFocus();
         step(+1);
         step(-1);
         EXPECT_EQ(barEnd(upper()), c.lastBarColumn);
         EXPECT_EQ(upper(), drawn);
     }
-    empty(form->Edit1);
+    empty(form->widgets().factorsField);
     step(+1);
     step(-1);
     EXPECT_EQ(barEnd(upper()), -1);
 }
 
-TEST_F(WindowTest, QuotientWithAnEmptyEdit1ChangesNothing) {
-    type(form->Edit1, "3");
-    click(form->Button2);
+TEST_F(WindowTest, QuotientWithAnEmptyFactorsFieldChangesNothing) {
+    type(form->widgets().factorsField, "3");
+    click(form->widgets().chProductButton);
     dragTo(9);
     const QImage product = upper();
     const std::string sum = upperSum();
     takeDrawings();
 
-    for (TaggedButton* button : {form->Button3, form->Button4}) {
+    for (CommandButton* button :
+         {form->widgets().thQuotientButton, form->widgets().cthQuotientButton}) {
         SCOPED_TRACE(button->text().toStdString());
-        empty(form->Edit1);
+        empty(form->widgets().factorsField);
         click(button);
-        EXPECT_EQ(form->Button1->Tag, kTagProduct);
+        EXPECT_EQ(form->commands().panelKind(), PanelKind::Product);
         EXPECT_EQ(upperSum(), sum);
         EXPECT_EQ(upperDenominator(), "");
-        EXPECT_EQ(form->ScrollBar1->maximum(), 53);
+        EXPECT_EQ(form->widgets().formulaScrollBar->maximum(), 53);
         EXPECT_TRUE(takeDrawings().empty());
         EXPECT_EQ(upper(), product);
     }
     // The next scroll still redraws the product.
-    form->ScrollBar1->setFocus();
+    form->widgets().formulaScrollBar->setFocus();
     step(+1);
     EXPECT_EQ(upper(), productPanel(10, "4", sum));
 }

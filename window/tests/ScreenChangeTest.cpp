@@ -1,27 +1,27 @@
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
 
 #include "display/FormulaPanel.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/QtCanvas.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
 
 // Three offscreen screens side by side at device pixel ratios 1, 2 and 1.5, set before
-// the application starts.
+// the application starts, in a file of the build folder that goes when the program ends.
+const QTemporaryDir kScreensFolder(QStringLiteral(VESTREL_TEST_SCRATCH "/screens-XXXXXX"));
 const bool kScreens = [] {
-    const QString path = QDir::temp().filePath(
-        QStringLiteral("vestrel-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString path = kScreensFolder.filePath(QStringLiteral("screens.json"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(R"({"screens": [
@@ -58,10 +58,10 @@ protected:
 TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
     ASSERT_EQ(QGuiApplication::screens().size(), 3);
     ASSERT_EQ(form->devicePixelRatioF(), 1.0);
-    type(form->Edit1, QStringLiteral("3"));
-    click(form->Button1);
-    type(form->Edit4, QStringLiteral("4"));
-    click(form->Button5);
+    type(form->widgets().factorsField, QStringLiteral("3"));
+    click(form->widgets().shProductButton);
+    type(form->widgets().exponentField, QStringLiteral("4"));
+    click(form->widgets().shPowerButton);
     dragTo(5);
     const QImage upperAtOne = upper();
     const QImage lowerAtOne = lower();
@@ -88,7 +88,7 @@ TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
         // Shown pixel for pixel, nothing resampled.
         QImage device = upper();
         device.setDevicePixelRatio(1);
-        EXPECT_EQ(shown(form->Image1).copy(QRect(QPoint(), device.size())), device);
+        EXPECT_EQ(shown(form->widgets().upperPanel).copy(QRect(QPoint(), device.size())), device);
     }
 
     moveToScreen(1);
@@ -97,7 +97,7 @@ TEST_F(ScreenChangeTest, PanelsRedrawTheirLastFormulasAtTheNewRatio) {
 }
 
 TEST_F(ScreenChangeTest, QuotientScrolledAndBlankPanelFollowTheRatio) {
-    click(form->Button3);
+    click(form->widgets().thQuotientButton);
     dragTo(30);
     ASSERT_FALSE(drawings.empty());
     const PanelDrawing last = drawings.back();

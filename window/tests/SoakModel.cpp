@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "fuzz/PlainIntegerText.h"
+#include "testsupport/PlainIntegerText.h"
 #include "window/tests/ClosedForms.h"
 #include "window/tests/ReferencePanel.h"
 
 namespace {
 
-// The panel kinds, promotion states and power mode as the three tags hold them.
-constexpr int kKindNone = 0, kKindProduct = 1, kKindTh = 2, kKindCth = 3;
-constexpr int kArmed = 8, kRevealed = 9;
+constexpr commands::PanelKind kKindNone = commands::PanelKind::None;
+constexpr commands::PanelKind kKindProduct = commands::PanelKind::Product;
+constexpr commands::PanelKind kKindTh = commands::PanelKind::Th;
+constexpr commands::PanelKind kKindCth = commands::PanelKind::Cth;
+constexpr commands::PromotionState kArmed = commands::PromotionState::Armed;
+constexpr commands::PromotionState kRevealed = commands::PromotionState::Revealed;
 
 const std::map<std::string, QRect>& layoutBounds() {
     static const std::map<std::string, QRect> bounds = {
@@ -28,8 +31,8 @@ const std::map<std::string, QRect>& layoutBounds() {
     return bounds;
 }
 
-const QRect kImage3{40, 104, 105, 97};
-const QRect kImage4{40, 312, 105, 121};
+const QRect kStartupPictureBounds{40, 104, 105, 97};
+const QRect kBannerBounds{40, 312, 105, 121};
 
 long long valueOf(const std::string& text) {
     return plain::integerText(text);
@@ -57,14 +60,14 @@ std::string SoakModel::Drawing::describe() const {
 SoakModel::SoakModel() = default;
 
 const std::string& SoakModel::fieldText(Field field) const {
-    return field == Field::Edit1 ? edit1_ : edit4_;
+    return field == Field::Factors ? factors_ : exponent_;
 }
 
 // A field out of range is written back at once; writing it raises its change again, and
 // that run finds nothing to do.
 void SoakModel::clamp(Field field) {
-    std::string& text = field == Field::Edit1 ? edit1_ : edit4_;
-    const long long highest = field == Field::Edit1 ? 11 : 12;
+    std::string& text = field == Field::Factors ? factors_ : exponent_;
+    const long long highest = field == Field::Factors ? 11 : 12;
     const long long value = valueOf(text);
     if (value > highest) {
         text = std::to_string(highest);
@@ -74,7 +77,7 @@ void SoakModel::clamp(Field field) {
 }
 
 void SoakModel::type(Field field, const std::vector<std::string>& keys) {
-    std::string& text = field == Field::Edit1 ? edit1_ : edit4_;
+    std::string& text = field == Field::Factors ? factors_ : exponent_;
     text.clear();
     for (const std::string& key : keys) {
         text += key;
@@ -83,7 +86,7 @@ void SoakModel::type(Field field, const std::vector<std::string>& keys) {
 }
 
 void SoakModel::paste(Field field, const std::string& pasted) {
-    (field == Field::Edit1 ? edit1_ : edit4_) = pasted;
+    (field == Field::Factors ? factors_ : exponent_) = pasted;
     clamp(field);
 }
 
@@ -142,9 +145,9 @@ void SoakModel::scrolled() {
 void SoakModel::click(int button) {
     const bool ch = button % 2 == 0;
     if (button <= 2) {
-        const long long n = valueOf(edit1_);
+        const long long n = valueOf(factors_);
         if (n < 1) {
-            return;  // an empty Edit1 changes nothing
+            return;  // an empty factors field changes nothing
         }
         panelKind_ = kKindProduct;
         upper_ = {false,
@@ -155,7 +158,7 @@ void SoakModel::click(int button) {
                   n};
         drawUpper();
     } else if (button <= 4) {
-        long long n = valueOf(edit1_);
+        long long n = valueOf(factors_);
         if (n < 1) {
             return;
         }
@@ -163,7 +166,7 @@ void SoakModel::click(int button) {
         panelKind_ = th ? kKindTh : kKindCth;
         if (n > 2) {
             n = 2;
-            edit1_ = "2";
+            factors_ = "2";
         }
         const std::string name = th ? "th" : "cth", other = th ? "cth" : "th";
         upper_ = {true,
@@ -174,9 +177,9 @@ void SoakModel::click(int button) {
                   n};
         drawUpper();
     } else {
-        const long long n = valueOf(edit4_);
+        const long long n = valueOf(exponent_);
         if (n < 1) {
-            return;  // an empty Edit4 shows nothing
+            return;  // an empty exponent field shows nothing
         }
         Drawing d;
         d.routine = Drawing::Routine::Power;
@@ -209,7 +212,7 @@ void SoakModel::tick(const std::string& dateText) {
         promotion_ = kArmed;
     }
     if (year >= 11 || (year == 10 && month >= 7)) {
-        image4Shown_ = true;
+        bannerShown_ = true;
     }
 }
 
@@ -219,7 +222,8 @@ bool SoakModel::coveredByControl(QPoint point) const {
             return true;
         }
     }
-    return (!revealed_ && kImage3.contains(point)) || (image4Shown_ && kImage4.contains(point));
+    return (!revealed_ && kStartupPictureBounds.contains(point)) ||
+           (bannerShown_ && kBannerBounds.contains(point));
 }
 
 void SoakModel::movePointer(QPoint point) {
@@ -236,7 +240,7 @@ bool SoakModel::visible(const std::string& control) const {
         return !revealed_;
     }
     if (control == "Image4") {
-        return image4Shown_;
+        return bannerShown_;
     }
     if (control == "Image5" || control == "Label7" || control == "Label8" || control == "Label9" ||
         control == "Label10") {

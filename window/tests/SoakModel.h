@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "commands/WindowState.h"
+
 // What the window must look like after each user action, worked out without the engine,
 // the formula builders or the panels' drawing code: texts from the closed forms, pictures
-// from the layout's numbers, and the rules of the fields, the scroll bar, the tags and the
+// from the layout's numbers, and the rules of the fields, the scroll bar, the window state and the
 // promotion as the user sees them.
 class SoakModel {
 public:
-    enum class Field { Edit1, Edit4 };
+    enum class Field { Factors, Exponent };
 
     // One request to draw on a panel, as the window makes it.
     struct Drawing {
@@ -33,7 +35,8 @@ public:
     void type(Field field, const std::vector<std::string>& keys);
     // The user selects the field's text and pastes over it.
     void paste(Field field, const std::string& text);
-    // Button1 .. Button6.
+    // 1 to 6: the sh and ch product buttons, the th and cth quotient buttons, the sh and
+    // ch power buttons.
     void click(int button);
     // The scroll position moved to `position` by the user (kept within 0..maximum).
     void moveScroll(int position);
@@ -44,8 +47,8 @@ public:
     void movePointer(QPoint point);
 
     const std::string& fieldText(Field field) const;
-    int panelKindTag() const { return panelKind_; }
-    int promotionTag() const { return promotion_; }
+    commands::PanelKind panelKind() const { return panelKind_; }
+    commands::PromotionState promotion() const { return promotion_; }
     int scrollPosition() const { return position_; }
     int scrollMaximum() const { return maximum_; }
     // Visibility of the controls that the promotion shows and hides; all others are always
@@ -74,11 +77,12 @@ private:
         long long factors = 0;
     };
 
-    std::string edit1_ = "1", edit4_ = "1";
-    int panelKind_ = 0, promotion_ = 0;
+    std::string factors_ = "1", exponent_ = "1";
+    commands::PanelKind panelKind_ = commands::PanelKind::None;
+    commands::PromotionState promotion_ = commands::PromotionState::Idle;
     int position_ = 0, maximum_ = 100;
     Upper upper_;
-    bool image4Shown_ = false, revealed_ = false, justRevealed_ = false;
+    bool bannerShown_ = false, revealed_ = false, justRevealed_ = false;
     std::vector<Drawing> drawings_;
     Drawing lastUpper_, lastLower_;
     bool upperDrawn_ = false, lowerDrawn_ = false;

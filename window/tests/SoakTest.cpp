@@ -14,19 +14,20 @@
 #include <vector>
 
 #include "pictures/PictureData.h"
-#include "pictures/tests/FixedClock.h"
+#include "testsupport/FixedClock.h"
 #include "vestrel/BuildSettings.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
+#include "window/MainWindow.h"
 #include "window/PanelDrawing.h"
 #include "window/StartUp.h"
-#include "window/TForm1.h"
-#include "window/TaggedButton.h"
 #include "window/UnitStepScrollBar.h"
+#include "window/tests/PromotionTimerTick.h"
 #include "window/tests/SoakModel.h"
 
 // Tens of thousands of random user actions on the real window. After every one the
 // window must match a model of it that works without the engine, the formula builders and
-// the panels' drawing code: every field's text, the three tags, the scroll position and
+// the panels' drawing code: every field's text, the window state, the scroll position and
 // maximum, every control's visibility, each drawing request and both panels' pixels. A
 // failure is shrunk to the shortest sequence of actions that still shows it.
 
@@ -256,7 +257,7 @@ int hexValue(std::string_view row, int c) {
     return digit(row[at]) * 16 + digit(row[at + 1]);
 }
 
-// The start-up picture on Image3 (105 x 97) and the portrait on Image5 (51 x 75), from
+// The start-up picture (105 x 97) and the portrait (51 x 75), from
 // their row sets: value c of row k at pixel (c, k), column 0 and row 0 left white.
 QImage startupPicture() {
     const pictures::StartupPicture rows = pictures::startupPicture();
@@ -369,7 +370,7 @@ private:
     // A fresh window and a fresh model of it.
     void start() {
         form_.reset();
-        form_ = createForm1();
+        form_ = createMainWindow();
         auto clock = std::make_unique<FixedClock>("31.12.2009");
         clock_ = clock.get();
         form_->setClock(std::move(clock));
@@ -379,13 +380,15 @@ private:
         ++coverage_.sessions;
     }
 
-    QLineEdit* edit(int target) const { return target == 1 ? form_->Edit1 : form_->Edit4; }
+    QLineEdit* edit(int target) const {
+        return target == 1 ? form_->widgets().factorsField : form_->widgets().exponentField;
+    }
 
     std::optional<std::string> startFault() {
-        const std::string image3 =
-            pictureFault("Image3's start-up picture", form_->Image3->picture(), startupPicture());
-        if (!image3.empty()) {
-            return image3;
+        const std::string startupFault = pictureFault(
+            "the start-up picture", form_->widgets().startupPicture->picture(), startupPicture());
+        if (!startupFault.empty()) {
+            return startupFault;
         }
         return compare();
     }
@@ -402,7 +405,7 @@ private:
                     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,
                                         QString::fromStdString(key), Qt::NoModifier);
                 }
-                model_.type(a.target == 1 ? SoakModel::Field::Edit1 : SoakModel::Field::Edit4,
+                model_.type(a.target == 1 ? SoakModel::Field::Factors : SoakModel::Field::Exponent,
                             keys);
                 break;
             }
@@ -411,13 +414,15 @@ private:
                 field->setFocus();
                 field->selectAll();
                 field->insert(QString::fromUtf8(a.text));
-                model_.paste(a.target == 1 ? SoakModel::Field::Edit1 : SoakModel::Field::Edit4,
+                model_.paste(a.target == 1 ? SoakModel::Field::Factors : SoakModel::Field::Exponent,
                              QString::fromUtf8(a.text).toStdString());
                 break;
             }
             case Op::Click: {
-                TaggedButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3,
-                                           form_->Button4, form_->Button5, form_->Button6};
+                CommandButton* buttons[] = {
+                    form_->widgets().shProductButton,  form_->widgets().chProductButton,
+                    form_->widgets().thQuotientButton, form_->widgets().cthQuotientButton,
+                    form_->widgets().shPowerButton,    form_->widgets().chPowerButton};
                 buttons[a.target - 1]->click();
                 model_.click(a.target);
                 break;
@@ -429,25 +434,27 @@ private:
                 if (a.op == Op::Step) {
                     static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
                                                    Qt::Key_Down};
-                    QTest::keyClick(form_->ScrollBar1, keys[a.target + (a.target < 0 ? 2 : 1)]);
+                    QTest::keyClick(form_->widgets().formulaScrollBar,
+                                    keys[a.target + (a.target < 0 ? 2 : 1)]);
                 } else {
-                    form_->ScrollBar1->triggerAction(up ? QAbstractSlider::SliderPageStepAdd
-                                                        : QAbstractSlider::SliderPageStepSub);
+                    form_->widgets().formulaScrollBar->triggerAction(
+                        up ? QAbstractSlider::SliderPageStepAdd
+                           : QAbstractSlider::SliderPageStepSub);
                 }
                 model_.moveScroll(from + (up ? 1 : -1));
                 break;
             }
             case Op::Drag:
-                form_->ScrollBar1->setSliderPosition(a.target);
+                form_->widgets().formulaScrollBar->setSliderPosition(a.target);
                 model_.moveScroll(a.target);
                 break;
             case Op::SetMaximum:
-                form_->ScrollBar1->setMaximum(a.target);
+                form_->widgets().formulaScrollBar->setMaximum(a.target);
                 model_.setScrollMaximum(a.target);
                 break;
             case Op::Tick:
                 clock_->set(a.text);
-                form_->Timer1Timer(form_->Timer1);
+                tickPromotionTimer(*form_);
                 model_.tick(a.text);
                 break;
             case Op::Move:
@@ -475,8 +482,8 @@ private:
             return f;
         }
         if (a.op == Op::Move && model_.justRevealed()) {
-            const std::string portrait =
-                pictureFault("Image5's portrait", form_->Image5->picture(), portraitPicture());
+            const std::string portrait = pictureFault(
+                "Image5's portrait", form_->widgets().portrait->picture(), portraitPicture());
             if (!portrait.empty()) {
                 return portrait;
             }
@@ -486,28 +493,36 @@ private:
 
     std::optional<std::string> compare() {
         const auto text = [](const QLineEdit* e) { return e->text().toStdString(); };
-        for (const auto& [field, name] : {std::pair{SoakModel::Field::Edit1, "Edit1"},
-                                          std::pair{SoakModel::Field::Edit4, "Edit4"}}) {
+        for (const auto& [field, name] :
+             {std::pair{SoakModel::Field::Factors, "the factors field"},
+              std::pair{SoakModel::Field::Exponent, "the exponent field"}}) {
             const std::string actual =
-                text(field == SoakModel::Field::Edit1 ? form_->Edit1 : form_->Edit4);
+                text(field == SoakModel::Field::Factors ? form_->widgets().factorsField
+                                                        : form_->widgets().exponentField);
             if (actual != model_.fieldText(field)) {
                 return std::string(name) + " holds \"" + actual.substr(0, 40) + "\", expected \"" +
                        model_.fieldText(field).substr(0, 40) + "\"";
             }
         }
-        if (text(form_->Edit5) != edit5_) {
-            return "Edit5 changed to \"" + text(form_->Edit5) + "\"";
+        if (text(form_->widgets().webAddressField) != webAddress_) {
+            return "the web address field changed to \"" + text(form_->widgets().webAddressField) +
+                   "\"";
         }
         const struct {
             const char* name;
             int actual, expected;
         } numbers[] = {
-            {"the panel kind (Button1's tag)", form_->Button1->Tag, model_.panelKindTag()},
-            {"the power mode (Button5's tag)", form_->Button5->Tag, 0},
-            {"the promotion (Button4's tag)", form_->Button4->Tag, model_.promotionTag()},
-            {"the scroll position", form_->ScrollBar1->value(), model_.scrollPosition()},
-            {"the scroll maximum", form_->ScrollBar1->maximum(), model_.scrollMaximum()},
-            {"the scroll minimum", form_->ScrollBar1->minimum(), 0},
+            {"the panel kind", static_cast<int>(form_->commands().panelKind()),
+             static_cast<int>(model_.panelKind())},
+            {"the power mode", static_cast<int>(form_->commands().powerMode()),
+             static_cast<int>(commands::PowerMode::Off)},
+            {"the promotion", static_cast<int>(form_->commands().promotion()),
+             static_cast<int>(model_.promotion())},
+            {"the scroll position", form_->widgets().formulaScrollBar->value(),
+             model_.scrollPosition()},
+            {"the scroll maximum", form_->widgets().formulaScrollBar->maximum(),
+             model_.scrollMaximum()},
+            {"the scroll minimum", form_->widgets().formulaScrollBar->minimum(), 0},
         };
         for (const auto& n : numbers) {
             if (n.actual != n.expected) {
@@ -545,11 +560,13 @@ private:
             }
             return report;
         }
-        if (!samePixels(form_->Image1->picture(), model_.upperPicture())) {
-            return pictureFault("Image1", form_->Image1->picture(), model_.upperPicture());
+        if (!samePixels(form_->widgets().upperPanel->picture(), model_.upperPicture())) {
+            return pictureFault("Image1", form_->widgets().upperPanel->picture(),
+                                model_.upperPicture());
         }
-        if (!samePixels(form_->Image2->picture(), model_.lowerPicture())) {
-            return pictureFault("Image2", form_->Image2->picture(), model_.lowerPicture());
+        if (!samePixels(form_->widgets().lowerPanel->picture(), model_.lowerPicture())) {
+            return pictureFault("Image2", form_->widgets().lowerPanel->picture(),
+                                model_.lowerPicture());
         }
         count(expected);
         return std::nullopt;
@@ -566,15 +583,16 @@ private:
         }
         coverage_.scrollRedraws += scrolling_ && !made.empty();
         coverage_.nestedRedraws += made.size() > 1;
-        coverage_.revealed = coverage_.revealed || model_.promotionTag() == 9;
+        coverage_.revealed =
+            coverage_.revealed || model_.promotion() == commands::PromotionState::Revealed;
         coverage_.bannerShown = coverage_.bannerShown || model_.visible("Image4");
     }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     FixedClock* clock_ = nullptr;  // owned by the window
     std::vector<PanelDrawing> drawings_;
     SoakModel model_;
-    const std::string edit5_ = vestrel::kWebAddress;
+    const std::string webAddress_ = vestrel::kWebAddress;
     Coverage coverage_;
     bool scrolling_ = false;
     QPoint lastPoint_{-1, -1};

@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,23 +21,24 @@ struct Finished {
     std::string err;
 };
 
-// The environment without a display; with one that names a display nobody serves, the
-// toolkit could not start either, so whatever prints there came before it.
-std::vector<std::string> environment(bool display) {
+// The environment without a display, then the variables given: with one that names a
+// display nobody serves the toolkit could not start either, so whatever prints there came
+// before it.
+std::vector<std::string> environment(const std::vector<std::string>& variables) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
         const std::string name = variable.substr(0, variable.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM") {
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+            name != "XDG_SESSION_TYPE" && name != "XDG_RUNTIME_DIR") {
             env.push_back(variable);
         }
     }
-    if (display) {
-        env.emplace_back("DISPLAY=:59999");
-        env.emplace_back("QT_QPA_PLATFORM=xcb");
-    }
+    env.insert(env.end(), variables.begin(), variables.end());
     return env;
 }
+
+const std::vector<std::string> kAbsentX = {"DISPLAY=:59999", "QT_QPA_PLATFORM=xcb"};
 
 std::string readAll(int fd) {
     std::string text;
@@ -59,9 +62,9 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 // Runs the window program with the arguments. Its output is a few lines at most, far less
 // than a pipe holds, so it is read after the program ends.
-Finished run(std::vector<std::string> args, bool display) {
+Finished run(std::vector<std::string> args, const std::vector<std::string>& variables) {
     args.insert(args.begin(), VESTREL_PROGRAM);
-    std::vector<std::string> env = environment(display);
+    std::vector<std::string> env = environment(variables);
     int out[2];
     int err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -94,7 +97,7 @@ bool oneLine(const std::string& text) {
 }  // namespace
 
 TEST(WindowProgramStart, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
-    const Finished r = run({}, false);
+    const Finished r = run({}, {});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(oneLine(r.err)) << r.err;
@@ -104,7 +107,7 @@ TEST(WindowProgramStart, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
 
 // A display that nobody serves would make the toolkit abort with its own advice.
 TEST(WindowProgramStart, WithADisplayThatDoesNotAnswerItSaysSoInOneLineAndExitsWithOne) {
-    const Finished r = run({}, true);
+    const Finished r = run({}, kAbsentX);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(oneLine(r.err)) << r.err;
@@ -114,12 +117,13 @@ TEST(WindowProgramStart, WithADisplayThatDoesNotAnswerItSaysSoInOneLineAndExitsW
 TEST(WindowProgramStart, VersionAndHelpPrintWithOrWithoutADisplay) {
     for (const bool display : {false, true}) {
         SCOPED_TRACE(display ? "display" : "no display");
-        const Finished version = run({"--version"}, display);
+        const std::vector<std::string> variables = display ? kAbsentX : std::vector<std::string>{};
+        const Finished version = run({"--version"}, variables);
         EXPECT_EQ(version.status, 0);
         EXPECT_EQ(version.out, std::string("vestrel ") + VESTREL_VERSION + "\n");
         EXPECT_EQ(version.err, "");
 
-        const Finished help = run({"--help"}, display);
+        const Finished help = run({"--help"}, variables);
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("usage: vestrel", 0), 0u) << help.out;
         EXPECT_NE(help.out.find("--version"), std::string::npos);
@@ -133,10 +137,43 @@ TEST(WindowProgramStart, AnyOtherArgumentGetsOneLineAndStatusTwo) {
     };
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.front());
-        const Finished r = run(args, true);
+        const Finished r = run(args, kAbsentX);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(oneLine(r.err)) << r.err;
         EXPECT_EQ(r.err.rfind("vestrel: ", 0), 0u) << r.err;
+    }
+}
+
+// Qt would try each of these and abort when none starts; the line names what is missing.
+TEST(WindowProgramStart, WhenNoPlatformCanStartItSaysWhyInOneLineAndExitsWithOne) {
+    const QTemporaryDir runtime;  // a Wayland session's folder that holds no display
+    const std::string runtimeDir = "XDG_RUNTIME_DIR=" + runtime.path().toStdString();
+    const struct {
+        std::vector<std::string> variables;
+        const char* says;
+    } cases[] = {
+        {{"DISPLAY=:59999"}, "and the display ':59999' does not answer\n"},
+        {{"WAYLAND_DISPLAY=vestrel-absent", runtimeDir},
+         "and the Wayland display 'vestrel-absent' does not answer, and DISPLAY is not set\n"},
+        {{"WAYLAND_DISPLAY=vestrel-absent", "DISPLAY=:59999", runtimeDir},
+         "and the Wayland display 'vestrel-absent' does not answer, and the display ':59999' "
+         "does not answer\n"},
+        {{"QT_QPA_PLATFORM=wayland", runtimeDir},
+         "and the Wayland display 'wayland-0' does not answer\n"},
+        {{"WAYLAND_DISPLAY=vestrel-absent"},  // no session folder to find it in
+         "and the Wayland display 'vestrel-absent' does not answer, and DISPLAY is not set\n"},
+        {{"QT_QPA_PLATFORM=bogus"},
+         "and QT_QPA_PLATFORM names 'bogus', a platform Qt does not "
+         "have (it has "},
+    };
+    for (const auto& [variables, says] : cases) {
+        SCOPED_TRACE(variables.front());
+        const Finished r = run({}, variables);
+        EXPECT_EQ(r.status, 1);  // -1 would be a signal: Qt's abort and its core dump
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(oneLine(r.err)) << r.err;
+        EXPECT_EQ(r.err.rfind("vestrel: needs a graphical display, ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
     }
 }

@@ -30,8 +30,8 @@ pictures::Color rgb(int red, int green, int blue) {
            static_cast<pictures::Color>(blue) << 16;
 }
 
-// What pixel (x, y) of Image3 shows after the start-up: blue from S1, red and green from
-// S2 and S3 with their roles swapped on even rows, white outside the picture.
+// What pixel (x, y) of the start-up picture shows after the start-up: blue from S1, red and green
+// from S2 and S3 with their roles swapped on even rows, white outside the picture.
 pictures::Color startUpPixel(const pictures::StartupPicture& picture, int x, int y) {
     if (x < 1 || y < 1 || y > pictures::kStartupHeight) {
         return White;
@@ -65,11 +65,11 @@ std::vector<unsigned char> bannerBytes() {
 
 }  // namespace
 
-TEST(WindowStartUp, Image3HoldsTheStartUpPictureBeforeTheWindowIsShown) {
-    const auto form = createForm1();
+TEST(WindowStartUp, StartupPictureHoldsItsPictureBeforeTheWindowIsShown) {
+    const auto form = createMainWindow();
     ASSERT_FALSE(form->isVisible());
-    ASSERT_TRUE(form->Image3->hasPicture());
-    const QImage& picture = form->Image3->picture();
+    ASSERT_TRUE(form->widgets().startupPicture->hasPicture());
+    const QImage& picture = form->widgets().startupPicture->picture();
     ASSERT_EQ(picture.size(), QSize(105, 97));
 
     const pictures::StartupPicture rows = pictures::startupPicture();
@@ -93,20 +93,21 @@ TEST(WindowStartUp, Image3HoldsTheStartUpPictureBeforeTheWindowIsShown) {
 }
 
 TEST_F(WindowTest, TheWindowShowsTheStartUpPicture) {
-    const QImage shown =
-        form->grab(form->Image3->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, form->Image3->picture());
+    const QImage shown = form->grab(form->widgets().startupPicture->geometry())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, form->widgets().startupPicture->picture());
 }
 
-TEST_F(WindowTest, Image4CarriesTheDecodedBannerFromTheStart) {
-    EXPECT_FALSE(form->Image4->isVisible());
-    ASSERT_TRUE(form->Image4->hasPicture());
+TEST_F(WindowTest, BannerCarriesTheDecodedJpegFromTheStart) {
+    EXPECT_FALSE(form->widgets().banner->isVisible());
+    ASSERT_TRUE(form->widgets().banner->hasPicture());
     const std::optional<pictures::RgbImage> banner = pictures::decodeJpeg(pictures::bannerJpeg());
     ASSERT_TRUE(banner.has_value());
     ASSERT_EQ(banner->width, 105);
     ASSERT_EQ(banner->height, 120);
 
-    const QImage& picture = form->Image4->picture();
+    const QImage& picture = form->widgets().banner->picture();
     ASSERT_EQ(picture.size(), QSize(105, 121));
     const pictures::Color face = QtCanvas::fromQRgb(form->palette().color(QPalette::Window).rgb());
     ASSERT_NE(face, White);
@@ -116,10 +117,11 @@ TEST_F(WindowTest, Image4CarriesTheDecodedBannerFromTheStart) {
 
     // Once shown, the window shows exactly that picture.
     clock->set("01.07.2010");
-    form->Timer1Timer(form->Timer1);
-    ASSERT_TRUE(form->Image4->isVisible());
-    const QImage shown =
-        form->grab(form->Image4->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    tickPromotionTimer(*form);
+    ASSERT_TRUE(form->widgets().banner->isVisible());
+    const QImage shown = form->grab(form->widgets().banner->geometry())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture);
 }
 

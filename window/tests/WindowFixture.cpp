@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <utility>
 #include "window/UnitStepScrollBar.h"
@@ -16,7 +17,7 @@
 #include "window/StartUp.h"
 
 void WindowTest::SetUp() {
-    form = createForm1();
+    form = createMainWindow();
     auto fixed = std::make_unique<FixedClock>("31.12.2009");
     clock = fixed.get();
     form->setClock(std::move(fixed));
@@ -50,19 +51,19 @@ void WindowTest::click(QAbstractButton* button) {
 }
 
 void WindowTest::dragTo(int position) {
-    form->ScrollBar1->setSliderPosition(position);
+    form->widgets().formulaScrollBar->setSliderPosition(position);
 }
 
 void WindowTest::step(int direction) {
-    QTest::keyClick(form->ScrollBar1, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
+    QTest::keyClick(form->widgets().formulaScrollBar, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
 }
 
 QImage WindowTest::upper() const {
-    return form->Image1->picture().copy();
+    return form->widgets().upperPanel->picture().copy();
 }
 
 QImage WindowTest::lower() const {
-    return form->Image2->picture().copy();
+    return form->widgets().lowerPanel->picture().copy();
 }
 
 std::string WindowTest::upperSum() const {
@@ -104,15 +105,14 @@ QImage productPanel(int P, const std::string& C, std::string S) {
     return referencePanel([&](display::FormulaPanel& panel) { panel.drawProduct(P, C, S); });
 }
 
-engine::QuotientKind quotientKindOf(int panelTag) {
-    return commands::panelKindFromTag(panelTag) == commands::PanelKind::Cth
-               ? engine::QuotientKind::Cth
-               : engine::QuotientKind::Th;
+engine::QuotientKind quotientKindOf(PanelKind kind) {
+    return kind == PanelKind::Cth ? engine::QuotientKind::Cth : engine::QuotientKind::Th;
 }
 
-QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kindTag) {
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n,
+                     PanelKind kind) {
     return referencePanel([&](display::FormulaPanel& panel) {
-        panel.drawQuotient(O, N, D, n, quotientKindOf(kindTag));
+        panel.drawQuotient(O, N, D, n, quotientKindOf(kind));
     });
 }
 

@@ -5,14 +5,16 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "commands/WindowState.h"
 #include "display/FormulaPanel.h"
-#include "pictures/tests/FixedClock.h"
+#include "testsupport/FixedClock.h"
+#include "window/MainWindow.h"
 #include "window/PanelDrawing.h"
-#include "window/TForm1.h"
+#include "window/tests/PromotionTimerTick.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -48,26 +50,33 @@ protected:
     // The drawing requests made since the last call.
     std::vector<PanelDrawing> takeDrawings();
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     FixedClock* clock = nullptr;  // owned by the window
     std::vector<PanelDrawing> drawings;
 };
 
-// The panel kinds as Button1's tag holds them.
-inline const int kTagNone = commands::tagOf(commands::PanelKind::None);
-inline const int kTagProduct = commands::tagOf(commands::PanelKind::Product);
-inline const int kTagTh = commands::tagOf(commands::PanelKind::Th);
-inline const int kTagCth = commands::tagOf(commands::PanelKind::Cth);
+using commands::PanelKind;
+using commands::PowerMode;
+using commands::PromotionState;
+
+namespace commands {
+// The panel kind by its name in a test's message.
+inline std::ostream& operator<<(std::ostream& out, PanelKind kind) {
+    static const char* const names[] = {"None", "Product", "Th", "Cth"};
+    return out << names[static_cast<int>(kind)];
+}
+}  // namespace commands
 
 // The quotient a th or cth panel kind draws.
-engine::QuotientKind quotientKindOf(int panelTag);
+engine::QuotientKind quotientKindOf(PanelKind kind);
 
 // A panel drawn the way the window draws, starting from the start-up picture.
 // At a device pixel ratio the image is ratio times the panel's size, drawn at that ratio.
 QImage referencePanel(const std::function<void(display::FormulaPanel&)>& draw, qreal ratio = 1);
 QImage blankPanel();
 QImage productPanel(int P, const std::string& C, std::string S);
-QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n, int kindTag);
+QImage quotientPanel(int O, const std::string& N, const std::string& D, long long n,
+                     PanelKind kind);
 QImage powerPanel(const std::string& C, const std::string& S);
 
 // The first and last black column of row 28 (the bar row) from column 4 on, or -1 when

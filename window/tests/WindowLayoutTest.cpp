@@ -9,9 +9,9 @@
 #include "window/UnitStepScrollBar.h"
 
 #include "vestrel/BuildSettings.h"
+#include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/StartUp.h"
-#include "window/TaggedButton.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -113,8 +113,9 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
 // The layout's bounds were made for a narrower face than DejaVu Sans; in the condensed
 // face every label shows all of its text: as much ink as the same label with room to spare.
 TEST_F(WindowTest, LabelsShowTheirWholeText) {
-    for (QLabel* label :
-         {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6}) {
+    for (QLabel* label : {form->widgets().productTitle, form->widgets().productSubtitle,
+                          form->widgets().factorsCaption, form->widgets().powerTitle,
+                          form->widgets().powerSubtitle, form->widgets().exponentCaption}) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QSize size = label->size();
         const int shown = inkPixels(label);
@@ -132,10 +133,10 @@ TEST_F(WindowTest, HiddenLabelsCarryTheAdministratorAndSizeToTheirTexts) {
         QPoint topLeft;
         const char* text;
     } cases[] = {
-        {form->Label7, {40, 184}, "администратор сайта:"},
-        {form->Label8, {104, 104}, vestrel::kAdminSurname},
-        {form->Label9, {104, 128}, vestrel::kAdminGivenName},
-        {form->Label10, {104, 152}, vestrel::kAdminPatronymic},
+        {form->widgets().adminCaption, {40, 184}, "администратор сайта:"},
+        {form->widgets().adminSurname, {104, 104}, vestrel::kAdminSurname},
+        {form->widgets().adminGivenName, {104, 128}, vestrel::kAdminGivenName},
+        {form->widgets().adminPatronymic, {104, 152}, vestrel::kAdminPatronymic},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -171,9 +172,9 @@ TEST_F(WindowTest, WindowOpensWithItsCaptionAtItsOuterBounds) {
     // Resizing moves and stretches nothing.
     form->resize(900, 600);
     QApplication::processEvents();
-    EXPECT_EQ(form->Label4->geometry(), QRect(40, 240, 611, 24));
-    EXPECT_EQ(form->Button6->geometry(), QRect(424, 368, 225, 25));
-    EXPECT_EQ(form->Image2->geometry(), QRect(192, 288, 457, 65));
+    EXPECT_EQ(form->widgets().powerTitle->geometry(), QRect(40, 240, 611, 24));
+    EXPECT_EQ(form->widgets().chPowerButton->geometry(), QRect(424, 368, 225, 25));
+    EXPECT_EQ(form->widgets().lowerPanel->geometry(), QRect(192, 288, 457, 65));
 }
 
 TEST_F(WindowTest, TitleBandsAreAquaAndLineUp) {
@@ -196,21 +197,24 @@ TEST_F(WindowTest, TitleBandsAreAquaAndLineUp) {
     // The other labels paint their rectangles in the window's colour.
     const QColor face = form->palette().color(QPalette::Window);
     EXPECT_EQ(window.pixelColor(40 + 99, 72 + 15), face);
-    EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText),
+    EXPECT_EQ(form->widgets().productSubtitle->palette().color(QPalette::WindowText),
               form->palette().color(QPalette::Highlight));
-    EXPECT_EQ(form->Label5->palette().color(QPalette::WindowText),
+    EXPECT_EQ(form->widgets().powerSubtitle->palette().color(QPalette::WindowText),
               form->palette().color(QPalette::Highlight));
-    EXPECT_FALSE(form->Edit5->hasFrame());
-    EXPECT_TRUE(form->Edit1->hasFrame());
+    EXPECT_FALSE(form->widgets().webAddressField->hasFrame());
+    EXPECT_TRUE(form->widgets().factorsField->hasFrame());
 }
 
 TEST_F(WindowTest, TabVisitsTheWindowedControlsInOrder) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->ScrollBar1->setFocus();
-    const QWidget* expected[] = {form->Edit1,   form->Button1,   form->Button2, form->Button3,
-                                 form->Button4, form->Button5,   form->Button6, form->Edit4,
-                                 form->Edit5,   form->ScrollBar1};
+    form->widgets().formulaScrollBar->setFocus();
+    const QWidget* expected[] = {
+        form->widgets().factorsField,      form->widgets().shProductButton,
+        form->widgets().chProductButton,   form->widgets().thQuotientButton,
+        form->widgets().cthQuotientButton, form->widgets().shPowerButton,
+        form->widgets().chPowerButton,     form->widgets().exponentField,
+        form->widgets().webAddressField,   form->widgets().formulaScrollBar};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -218,35 +222,36 @@ TEST_F(WindowTest, TabVisitsTheWindowedControlsInOrder) {
 }
 
 // Before the start-up steps the title label has the size of its text and the panels have
-// no surface yet; the steps give Label1 its width and both panels their frame.
+// no surface yet; the steps give the product title its width and both panels their frame.
 TEST(WindowStartUp, TitleWidthAndPanelsComeFromTheStartUpSteps) {
-    TForm1 created;
-    EXPECT_EQ(created.Label1->size(), created.Label1->sizeHint());
-    EXPECT_FALSE(created.Image1->hasPicture());
-    EXPECT_FALSE(created.Image2->hasPicture());
+    MainWindow created;
+    EXPECT_EQ(created.widgets().productTitle->size(), created.widgets().productTitle->sizeHint());
+    EXPECT_FALSE(created.widgets().upperPanel->hasPicture());
+    EXPECT_FALSE(created.widgets().lowerPanel->hasPicture());
 
-    const auto form = createForm1();
-    EXPECT_EQ(form->Label1->width(), 611);
-    EXPECT_EQ(form->Image1->picture(), blankPanel());
-    EXPECT_EQ(form->Image2->picture(), blankPanel());
+    const auto form = createMainWindow();
+    EXPECT_EQ(form->widgets().productTitle->width(), 611);
+    EXPECT_EQ(form->widgets().upperPanel->picture(), blankPanel());
+    EXPECT_EQ(form->widgets().lowerPanel->picture(), blankPanel());
 }
 
-TEST_F(WindowTest, StartsWithFramedPanelsZeroTagsAndARunningTimer) {
+TEST_F(WindowTest, StartsWithFramedPanelsTheFirstStateAndARunningTimer) {
     EXPECT_EQ(upper(), blankPanel());
     EXPECT_EQ(lower(), blankPanel());
-    EXPECT_EQ(form->Button1->Tag, 0);
-    EXPECT_EQ(form->Button4->Tag, 0);
-    EXPECT_EQ(form->Button5->Tag, 0);
-    EXPECT_TRUE(form->Image3->isVisible());
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Timer1->interval(), 1000);
-    for (QLineEdit* edit : {form->Edit1, form->Edit4, form->Edit5}) {
+    EXPECT_EQ(form->commands().panelKind(), PanelKind::None);
+    EXPECT_EQ(form->commands().promotion(), PromotionState::Idle);
+    EXPECT_EQ(form->commands().powerMode(), PowerMode::Off);
+    EXPECT_TRUE(form->widgets().startupPicture->isVisible());
+    EXPECT_TRUE(form->widgets().promotionTimer->isActive());
+    EXPECT_EQ(form->widgets().promotionTimer->interval(), 1000);
+    for (QLineEdit* edit : {form->widgets().factorsField, form->widgets().exponentField,
+                            form->widgets().webAddressField}) {
         EXPECT_EQ(edit->maxLength(), INT_MAX);
     }
 }
 
 TEST_F(WindowTest, ScrollBarStepsByOneForArrowsAndGrooveClicks) {
-    QScrollBar* bar = form->ScrollBar1;
+    QScrollBar* bar = form->widgets().formulaScrollBar;
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_EQ(bar->value(), 0);
@@ -265,12 +270,12 @@ TEST_F(WindowTest, ScrollBarStepsByOneForArrowsAndGrooveClicks) {
 }
 
 TEST_F(WindowTest, ScrollingBeforeAnyCommandDrawsNothing) {
-    form->ScrollBar1->setFocus();
+    form->widgets().formulaScrollBar->setFocus();
     step(+1);
     step(+1);
     dragTo(60);
     step(-1);
-    EXPECT_EQ(form->ScrollBar1->value(), 59);
+    EXPECT_EQ(form->widgets().formulaScrollBar->value(), 59);
     EXPECT_TRUE(drawings.empty());
     EXPECT_EQ(upper(), blankPanel());
 }

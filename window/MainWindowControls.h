@@ -3,23 +3,23 @@
 #include <functional>
 #include <memory>
 
+#include "commands/CopyCommand.h"
 #include "commands/WindowControls.h"
 #include "display/FormulaPanel.h"
 #include "window/PanelDrawing.h"
 
-class TForm1;
+struct WindowWidgets;
 
-// The window's controls as the commands see them: the number fields, the three state tags,
-// the scroll bar, the two formula panels and the promotion's pictures and labels.
-class FormControls : public commands::WindowControls {
+// The window's controls as the commands see them: the number fields, the scroll bar, the
+// two formula panels and the promotion's pictures and labels.
+class MainWindowControls : public commands::WindowControls {
 public:
-    explicit FormControls(TForm1& form);
-    ~FormControls() override;
+    // `drawn` runs after every drawing on a panel.
+    MainWindowControls(WindowWidgets& widgets, std::function<void(commands::Panel)> drawn);
+    ~MainWindowControls() override;
 
     std::string fieldText(commands::NumberField field) const override;
     void setFieldText(commands::NumberField field, std::string_view text) override;
-    int tag(commands::StateTag button) const override;
-    void setTag(commands::StateTag button, int value) override;
     int scrollPosition() const override;
     void setScrollMaximum(int maximum) override;
     void drawProduct(int position, std::string_view coefficient, std::string_view sum) override;
@@ -40,7 +40,8 @@ private:
     display::FormulaPanel& upperPanel();
     display::FormulaPanel& lowerPanel();
 
-    TForm1& form_;
+    WindowWidgets& widgets_;
+    std::function<void(commands::Panel)> drawn_;
     std::unique_ptr<display::FormulaPanel> upperPanel_;
     std::unique_ptr<display::FormulaPanel> lowerPanel_;
     std::function<void(const PanelDrawing&)> observer_;

@@ -1,10 +1,10 @@
-#include "window/TaggedButton.h"
+#include "window/CommandButton.h"
 
 #include <QKeyEvent>
 
-TaggedButton::TaggedButton(QWidget* parent) : QPushButton(parent) {}
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {}
 
-void TaggedButton::keyPressEvent(QKeyEvent* event) {
+void CommandButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QPushButton::keyPressEvent(event);

@@ -1,4 +1,4 @@
-#include "commands/FormCommands.h"
+#include "commands/WindowCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/tests/FakeWindow.h"
-#include "pictures/tests/FixedClock.h"
+#include "testsupport/FixedClock.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(ProductCommand, DrawsTheExpandedProductAndSetsTheScrollRange) {
     FakeWindow w;
     w.type(NumberField::Factors, "3");
     w.commands.product(Kind::Sin);
-    EXPECT_EQ(w.take(), (Log{"Button1.Tag 1", "product 0 4 " + kSh3}));
+    EXPECT_EQ(w.take(), (Log{"panel kind Product", "product 0 4 " + kSh3}));
     EXPECT_EQ(w.maximum, 53);
     EXPECT_EQ(w.commands.panelKind(), PanelKind::Product);
 
@@ -95,12 +95,58 @@ TEST(ScrollBar, ALowerMaximumRedrawsInsideTheCommand) {
     EXPECT_EQ(w.position, 6);
 }
 
+// The quotient's kind and texts are in place before its maximum of 100 pulls a far-scrolled
+// product's position down, so the scroll bar's own change already draws the new quotient.
+TEST(ScrollBar, AQuotientAfterAFarScrolledProductRedrawsTheQuotientInsideTheCommand) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "5");
+    w.commands.product(Kind::Sin);
+    ASSERT_GE(w.maximum, 250);
+    w.scrollTo(250);
+    w.take();
+    w.type(NumberField::Factors, "2");
+    w.commands.quotient(QuotientKind::Th);
+    const std::string drawn = "th 75 " + kThSum + " / " + kCthSum + " n=2";
+    EXPECT_EQ(w.take(), (Log{"panel kind Th", drawn, drawn}));
+    EXPECT_EQ(w.position, 100);
+}
+
+// A field written from its own change event raises the event once more, and that run finds
+// the value in range and writes nothing.
+TEST(NumberFields, AreCorrectedOnceInsideTheirOwnChangeEvent) {
+    const struct {
+        NumberField field;
+        const char* typed;
+        Log written;
+    } cases[] = {
+        {NumberField::Factors, "15", {"factors := 11"}},
+        {NumberField::Factors, "-", {"factors := 1"}},
+        {NumberField::Factors, "7x", {}},
+        {NumberField::Exponent, "$D", {"exponent := 12"}},
+        {NumberField::Exponent, " ", {"exponent := 1"}},
+        {NumberField::Exponent, "", {}},
+    };
+    for (const auto& c : cases) {
+        FakeWindow w;
+        w.type(c.field, c.typed);
+        EXPECT_EQ(w.take(), c.written) << c.typed;
+    }
+    // The quotient cuts the field to two from inside its command; the field's change event
+    // runs before the quotient is drawn and changes nothing more.
+    FakeWindow w;
+    w.type(NumberField::Factors, "9");
+    w.commands.quotient(QuotientKind::Cth);
+    EXPECT_EQ(w.take(), (Log{"panel kind Cth", "factors := 2",
+                             "cth 0 " + kCthSum + " / " + kThSum + " n=2"}));
+}
+
 TEST(QuotientCommand, CutsToTwoFactorsAndMovesFivePixelsPerCharacter) {
     FakeWindow w;
     w.type(NumberField::Factors, "7");
     w.commands.quotient(QuotientKind::Th);
     EXPECT_EQ(w.factors, "2");
-    EXPECT_EQ(w.take(), (Log{"Button1.Tag 2", "th 0 " + kThSum + " / " + kCthSum + " n=2"}));
+    EXPECT_EQ(w.take(),
+              (Log{"panel kind Th", "factors := 2", "th 0 " + kThSum + " / " + kCthSum + " n=2"}));
     EXPECT_EQ(w.maximum, 100);
     // The longer text has 15 characters: 75 pixels at the end of the range.
     w.scrollTo(100);
@@ -110,7 +156,7 @@ TEST(QuotientCommand, CutsToTwoFactorsAndMovesFivePixelsPerCharacter) {
 
     w.type(NumberField::Factors, "1");
     w.commands.quotient(QuotientKind::Cth);
-    EXPECT_EQ(w.take(), (Log{"Button1.Tag 3", "cth 17 cth(x1) /  n=1"}));
+    EXPECT_EQ(w.take(), (Log{"panel kind Cth", "cth 17 cth(x1) /  n=1"}));
 }
 
 // The bar is reckoned for the factors the quotient was drawn with, not for what the field
@@ -144,7 +190,7 @@ TEST(PowerCommand, ReducesTheExpansionOntoTheLowerPanelAndLeavesTheUpperAlone) {
         w.type(NumberField::Exponent, c.exponent);
         w.commands.power(c.function);
         // The mode is on only while the product command expands for the power.
-        EXPECT_EQ(w.take(), (Log{"Button5.Tag 1", "Button5.Tag 0", c.drawn})) << c.exponent;
+        EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off", c.drawn})) << c.exponent;
         EXPECT_EQ(w.commands.panelKind(), PanelKind::Cth);
         EXPECT_EQ(w.commands.powerMode(), PowerMode::Off);
         EXPECT_EQ(w.commands.upperFormula()->sum, kCthSum);
@@ -160,8 +206,38 @@ TEST(PowerCommand, ReducesTheExpansionOntoTheLowerPanelAndLeavesTheUpperAlone) {
 TEST(PowerCommand, WithAnEmptyExponentShowsNothing) {
     FakeWindow w;
     w.commands.power(Kind::Sin);
-    EXPECT_EQ(w.take(), (Log{"Button5.Tag 1", "Button5.Tag 0"}));
+    EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off"}));
     EXPECT_FALSE(w.commands.lowerFormula());
+}
+
+// The power asks for its own expansion: the scroll bar, the upper panel and its formula
+// stay as the product left them, and an emptied exponent draws nothing and keeps the last
+// power and its expansion.
+TEST(PowerCommand, LeavesTheScrollBarAloneAndKeepsTheLastPowerForAnEmptyExponent) {
+    FakeWindow w;
+    w.type(NumberField::Factors, "3");
+    w.commands.product(Kind::Sin);
+    w.scrollTo(40);
+    w.take();
+    w.type(NumberField::Exponent, "3");
+    w.commands.power(Kind::Sin);
+    EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off", "power 4 (sh(3x)-3sh(x))"}));
+    EXPECT_EQ(w.maximum, 53);
+    EXPECT_EQ(w.position, 40);
+    EXPECT_EQ(w.commands.upperFormula()->sum, kSh3);
+    EXPECT_EQ(w.commands.panelKind(), PanelKind::Product);
+    const std::string expansion = w.commands.powerExpansion();
+    EXPECT_EQ(expansion, "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)");
+
+    w.type(NumberField::Exponent, "");
+    w.commands.power(Kind::Cos);
+    EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off"}));
+    EXPECT_EQ(w.commands.powerExpansion(), expansion);
+    EXPECT_EQ(w.commands.lowerFormula()->sum, "(sh(3x)-3sh(x))");
+    EXPECT_EQ(w.commands.lowerRevision(), 1u);
+    // The next scroll redraws the product, not the power.
+    w.scrollTo(41);
+    EXPECT_EQ(w.take(), (Log{"product 41 4 " + kSh3}));
 }
 
 TEST(Promotion, TheTimerArmsAndShowsTheBannerAndAMoveReveals) {
@@ -169,12 +245,14 @@ TEST(Promotion, TheTimerArmsAndShowsTheBannerAndAMoveReveals) {
     w.commands.pointerMoved();
     EXPECT_EQ(w.take(), Log{});  // not armed: nothing happens
     w.commands.timerTick(FixedClock("30.06.2010"));
-    EXPECT_EQ(w.take(), (Log{"Button4.Tag 8"}));
+    EXPECT_EQ(w.take(), (Log{"promotion Armed"}));
     w.commands.timerTick(FixedClock("01.07.2010"));
-    EXPECT_EQ(w.take(), (Log{"Image4 shown"}));
+    EXPECT_EQ(w.take(), (Log{"banner shown"}));
     w.commands.pointerMoved();
-    EXPECT_EQ(w.take(), (Log{"portrait painted", "Button4.Tag 9", "Label7 shown", "Label8 shown",
-                             "Label9 shown", "Label10 shown", "Image3 hidden", "Image5 shown"}));
+    EXPECT_EQ(w.take(),
+              (Log{"portrait painted", "promotion Revealed", "admin caption shown",
+                   "admin surname shown", "admin given name shown", "admin patronymic shown",
+                   "start-up picture hidden", "portrait shown"}));
     // Revealed for good: neither a move nor a tick changes anything again.
     w.commands.pointerMoved();
     w.commands.timerTick(FixedClock("31.12.2009"));
@@ -183,23 +261,20 @@ TEST(Promotion, TheTimerArmsAndShowsTheBannerAndAMoveReveals) {
     EXPECT_EQ(w.commands.promotion(), PromotionState::Revealed);
 }
 
-TEST(WindowState, EveryStateHasItsOwnTagAndReadsBack) {
-    const int panelTags[] = {0, 1, 2, 3};
-    for (int i = 0; i < 4; ++i) {
-        const auto kind = static_cast<PanelKind>(i);
-        EXPECT_EQ(commands::tagOf(kind), panelTags[i]);
-        EXPECT_EQ(commands::panelKindFromTag(panelTags[i]), kind);
-    }
-    EXPECT_EQ(commands::tagOf(PowerMode::On), 1);
-    EXPECT_EQ(commands::powerModeFromTag(1), PowerMode::On);
-    const int promotionTags[] = {0, 8, 9};
-    for (int i = 0; i < 3; ++i) {
-        const auto state = static_cast<PromotionState>(i);
-        EXPECT_EQ(commands::tagOf(state), promotionTags[i]);
-        EXPECT_EQ(commands::promotionFromTag(promotionTags[i]), state);
-    }
-    EXPECT_EQ(commands::panelKindFromTag(7), PanelKind::None);
-    EXPECT_EQ(commands::promotionFromTag(1), PromotionState::Idle);
+// The window starts with nothing drawn, no power running and the promotion idle, and the
+// states a test resumes from are the ones the next event finds.
+TEST(WindowState, StartsAtTheFirstValuesAndResumesFromAnyState) {
+    FakeWindow w;
+    EXPECT_EQ(w.commands.state(), commands::WindowState{});
+    EXPECT_EQ(w.commands.panelKind(), PanelKind::None);
+    EXPECT_EQ(w.commands.powerMode(), PowerMode::Off);
+    EXPECT_EQ(w.commands.promotion(), PromotionState::Idle);
+    w.commands.resumeFrom({PanelKind::Cth, PowerMode::Off, PromotionState::Armed});
+    w.commands.pointerMoved();
+    EXPECT_EQ(w.commands.promotion(), PromotionState::Revealed);
+    EXPECT_EQ(w.commands.panelKind(), PanelKind::Cth);
+    w.scrollTo(5);  // a quotient kind without a formula drawn: nothing to redraw
+    EXPECT_EQ(w.commands.upperFormula(), std::nullopt);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "commands/FormCommands.h"
+#include "commands/WindowCommands.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,37 +23,13 @@ int quotientOffset(const formulas::Formula& f, int position) {
 
 }  // namespace
 
-PanelKind FormCommands::panelKind() const {
-    return panelKindFromTag(controls_.tag(StateTag::PanelKind));
-}
-
-PowerMode FormCommands::powerMode() const {
-    return powerModeFromTag(controls_.tag(StateTag::PowerMode));
-}
-
-PromotionState FormCommands::promotion() const {
-    return promotionFromTag(controls_.tag(StateTag::Promotion));
-}
-
-void FormCommands::setPanelKind(PanelKind kind) {
-    controls_.setTag(StateTag::PanelKind, tagOf(kind));
-}
-
-void FormCommands::setPowerMode(PowerMode mode) {
-    controls_.setTag(StateTag::PowerMode, tagOf(mode));
-}
-
-void FormCommands::setPromotion(PromotionState state) {
-    controls_.setTag(StateTag::Promotion, tagOf(state));
-}
-
-long long FormCommands::fieldValue(NumberField field) const {
+long long WindowCommands::fieldValue(NumberField field) const {
     return engine::readIntegerText(controls_.fieldText(field));
 }
 
 // Writing the field raises its change event again from inside the write, and that run
 // finds nothing to do.
-void FormCommands::clamp(NumberField field, long long highest) {
+void WindowCommands::clamp(NumberField field, long long highest) {
     const std::string text = controls_.fieldText(field);
     const long long value = engine::readIntegerText(text);
     if (value > highest) {
@@ -64,39 +40,34 @@ void FormCommands::clamp(NumberField field, long long highest) {
     }
 }
 
-void FormCommands::factorsChanged() {
+void WindowCommands::factorsChanged() {
     clamp(NumberField::Factors, kMaxProductFactors);
 }
 
-void FormCommands::exponentChanged() {
+void WindowCommands::exponentChanged() {
     clamp(NumberField::Exponent, kMaxPowerExponent);
 }
 
-void FormCommands::product(engine::Kind function) {
-    const bool forPower = powerMode() == PowerMode::On;
-    const long long n = fieldValue(forPower ? NumberField::Exponent : NumberField::Factors);
+void WindowCommands::product(engine::Kind function) {
+    const long long n = fieldValue(NumberField::Factors);
     if (n == 0) {
         return;  // an empty field: nothing changes, the panel kind included
     }
-    if (forPower) {
-        powerExpansion_ = engine::expandProduct(function, static_cast<int>(n));
-        return;
-    }
     // The panel kind and the formula are in place before the maximum moves: a maximum below
     // the position redraws from them inside the assignment.
-    setPanelKind(PanelKind::Product);
+    state_.panelKind = PanelKind::Product;
     upper_ = formulas::productFormula(function, static_cast<int>(n));
     ++upperRevision_;
     controls_.setScrollMaximum(lengthOf(upper_->sum));
     controls_.drawProduct(controls_.scrollPosition(), upper_->coefficient, upper_->sum);
 }
 
-void FormCommands::quotient(engine::QuotientKind kind) {
+void WindowCommands::quotient(engine::QuotientKind kind) {
     long long n = fieldValue(NumberField::Factors);
     if (n == 0) {
-        return;  // an empty Edit1: nothing changes, the panel kind included
+        return;  // an empty field: nothing changes, the panel kind included
     }
-    setPanelKind(kind == engine::QuotientKind::Th ? PanelKind::Th : PanelKind::Cth);
+    state_.panelKind = kind == engine::QuotientKind::Th ? PanelKind::Th : PanelKind::Cth;
     if (n > kMaxQuotientFactors) {
         n = kMaxQuotientFactors;
         controls_.setFieldText(NumberField::Factors, std::to_string(kMaxQuotientFactors));
@@ -109,8 +80,8 @@ void FormCommands::quotient(engine::QuotientKind kind) {
                            upper_->factors, upper_->quotientKind);
 }
 
-void FormCommands::scrolled() {
-    const PanelKind kind = panelKind();
+void WindowCommands::scrolled() {
+    const PanelKind kind = state_.panelKind;
     if (!upper_ || kind == PanelKind::None) {
         return;
     }
@@ -125,44 +96,52 @@ void FormCommands::scrolled() {
     }
 }
 
-// The power runs the product command for the expanded product of its n factors; the upper
-// panel, its formula and the panel kind stay as they were.
-void FormCommands::power(engine::Kind function) {
-    setPowerMode(PowerMode::On);
-    product(function);
+void WindowCommands::expandForPower(engine::Kind function) {
+    const long long n = fieldValue(NumberField::Exponent);
+    if (n != 0) {
+        powerExpansion_ = engine::expandProduct(function, static_cast<int>(n));
+    }
+}
+
+// The power reduces the expanded product of its n factors, read from the exponent field
+// once for the expansion and once more for the power; the upper panel, its formula, the
+// scroll bar and the panel kind stay as they were.
+void WindowCommands::power(engine::Kind function) {
+    state_.powerMode = PowerMode::On;
+    expandForPower(function);
     const long long n = fieldValue(NumberField::Exponent);
     if (n == 0) {
-        setPowerMode(PowerMode::Off);  // an empty Edit4: nothing was expanded, nothing shown
+        state_.powerMode = PowerMode::Off;  // an empty field: nothing was expanded, nothing shown
         return;
     }
     lower_ = formulas::powerFromExpansion(function, powerExpansion_, n);
     ++lowerRevision_;
-    setPowerMode(PowerMode::Off);
+    state_.powerMode = PowerMode::Off;
     controls_.drawPower(lower_->coefficient, lower_->sum);
 }
 
 // The banner is never hidden again once shown.
-void FormCommands::timerTick(const pictures::Clock& clock) {
-    const pictures::TimerTick tick = pictures::timerTick(clock, promotion());
-    setPromotion(tick.state);
+void WindowCommands::timerTick(const pictures::Clock& clock) {
+    const pictures::TimerTick tick = pictures::timerTick(clock, state_.promotion);
+    state_.promotion = tick.state;
     if (tick.showBanner) {
-        controls_.setVisible(Control::Image4, true);
+        controls_.setVisible(Control::Banner, true);
     }
 }
 
 // The portrait and the administrator's name replace the start-up picture for good.
-void FormCommands::pointerMoved() {
-    if (!pictures::revealsOnMove(promotion())) {
+void WindowCommands::pointerMoved() {
+    if (!pictures::revealsOnMove(state_.promotion)) {
         return;
     }
     controls_.paintPortrait();
-    setPromotion(PromotionState::Revealed);
-    for (const Control label :
-         {Control::Label7, Control::Label8, Control::Label9, Control::Label10}) {
+    state_.promotion = PromotionState::Revealed;
+    for (const Control label : {Control::AdminCaption, Control::AdminSurname,
+                                Control::AdminGivenName, Control::AdminPatronymic}) {
         controls_.setVisible(label, true);
     }
-    controls_.setVisible(Control::Image3, false);
-    controls_.setVisible(Control::Image5, true);
+    controls_.setVisible(Control::StartupPicture, false);
+    controls_.setVisible(Control::Portrait, true);
 }
 
 }  // namespace commands

@@ -9,16 +9,16 @@
 
 #include "commands/CopyCommand.h"
 #include "formulas/Format.h"
-#include "window/TForm1.h"
+#include "window/WindowWidgets.h"
 
-// The layout of the window as data: its controls with kind, bounds, text, font, look,
-// visibility and tab place, in the order of creation, and the events wired to handlers.
-namespace form1 {
+// The layout of the main window as data: its controls with kind, bounds, text, font, look,
+// visibility and tab place, in the order of creation, each under its name on the form.
+namespace layout {
 
-// Which member of the window a control is kept in; its type gives the control's kind.
-using ControlSlot =
-    std::variant<QLabel * TForm1::*, ImageControl * TForm1::*, UnitStepScrollBar * TForm1::*,
-                 QLineEdit * TForm1::*, TaggedButton * TForm1::*>;
+// Which of the window's widgets a control is; the member's type gives the control's kind.
+using ControlSlot = std::variant<QLabel * WindowWidgets::*, ImageControl * WindowWidgets::*,
+                                 UnitStepScrollBar * WindowWidgets::*, QLineEdit * WindowWidgets::*,
+                                 CommandButton * WindowWidgets::*>;
 
 // How a control is painted beyond the window's own font and colours.
 enum class Look {
@@ -40,23 +40,12 @@ struct ControlRow {
     int tab;  // place in the tab order; -1 outside it
 };
 
-// Which member holds a control that raises events: a change of an edit field or of the
-// scroll bar, a click of a button, a tick of the timer.
-using EventSource = std::variant<QLineEdit * TForm1::*, TaggedButton * TForm1::*,
-                                 UnitStepScrollBar * TForm1::*, QTimer * TForm1::*>;
-
-// An event of a control and its handler.
-struct EventRow {
-    EventSource control;
-    void (TForm1::*handler)(QObject*);
-};
-
 // What a screen reader says for a control: a name of its own, or the text of the label
 // that names it on the form (the label then points at it as its buddy).
 struct AccessibleRow {
     ControlSlot control;
-    const char* name;        // UTF-8; nullptr where the label names the control
-    QLabel* TForm1::*label;  // nullptr where the control has a name of its own
+    const char* name;               // UTF-8; nullptr where the label names the control
+    QLabel* WindowWidgets::*label;  // nullptr where the control has a name of its own
 };
 
 // An item of a panel's context menu: it copies the panel's whole formula in a format, also
@@ -77,7 +66,6 @@ QFont font(int pixels);
 
 const char* caption();  // UTF-8
 std::span<const ControlRow> controls();
-std::span<const EventRow> events();
 std::span<const AccessibleRow> accessibleNames();
 // In menu order, the upper panel's items first.
 std::span<const CopyRow> copyItems();
@@ -85,5 +73,7 @@ std::span<const CopyRow> copyItems();
 std::span<const ControlSlot> startUpBounds();
 // The layout's row of a control; the control must be in the layout.
 const ControlRow& control(const ControlSlot& slot);
+// The control in the window's widgets.
+QWidget* widgetOf(const WindowWidgets& widgets, const ControlSlot& slot);
 
-}  // namespace form1
+}  // namespace layout

@@ -12,29 +12,28 @@ namespace commands {
 
 // What each event of the window does, worked through its controls. The window forwards
 // every event here; the state between events is the formula each panel last drew and the
-// three tags.
-class FormCommands {
+// window state.
+class WindowCommands {
 public:
-    explicit FormCommands(WindowControls& controls) : controls_(controls) {}
+    explicit WindowCommands(WindowControls& controls) : controls_(controls) {}
 
-    // Edit1Change and Edit4Change: a field is kept between 1 and its command's largest n;
-    // an empty field stays empty.
+    // A change of the factors or the exponent field: the field is kept between 1 and its
+    // command's largest n; an empty field stays empty.
     void factorsChanged();
     void exponentChanged();
 
-    // Button1Click, Button2Click: the product of n sh or ch on the upper panel. In power
-    // mode it only expands the exponent's n factors for the power command.
+    // The sh and ch product buttons: the product of n sh or ch on the upper panel.
     void product(engine::Kind function);
-    // Button3Click, Button4Click: the th or cth quotient on the upper panel.
+    // The th and cth quotient buttons: the quotient on the upper panel.
     void quotient(engine::QuotientKind kind);
-    // ScrollBar1Change: the upper panel's formula again at the new position.
+    // The scroll bar moved: the upper panel's formula again at the new position.
     void scrolled();
-    // Button5Click, Button6Click: the n-th power of sh or ch on the lower panel.
+    // The sh and ch power buttons: the n-th power of sh or ch on the lower panel.
     void power(engine::Kind function);
 
-    // Timer1Timer: arms the reveal and shows the banner as the date allows.
+    // The promotion timer's tick: arms the reveal and shows the banner as the date allows.
     void timerTick(const pictures::Clock& clock);
-    // FormMouseMove over a free part of the window: once armed, reveals the portrait.
+    // The pointer moved over a free part of the window: once armed, reveals the portrait.
     void pointerMoved();
 
     // The whole formula each panel last drew; none before the first drawing.
@@ -44,22 +43,24 @@ public:
     // from a redraw of the same one without comparing texts.
     unsigned long long upperRevision() const { return upperRevision_; }
     unsigned long long lowerRevision() const { return lowerRevision_; }
-    // The expanded product the product command last left for a power command.
+    // The expanded product the last power command reduced.
     const std::string& powerExpansion() const { return powerExpansion_; }
 
-    PanelKind panelKind() const;
-    PowerMode powerMode() const;
-    PromotionState promotion() const;
+    const WindowState& state() const { return state_; }
+    PanelKind panelKind() const { return state_.panelKind; }
+    PowerMode powerMode() const { return state_.powerMode; }
+    PromotionState promotion() const { return state_.promotion; }
+    // The next event starts from this state; for a test that begins part-way through a run.
+    void resumeFrom(const WindowState& state) { state_ = state; }
 
 private:
     void clamp(NumberField field, long long highest);
     long long fieldValue(NumberField field) const;
-    void setPanelKind(PanelKind kind);
-    void setPowerMode(PowerMode mode);
-    void setPromotion(PromotionState state);
-    void drawUpper();
+    // The exponent's n factors expanded into powerExpansion_; nothing for an empty field.
+    void expandForPower(engine::Kind function);
 
     WindowControls& controls_;
+    WindowState state_;
     std::optional<formulas::Formula> upper_;
     std::optional<formulas::Formula> lower_;
     std::string powerExpansion_;

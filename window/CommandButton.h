@@ -4,13 +4,10 @@
 
 class QKeyEvent;
 
-// A push button with an integer tag that the program reads and writes; three of them keep
-// the window state.
-class TaggedButton : public QPushButton {
+// A push button of a command: Enter and Return click it as Space does.
+class CommandButton : public QPushButton {
 public:
-    explicit TaggedButton(QWidget* parent);
-
-    int Tag = 0;
+    explicit CommandButton(QWidget* parent);
 
 protected:
     // Enter and Return click the focused button, once however long the key is held, as

@@ -1,0 +1,126 @@
+#include "window/PanelCopyMenus.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "window/ImageControl.h"
+#include "window/MainWindowLayout.h"
+#include "window/WindowWidgets.h"
+
+namespace {
+
+std::size_t indexOf(commands::Panel panel) {
+    return panel == commands::Panel::Upper ? 0 : 1;
+}
+
+}  // namespace
+
+// One action per item, in the window for its shortcut and in its panel's menu.
+PanelCopyMenus::PanelCopyMenus(QWidget* window, const WindowWidgets& widgets,
+                               const commands::WindowCommands& commands)
+    : QObject(window), window_(window), widgets_(widgets), commands_(commands) {
+    for (QMenu*& menu : menus_) {
+        menu = new QMenu(window);
+    }
+    menus_[0]->setObjectName(QStringLiteral("Image1Menu"));
+    menus_[1]->setObjectName(QStringLiteral("Image2Menu"));
+    for (const layout::CopyRow& row : layout::copyItems()) {
+        auto* action = new QAction(QString::fromUtf8(row.text), window);
+        action->setShortcut(QKeySequence(row.shortcut));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(false);
+        action->setData(static_cast<int>(row.format));
+        connect(action, &QAction::triggered, this,
+                [this, panel = row.panel, format = row.format] { copy(panel, format); });
+        window->addAction(action);
+        menus_[indexOf(row.panel)]->addAction(action);
+    }
+    for (QLineEdit* edit : {widgets.factorsField, widgets.exponentField, widgets.webAddressField}) {
+        edit->installEventFilter(this);
+    }
+}
+
+QMenu* PanelCopyMenus::menu(commands::Panel panel) const {
+    return menus_[indexOf(panel)];
+}
+
+QAction* PanelCopyMenus::action(commands::Panel panel, formulas::Format format) const {
+    for (QAction* action : menu(panel)->actions()) {
+        if (action->data().toInt() == static_cast<int>(format)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void PanelCopyMenus::copy(commands::Panel panel, formulas::Format format) {
+    const std::optional<std::string> copied = commands::copyFormula(commands_, panel, format);
+    if (!copied) {
+        return;
+    }
+    const QByteArray bytes(copied->data(), static_cast<qsizetype>(copied->size()));
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QString::fromUtf8(bytes));
+    if (format == formulas::Format::Mathml) {
+        data->setData(QStringLiteral("application/mathml+xml"), bytes);
+    }
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void PanelCopyMenus::enable(commands::Panel panel, bool enabled) {
+    for (QAction* action : menu(panel)->actions()) {
+        action->setEnabled(enabled);
+    }
+}
+
+bool PanelCopyMenus::open(QContextMenuEvent* event) {
+    ImageControl* image = nullptr;
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QWidget* child = window_->childAt(event->pos());
+        if (child == widgets_.upperPanel || child == widgets_.lowerPanel) {
+            image = static_cast<ImageControl*>(child);
+        }
+    } else {
+        // From the keyboard: the panel of the section the focus is in.
+        const QWidget* focus = window_->focusWidget();
+        const bool powerSection = focus == widgets_.exponentField ||
+                                  focus == widgets_.shPowerButton ||
+                                  focus == widgets_.chPowerButton;
+        image = powerSection ? widgets_.lowerPanel : widgets_.upperPanel;
+    }
+    if (image == nullptr) {
+        return false;
+    }
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : image->mapToGlobal(image->rect().center());
+    menu(image == widgets_.upperPanel ? commands::Panel::Upper : commands::Panel::Lower)->popup(at);
+    event->accept();
+    return true;
+}
+
+bool PanelCopyMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (edit != nullptr && key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
+            // The field has nothing to copy: the key stays with the window's shortcut.
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,126 @@
+#include "window/WindowWidgets.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "commands/Limits.h"
+#include "window/ImageControl.h"
+#include "window/MainWindowLayout.h"
+#include "window/UnitStepScrollBar.h"
+
+namespace {
+
+void configure(QLabel* label, const layout::ControlRow& row) {
+    label->setTextFormat(Qt::PlainText);
+    // Where the face's line is taller than the layout's label (the titles: 25 pixels in 24),
+    // the line sits on the label's bottom instead of its top: it moves up into the empty
+    // rows above the capitals, and the descenders stay inside.
+    const bool tall = QFontMetrics(label->font()).height() > row.bounds.height();
+    label->setAlignment(Qt::AlignLeft | (tall ? Qt::AlignBottom : Qt::AlignTop));
+    label->setWordWrap(false);
+    // A label paints its whole rectangle, in the window's colour unless it has its own.
+    label->setAutoFillBackground(true);
+    label->setText(QString::fromUtf8(row.text));
+    label->adjustSize();
+}
+
+void configure(ImageControl* /*image*/, const layout::ControlRow& /*row*/) {}
+
+void configure(UnitStepScrollBar* bar, const layout::ControlRow& /*row*/) {
+    bar->setRange(0, commands::kQuotientScrollRange);
+    bar->setValue(0);
+    bar->setPageStep(0);
+    bar->setSingleStep(1);
+    bar->setTracking(true);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void configure(QLineEdit* edit, const layout::ControlRow& row) {
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(QString::fromUtf8(row.text));
+}
+
+void configure(CommandButton* button, const layout::ControlRow& row) {
+    button->setText(QString::fromUtf8(row.text));
+}
+
+void applyLook(QWidget* widget, layout::Look look) {
+    if (look == layout::Look::Plain) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    switch (look) {
+        case layout::Look::Plain:
+            break;
+        case layout::Look::Aqua:
+            palette.setColor(QPalette::Window, QColor(0, 255, 255));
+            break;
+        case layout::Look::MenuHighlightText:
+        case layout::Look::HighlightText:
+            // Qt has one highlight colour for menus and selections alike.
+            palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+            break;
+        case layout::Look::BorderlessMenuBar:
+            // A menu bar is painted in the window's colour.
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                edit->setFrame(false);
+            }
+            break;
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+void WindowWidgets::create(QWidget* window) {
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const layout::ControlRow& row : layout::controls()) {
+        QWidget* widget = std::visit(
+            [this, window, &row](auto slot) -> QWidget* {
+                using W = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
+                auto* control = new W(window);
+                this->*slot = control;
+                control->setObjectName(QString::fromLatin1(row.name));
+                control->setGeometry(row.bounds);
+                if (row.fontPixels != 0) {
+                    control->setFont(layout::font(row.fontPixels));
+                }
+                applyLook(control, row.look);
+                configure(control, row);
+                return control;
+            },
+            row.slot);
+        if (!row.visible) {
+            widget->hide();
+        }
+        if (row.tab >= 0 && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            tabOrder.emplace_back(row.tab, widget);
+        }
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+    promotionTimer = new QTimer(window);
+    promotionTimer->setObjectName(QStringLiteral("Timer1"));
+    promotionTimer->setInterval(layout::kTimerInterval);
+}
+
+void WindowWidgets::setStartUpBounds() {
+    for (const layout::ControlSlot& slot : layout::startUpBounds()) {
+        layout::widgetOf(*this, slot)->setGeometry(layout::control(slot).bounds);
+    }
+}
