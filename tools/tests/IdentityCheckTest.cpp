@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formulas/Formula.h"
 #include "formulas/Format.h"
+#include "formulas/Formula.h"
 
 namespace {
 
