@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "families/Evaluation.h"
+#include "families/Identity.h"
 #include "tools/CancellationEstimator.h"
 #include "tools/MpfrEvaluator.h"
 #include "tools/PrintedFormula.h"
@@ -90,13 +90,15 @@ int describedLeftSide(const families::Identity& identity, PrintedFormula& tree) 
     constexpr Op kOps[] = {Op::Sh, Op::Ch, Op::Th, Op::Cth, Op::Sin, Op::Cos, Op::Tg, Op::Ctg};
     std::vector<int> factors;
     for (const families::Factor& factor : identity.left) {
-        const std::vector<int> coefficients =
-            families::argumentCoefficients(factor.argument, identity.variables);
+        const families::Argument& a = factor.argument;
         std::vector<PrintedFormula::LinearTerm> argument;
-        for (std::size_t k = 0; k < coefficients.size(); ++k) {
-            if (coefficients[k] != 0) {
-                argument.push_back(
-                    {static_cast<std::int16_t>(coefficients[k]), static_cast<std::uint8_t>(k)});
+        if (a.isMultipleOfX()) {
+            argument.push_back({static_cast<std::int16_t>(a.multiple), 0});
+        }
+        for (int k = 1; k <= identity.variables; ++k) {
+            if (a.hasVariable(k)) {
+                argument.push_back({static_cast<std::int16_t>(a.minusBefore(k) ? -1 : 1),
+                                    static_cast<std::uint8_t>(k)});
             }
         }
         factors.push_back(
