@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/ProductTerms.h"
-#include "families/AdditionSum.h"
 #include "families/ProductSum.h"
-#include "formulas/DescribedSum.h"
+#include "formulas/DescribedDisplay.h"
 #include "formulas/LatexFormat.h"
 #include "formulas/SumWriter.h"
 #include "formulas/TextFormats.h"
@@ -57,49 +56,10 @@ constexpr double kRelation = 7.78 + 2 * 2.78;  // = with thick spaces
 constexpr double kQquad = 20;
 constexpr double kBigParen = 4.6;
 
-std::string described(const families::Factor& factor, const SumStyle& style) {
-    Sink s(nullptr);
-    writeDescribedFactor(factor, style, s);
-    return s.take();
-}
-
-// A product of one function of three or more factors.
-bool productOfOneFunction(const families::Identity& identity) {
-    bool one = identity.kind == families::IdentityKind::Product && identity.left.size() >= 3;
-    for (const families::Factor& factor : identity.left) {
-        one = one && factor.function == identity.left[0].function;
-    }
-    return one;
-}
-
-// The argument of an addition theorem of more than four, written with \dots.
-bool isLongSum(const families::Identity& identity) {
-    return identity.kind == families::IdentityKind::Expansion && identity.n > 4;
-}
-
 // The left side of the identity, as factors that may stand on separate lines.
 std::vector<std::string> leftSideFactors(const Formula& f) {
     if (f.identity) {
-        const families::Identity& identity = *f.identity;
-        if (productOfOneFunction(identity)) {
-            families::Factor factor = identity.left[0];
-            factor.argument = families::Argument::multipleOfX(1);
-            std::string name = described(factor, latexStyle());
-            return {"\\prod_{k=1}^{" + std::to_string(identity.left.size()) + "}" +
-                    name.substr(0, name.size() - 3) + "(x_{k})"};
-        }
-        if (isLongSum(identity)) {
-            families::Factor factor = identity.left[0];
-            factor.argument = families::Argument::multipleOfX(1);
-            const std::string name = described(factor, latexStyle());
-            return {name.substr(0, name.size() - 3) + "(x_{1}+x_{2}+\\dots+x_{" +
-                    std::to_string(identity.n) + "})"};
-        }
-        std::vector<std::string> factors;
-        for (const families::Factor& factor : identity.left) {
-            factors.push_back(described(factor, latexStyle()));
-        }
-        return factors;
+        return describedLeftSide(*f.identity);
     }
     const char* const names[] = {"sh", "ch"};
     std::vector<std::string> factors;
@@ -136,17 +96,7 @@ std::vector<std::string> leftSideFactors(const Formula& f) {
 
 double leftSideWidth(const Formula& f) {
     if (f.identity) {
-        if (productOfOneFunction(*f.identity)) {
-            return 50;
-        }
-        if (isLongSum(*f.identity)) {
-            return latexWidth("sin(x1+x2+x16)") + 3 * 4.44;
-        }
-        double width = 0;
-        for (const families::Factor& factor : f.identity->left) {
-            width += latexWidth(described(factor, textStyle()));
-        }
-        return width;
+        return describedLeftSideWidth(*f.identity, latexWidth);
     }
     if (f.kind == FormulaKind::Power) {
         return 9.5 +
@@ -163,72 +113,6 @@ double leftSideWidth(const Formula& f) {
         return 50;
     }
     return 29.5 * static_cast<double>(n);
-}
-
-// Every term of an addition theorem as wide as the widest, its factors each the wider of the
-// sine and the cosine.
-double additionTermWidth(const families::AdditionSum& sum, double& widestFactor) {
-    families::Term first;
-    sum.term(0, first);
-    const families::Family family = families::familyOf(first.factors[0].function);
-    double width = latexWidth("+");
-    widestFactor = 0;
-    for (int k = 1; k <= sum.arguments(); ++k) {
-        const families::Argument x = families::Argument::variable(k);
-        const double factor =
-            std::max(latexWidth(described({families::sineOf(family), x, 1}, textStyle())),
-                     latexWidth(described({families::cosineOf(family), x, 1}, textStyle())));
-        width += factor;
-        widestFactor = std::max(widestFactor, factor);
-    }
-    return width;
-}
-
-// The terms of a described sum, each with its sign, broken where the next would not fit; a
-// term wider than a line (an addition theorem's of many factors) breaks between its factors,
-// its continuation indented deeper.
-void writeDescribedTerms(const families::Sum& sum, double budget, double used, bool closing,
-                         Sink& s) {
-    const std::string_view lineBreak = "\\\\ &\\qquad{}";
-    const std::string_view factorBreak = "\\\\ &\\qquad\\quad{}";
-    const double room = budget - kQquad - kBigParen;
-    if (const auto* addition = dynamic_cast<const families::AdditionSum*>(&sum)) {
-        double widestFactor = 0;
-        const double width = additionTermWidth(*addition, widestFactor);
-        if (width <= room) {
-            std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, room / width));
-            writeDescribedSum(sum, latexStyle(), s,
-                              {perLine >= sum.count() ? 0 : perLine, lineBreak});
-        } else {
-            const int perLine = std::max(1, static_cast<int>((room - 10) / widestFactor));
-            writeDescribedSum(sum, latexStyle(), s, {1, lineBreak, perLine, factorBreak});
-        }
-        return;
-    }
-    families::Term term;
-    for (std::uint64_t t = 0; t < sum.count(); ++t) {
-        sum.term(t, term);
-        const bool last = t + 1 == sum.count();
-        Sink text(nullptr);
-        writeDescribedTerm(term, t == 0, textStyle(), text);
-        const double width = latexWidth(text.take()) + (last && closing ? kBigParen : 0);
-        if (t > 0 && used + width > budget) {
-            s.put(lineBreak);
-            used = kQquad;
-        }
-        if (width <= room || term.factors.size() < 2) {
-            writeDescribedTerm(term, t == 0, latexStyle(), s);
-            used += width;
-            continue;
-        }
-        // As many factors on a line as fit beside the indent.
-        const double factorWidth = width / static_cast<double>(term.factors.size());
-        const int perLine = std::max(1, static_cast<int>((room - kQquad) / factorWidth));
-        writeDescribedTerm(term, t == 0, latexStyle(), s, {0, {}, perLine, factorBreak});
-        const std::size_t onLastLine =
-            (term.factors.size() - 1) % static_cast<std::size_t>(perLine) + 1;
-        used = kQquad + 10 + factorWidth * static_cast<double>(onLastLine);
-    }
 }
 
 }  // namespace
@@ -255,11 +139,9 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             first += "+x" + std::to_string(j);
         }
         termWidth = latexWidth(first + ")");
-    } else if (const auto* addition =
-                   f.identity ? dynamic_cast<const families::AdditionSum*>(f.identity->sum.get())
-                              : nullptr) {
+    } else if (f.identity) {
         double widestFactor = 0;
-        termWidth = additionTermWidth(*addition, widestFactor);
+        termWidth = additionTermWidth(*f.identity, latexWidth, widestFactor);
         if (termWidth + kQquad + kBigParen > kLineWidth - 10) {
             termWidth = 0;  // broken between its factors wherever the sum starts
         }
@@ -306,7 +188,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     }
     if (hasCommonFactor(f)) {
         writeCommonFactor(f, latexStyle(), s);
-        used += latexWidth(described(*f.identity->commonFactor, textStyle())) +
+        used += latexWidth(writtenFactor(*f.identity->commonFactor, textStyle())) +
                 (fraction ? 0 : kBigParen);
     }
     const bool parenthesized = fraction || hasCommonFactor(f);
@@ -339,7 +221,10 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             writeProductSum(engine::ProductTerms(f.factorKinds), latexStyle(), s, breaks, tight);
         }
     } else if (f.identity) {
-        writeDescribedTerms(*f.identity->sum, budget, used, parenthesized, s);
+        writeDescribedTerms(*f.identity,
+                            {budget, used, kQquad, kBigParen, parenthesized, lineBreak,
+                             "\\\\ &\\qquad\\quad{}", latexWidth},
+                            s);
     } else {
         // The terms of a power, each with its sign, broken where the next would not fit.
         const std::string_view sum = f.bareSum();
