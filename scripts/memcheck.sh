@@ -17,6 +17,7 @@ mapfile -t programs <<<"$found"
 run() {
     local program="$1" log="$2/$(basename "$1").log"
     if valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+        --suppressions="$PWD/scripts/valgrind.supp" \
         --trace-children=yes --trace-children-skip='*/cmake,*/sh' -q \
         "$program" --gtest_brief=1 >"$log" 2>&1; then
         echo "memcheck: $(basename "$program") clean"

@@ -18,8 +18,10 @@ TEST(EvaluationTest, ArgumentsGiveTheirCoefficientPerVariable) {
     EXPECT_EQ(argumentCoefficients(Argument::variable(3), 5), (std::vector<int>{0, 0, 0, 1, 0, 0}));
 }
 
-// Both sides agree in long double to its precision times the magnitudes the right side adds
+// Both sides agree in long double to within rounding times the magnitudes the right side adds
 // up (near a zero of the left side only that bound holds); a quotient's relative to its value.
+// The bound allows double's rounding, since valgrind runs long double as double; one wrong
+// term among the 2^5 is off by about 1/32 of the magnitude.
 TEST(EvaluationTest, BothSidesAgreeInLongDoubleAtModerateSizes) {
     std::vector<Built> cases;
     for (const Function f : {Function::Sin, Function::Cos, Function::Sh, Function::Ch}) {
@@ -40,9 +42,9 @@ TEST(EvaluationTest, BothSidesAgreeInLongDoubleAtModerateSizes) {
             const SideValues sides = evaluateSides(*built.identity, point);
             const long double scale =
                 built.identity->over ? std::fabs(sides.left) : sides.magnitude;
-            EXPECT_LE(static_cast<double>(std::fabs(sides.right - sides.left) / scale), 1e-15);
+            EXPECT_LE(static_cast<double>(std::fabs(sides.right - sides.left) / scale), 1e-13);
             if (!built.identity->over) {
-                EXPECT_GE(sides.magnitude * (1 + 1e-15L), std::fabs(sides.right));
+                EXPECT_GE(sides.magnitude * (1 + 1e-13L), std::fabs(sides.right));
             }
         }
     }
