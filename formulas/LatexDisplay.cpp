@@ -141,10 +141,8 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         termWidth = latexWidth(first + ")");
     } else if (f.identity) {
         double widestFactor = 0;
+        // A term wider than a line breaks between its factors, on lines as wide as a page.
         termWidth = additionTermWidth(*f.identity, latexWidth, widestFactor);
-        if (termWidth + kQquad + kBigParen > kLineWidth - 10) {
-            termWidth = 0;  // broken between its factors wherever the sum starts
-        }
     }
     // A short left side stands before the alignment point; a long one, or one beside which
     // a product's term would not fit, gets its own lines, and the sum then starts under it.
