@@ -7,12 +7,12 @@ const std::optional<formulas::Formula>& panelFormula(const WindowCommands& comma
 }
 
 std::optional<std::string> copyFormula(const WindowCommands& commands, Panel panel,
-                                       formulas::Format format) {
+                                       formulas::Format format, formulas::Sides sides) {
     const std::optional<formulas::Formula>& formula = panelFormula(commands, panel);
     if (!formula) {
         return std::nullopt;
     }
-    return formulas::formatFormula(*formula, format);
+    return formulas::formatFormula(*formula, format, sides);
 }
 
 }  // namespace commands

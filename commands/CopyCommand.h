@@ -17,8 +17,10 @@ enum class Panel { Upper, Lower };
 // shows no formula.
 const std::optional<formulas::Formula>& panelFormula(const WindowCommands& commands, Panel panel);
 
-// That formula written in the format, for the clipboard; none while the panel shows none.
+// That formula written in the format, its right side or the whole identity, for the
+// clipboard; none while the panel shows none.
 std::optional<std::string> copyFormula(const WindowCommands& commands, Panel panel,
-                                       formulas::Format format);
+                                       formulas::Format format,
+                                       formulas::Sides sides = formulas::Sides::Right);
 
 }  // namespace commands

@@ -95,15 +95,33 @@ void writeDescribedTerms(const families::Identity& identity, const DisplayLines&
     if (dynamic_cast<const families::AdditionSum*>(&sum)) {
         double widestFactor = 0;
         const double width = additionTermWidth(identity, lines.width, widestFactor);
+        // Source lines break between terms and every few factors, which TeX reads as spaces;
+        // a long sum goes on in further displays, as TeX keeps a whole alignment in memory.
+        LineBreaks breaks{.lineBreak = lines.lineBreak,
+                          .displayBreak = lines.displayBreak,
+                          .betweenTerms = "\n",
+                          .insideTerm = "\n"};
         if (width <= room) {
             const std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, room / width));
-            writeDescribedSum(sum, latexStyle(), s,
-                              {perLine >= sum.count() ? 0 : perLine, lines.lineBreak});
+            breaks.perLine = perLine >= sum.count() ? 0 : perLine;
         } else {
-            const int perLine = std::max(1, static_cast<int>((room - 10) / widestFactor));
-            writeDescribedSum(sum, latexStyle(), s,
-                              {1, lines.lineBreak, perLine, lines.factorBreak});
+            breaks.perLine = 1;
+            breaks.factorsPerLine = std::max(1, static_cast<int>((room - 10) / widestFactor));
+            breaks.factorBreak = lines.factorBreak;
         }
+        // A display of as many lines as one of a product's: TeX's time grows faster than the
+        // lines of one display.
+        const std::uint64_t linesPerTerm =
+            breaks.factorsPerLine == 0
+                ? 1
+                : (static_cast<std::uint64_t>(identity.n) + breaks.factorsPerLine - 1) /
+                      static_cast<std::uint64_t>(breaks.factorsPerLine);
+        if (breaks.perLine != 0) {
+            const std::uint64_t terms =
+                std::max<std::uint64_t>(1, lines.termsPerDisplay / linesPerTerm);
+            breaks.perDisplay = breaks.perLine * std::max<std::uint64_t>(1, terms / breaks.perLine);
+        }
+        writeDescribedSum(sum, latexStyle(), s, breaks);
         return;
     }
     double used = lines.used;
@@ -118,6 +136,8 @@ void writeDescribedTerms(const families::Identity& identity, const DisplayLines&
         if (t > 0 && used + width > lines.budget) {
             s.put(lines.lineBreak);
             used = lines.indent;
+        } else if (t > 0) {
+            s.put('\n');
         }
         if (width <= room || term.factors.size() < 2) {
             writeDescribedTerm(term, t == 0, latexStyle(), s);
@@ -127,7 +147,8 @@ void writeDescribedTerms(const families::Identity& identity, const DisplayLines&
         // As many factors on a line as fit beside the indent.
         const double factorWidth = width / static_cast<double>(term.factors.size());
         const int perLine = std::max(1, static_cast<int>((room - lines.indent) / factorWidth));
-        writeDescribedTerm(term, t == 0, latexStyle(), s, {0, {}, perLine, lines.factorBreak});
+        writeDescribedTerm(term, t == 0, latexStyle(), s,
+                           {.factorsPerLine = perLine, .factorBreak = lines.factorBreak});
         const std::size_t onLastLine =
             (term.factors.size() - 1) % static_cast<std::size_t>(perLine) + 1;
         used = lines.indent + 10 + factorWidth * static_cast<double>(onLastLine);

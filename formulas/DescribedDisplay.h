@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ double additionTermWidth(const families::Identity& identity, TextWidth width, do
 
 // Where the sum's lines go: the room of a line, the width used on the first, the indent of
 // the others, the closing parenthesis's width and whether the last term has one, the breaks
-// before a term and inside one.
+// before a term, inside one and into a further display, and how many terms a display holds.
 struct DisplayLines {
     double budget;
     double used;
@@ -38,6 +39,8 @@ struct DisplayLines {
     bool closing;
     std::string_view lineBreak;
     std::string_view factorBreak;
+    std::string_view displayBreak;
+    std::uint64_t termsPerDisplay;
     TextWidth width;
 };
 

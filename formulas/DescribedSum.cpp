@@ -44,6 +44,9 @@ void writeArgument(const families::Argument& argument, const SumStyle& style, Si
     }
 }
 
+// Where insideTerm breaks a long term of factors.
+constexpr int kFactorsPerSourceLine = 4;
+
 // An addition theorem's terms from their sets of sine factors: each factor, with the sign
 // between it and the one before, is made once for each variable as the sine and as the
 // cosine, so that a term of 16 factors is 16 copies.
@@ -60,6 +63,8 @@ void writeAdditionSum(const families::AdditionSum& sum, const SumStyle& style, S
         if (k > 1) {
             if (breaks.factorsPerLine > 0 && (k - 1) % breaks.factorsPerLine == 0) {
                 piece.put(breaks.factorBreak);
+            } else if ((k - 1) % kFactorsPerSourceLine == 0) {
+                piece.put(breaks.insideTerm);
             }
             piece.put(style.timesFactor);
         }
@@ -76,9 +81,7 @@ void writeAdditionSum(const families::AdditionSum& sum, const SumStyle& style, S
     }
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         if (t > 0) {
-            if (breaks.perLine != 0 && t % breaks.perLine == 0) {
-                s.put(breaks.lineBreak);
-            }
+            s.put(termSeparator(breaks, t));
             s.put(sum.termMinus(t) ? style.minusTerm : style.plusTerm);
         } else if (sum.termMinus(t)) {
             s.put(style.firstMinus);
@@ -154,8 +157,8 @@ void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
     families::Term term;
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         sum.term(t, term);
-        if (t > 0 && breaks.perLine != 0 && t % breaks.perLine == 0) {
-            s.put(breaks.lineBreak);
+        if (t > 0) {
+            s.put(termSeparator(breaks, t));
         }
         writeDescribedTerm(term, t == 0, style, s, breaks);
     }

@@ -22,15 +22,24 @@ enum class Format {
     Python,    // (sinh(3*x) - 3*sinh(x))/4 after `from math import *`
     LatexDisplay,  // the identity in an amsmath align* display broken between terms into
                    // lines that fit an article page; \allowdisplaybreaks lets it run on
-                   // over pages. One line of source, as every format.
+                   // over pages; a sum of more than 1024 terms goes on in further displays.
+                   // Source lines of at most 100 characters.
 };
 
-std::string formatFormula(const Formula& formula, Format format);
+// The right side alone, or the whole identity, left side = right side.
+enum class Sides { Right, Both };
+
+// Whether the format writes the whole identity: not the code forms, which are expressions,
+// nor the engine's own sum; the display always does.
+bool writesBothSides(Format format);
+
+std::string formatFormula(const Formula& formula, Format format, Sides sides = Sides::Right);
 
 // The same, written to out in pieces as it is made: a product of 16 factors is megabytes.
-void writeFormula(const Formula& formula, Format format, std::ostream& out);
+void writeFormula(const Formula& formula, Format format, std::ostream& out,
+                  Sides sides = Sides::Right);
 // The same, handed to write in pieces: no stream, for a program that uses none.
 void writeFormula(const Formula& formula, Format format,
-                  const std::function<void(std::string_view)>& write);
+                  const std::function<void(std::string_view)>& write, Sides sides = Sides::Right);
 
 }  // namespace formulas

@@ -10,6 +10,7 @@
 #include "families/ProductSum.h"
 #include "formulas/DescribedDisplay.h"
 #include "formulas/LatexFormat.h"
+#include "formulas/LeftSide.h"
 #include "formulas/SumWriter.h"
 #include "formulas/TextFormats.h"
 
@@ -55,44 +56,12 @@ constexpr double kLineWidth = 300;
 constexpr double kRelation = 7.78 + 2 * 2.78;  // = with thick spaces
 constexpr double kQquad = 20;
 constexpr double kBigParen = 4.6;
-
-// The left side of the identity, as factors that may stand on separate lines.
-std::vector<std::string> leftSideFactors(const Formula& f) {
-    if (f.identity) {
-        return describedLeftSide(*f.identity);
-    }
-    const char* const names[] = {"sh", "ch"};
-    std::vector<std::string> factors;
-    if (f.kind == FormulaKind::Power) {
-        std::string name = latexOfText(names[f.function == engine::Kind::Sin ? 0 : 1]);
-        if (f.factors != 1) {
-            name += "^{" + std::to_string(f.factors) + "}";
-        }
-        factors.push_back(name + "(x)");
-    } else if (f.kind == FormulaKind::Quotient) {
-        const char* name = f.quotientKind == engine::QuotientKind::Th ? "th" : "cth";
-        for (long long k = 1; k <= (f.denominator.empty() ? 1 : 2); ++k) {
-            factors.push_back(latexOfText(name + std::string("(x") + std::to_string(k) + ")"));
-        }
-    } else {
-        bool oneKind = true;
-        for (const engine::Kind kind : f.factorKinds) {
-            oneKind = oneKind && kind == f.factorKinds[0];
-        }
-        const std::size_t n = f.factorKinds.size();
-        if (oneKind && n >= 3) {
-            factors.push_back("\\prod_{k=1}^{" + std::to_string(n) + "}" +
-                              latexOfText(names[f.factorKinds[0] == engine::Kind::Sin ? 0 : 1]) +
-                              "(x_{k})");
-        } else {
-            for (std::size_t k = 0; k < n; ++k) {
-                factors.push_back(latexOfText(names[f.factorKinds[k] == engine::Kind::Sin ? 0 : 1] +
-                                              std::string("(x") + std::to_string(k + 1) + ")"));
-            }
-        }
-    }
-    return factors;
-}
+// The terms of one display, and the longest term kept on one source line (a line of
+// source has room for it after the indent and with \\ after it).
+constexpr std::uint64_t kTermsPerDisplay = 1024;
+constexpr std::size_t kSourceLine = 80;
+// The widest close-set line at 11 pt, where the text widens least against its type.
+constexpr double kLastLineRoom = 325;
 
 double leftSideWidth(const Formula& f) {
     if (f.identity) {
@@ -118,11 +87,6 @@ double leftSideWidth(const Formula& f) {
 }  // namespace
 
 void writeLatexDisplay(const Formula& f, Sink& s) {
-    // The group keeps \allowdisplaybreaks to this display; inside the environment it
-    // comes too late. One line of source like every format: TeX breaks at \\ only.
-    s.put("{\\allowdisplaybreaks\\begin{align*}");
-    const std::vector<std::string> left = leftSideFactors(f);
-    const double leftWidth = leftSideWidth(f);
     const families::ProductSum* describedProduct =
         f.identity ? dynamic_cast<const families::ProductSum*>(f.identity->sum.get()) : nullptr;
     const bool product =
@@ -131,6 +95,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
                                            ? static_cast<std::size_t>(describedProduct->factors())
                                            : f.factorKinds.size();
     double termWidth = 0;  // every term of a product is as wide as the first
+    std::size_t termSource = 0;
     if (product) {
         std::string first = "+";
         first += describedProduct ? families::functionName(describedProduct->function()) : "sh";
@@ -139,33 +104,48 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             first += "+x" + std::to_string(j);
         }
         termWidth = latexWidth(first + ")");
+        termSource = latexOfText(first + ")").size();
     } else if (f.identity) {
         double widestFactor = 0;
         // A term wider than a line breaks between its factors, on lines as wide as a page.
         termWidth = additionTermWidth(*f.identity, latexWidth, widestFactor);
     }
+    const std::vector<std::string> left = latexLeftSide(f);
+    const double leftWidth = leftSideWidth(f);
     // A short left side stands before the alignment point; a long one, or one beside which
     // a product's term would not fit, gets its own lines, and the sum then starts under it.
     const bool leftApart =
         leftWidth > 120 || termWidth + kQquad + kBigParen > kLineWidth - leftWidth;
     double budget = kLineWidth - (leftApart ? 0 : leftWidth);
+    // Arguments with their signs set close: the only way a term of many factors still fits
+    // a line.
+    const bool tight = product && termWidth + kQquad + kBigParen > budget - (leftApart ? 10 : 0);
+    // The group keeps \allowdisplaybreaks to these displays; inside the environment it comes
+    // too late. Without the half point after each subscript a close-set term of 16 factors
+    // fits an 11 pt line. Source lines break after \\ and between terms, which TeX reads as
+    // spaces.
+    s.put(tight ? "{\\allowdisplaybreaks\\scriptspace=0pt\n" : "{\\allowdisplaybreaks\n");
+    s.put("\\begin{align*}\n");
     if (leftApart) {
         s.put('&');
         double used = 0;
         const double factorWidth = leftWidth / static_cast<double>(left.size());
         for (const std::string& factor : left) {
             if (used > 0 && used + factorWidth > kLineWidth) {
-                s.put("\\\\ &\\qquad ");
+                s.put("\\\\\n&\\qquad ");
                 used = kQquad;
+            } else if (used > 0) {
+                s.put('\n');
             }
             s.put(factor);
             used += factorWidth;
         }
-        s.put("\\\\ &\\quad{}= ");
+        s.put("\\\\\n&\\quad{}= ");
         budget -= 10;
     } else {
-        for (const std::string& factor : left) {
-            s.put(factor);
+        for (std::size_t k = 0; k < left.size(); ++k) {
+            s.put(k > 0 ? "\n" : "");
+            s.put(left[k]);
         }
         s.put(" &= ");
     }
@@ -175,7 +155,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         Sink line(nullptr);
         writeLatex(f, line);
         s.put(line.take());
-        s.put("\\end{align*}}");
+        s.put("\n\\end{align*}}");
         return;
     }
     if (fraction) {
@@ -192,27 +172,42 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     const bool parenthesized = fraction || hasCommonFactor(f);
     if (parenthesized) {
         s.put("\\bigl(");
+        if (product && productFactors >= 8) {
+            s.put('\n');  // a long term on a source line of its own
+        }
     }
-    const std::string lineBreak = "\\\\ &\\qquad{}";
+    const std::string lineBreak = "\\\\\n&\\qquad{}";
     if (product) {
         const std::uint64_t count = std::uint64_t{1} << (productFactors - 1);
-        bool tight = false;
-        if (termWidth + kQquad + kBigParen > budget) {
-            // Arguments with their signs set close: the only way a term of many factors
-            // still fits a line.
-            tight = true;
-            termWidth -= 2 * 2.22 * static_cast<double>(productFactors - 1);
+        const double factors = static_cast<double>(productFactors);
+        if (tight) {
+            termWidth -= 2 * 2.22 * (factors - 1) + 0.5 * factors;
         }
         if (used + termWidth > budget) {
-            s.put(tight ? "\\\\ &" : "\\\\ &\\qquad ");  // the first term under the fraction
+            s.put(tight ? "\\\\\n&" : "\\\\\n&\\qquad ");  // the first term under the fraction
         }
         const double lineRoom = budget - kQquad - kBigParen;
         std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, lineRoom / termWidth));
         if (perLine >= count) {
             perLine = 0;
         }
+        // TeX keeps a whole alignment in its memory, which 8192 terms of 14 factors
+        // exhaust: a longer sum goes on in further displays of kTermsPerDisplay terms,
+        // each starting with its first term's sign under the first display's terms.
+        const std::uint64_t perDisplay =
+            perLine == 0 ? 0 : perLine * std::max<std::uint64_t>(1, kTermsPerDisplay / perLine);
         // Close-set terms start their lines at the alignment point, without the indent.
-        const LineBreaks breaks{perLine, tight ? "\\\\ &{}" : lineBreak};
+        const std::string_view indent = tight ? "&{}" : "&\\qquad{}";
+        const std::string displayBreak = "\n\\end{align*}\n\\begin{align*}\n" + std::string(indent);
+        const std::string lineStart = "\\\\\n" + std::string(indent);
+        const LineBreaks breaks{
+            .perLine = perLine,
+            .lineBreak = lineStart,
+            .perDisplay = perDisplay,
+            .displayBreak = displayBreak,
+            .betweenTerms = "\n",
+            .insideTerm =
+                termSource + (tight ? 2 * (productFactors - 1) : 0) > kSourceLine ? "\n" : ""};
         if (describedProduct) {
             writeProductSum(*describedProduct, latexStyle(), s, breaks, tight);
         } else {
@@ -220,8 +215,16 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         }
     } else if (f.identity) {
         writeDescribedTerms(*f.identity,
-                            {budget, used, kQquad, kBigParen, parenthesized, lineBreak,
-                             "\\\\ &\\qquad\\quad{}", latexWidth},
+                            {.budget = budget,
+                             .used = used,
+                             .indent = kQquad,
+                             .closingParenthesis = kBigParen,
+                             .closing = parenthesized,
+                             .lineBreak = lineBreak,
+                             .factorBreak = "\\\\\n&\\qquad\\quad{}",
+                             .displayBreak = "\n\\end{align*}\n\\begin{align*}\n&\\qquad{}",
+                             .termsPerDisplay = kTermsPerDisplay,
+                             .width = latexWidth},
                             s);
     } else {
         // The terms of a power, each with its sign, broken where the next would not fit.
@@ -239,6 +242,8 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             if (start > 0 && used + width > budget) {
                 s.put(lineBreak);
                 used = kQquad;
+            } else if (start > 0) {
+                s.put('\n');
             }
             const std::string latex = latexOfText(term);
             s.put(start > 0 && term[0] != '-' ? "+" : "");
@@ -248,9 +253,11 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         }
     }
     if (parenthesized) {
-        s.put("\\bigr)");
+        // The closing parenthesis goes on a line of its own where it would make the last
+        // line wider than an 11 pt page (the narrowest for its type).
+        s.put(tight && termWidth + kBigParen > kLastLineRoom ? "\\\\\n&\\bigr)" : "\\bigr)");
     }
-    s.put("\\end{align*}}");
+    s.put("\n\\end{align*}}");
 }
 
 }  // namespace formulas

@@ -1,7 +1,9 @@
 #include "formulas/MathmlFormat.h"
 
+#include <string>
 #include <string_view>
 
+#include "formulas/LeftSide.h"
 #include "formulas/SumStyle.h"
 #include "formulas/SumWriter.h"
 
@@ -58,10 +60,22 @@ constexpr SumStyle kMathml{.plusTerm = "<mo>+</mo>",
                            .beforeSum = "<mo>&#x2062;</mo>",
                            .poweredName = mathmlPower};
 
-}  // namespace
+void mathmlPoweredName(Sink& s, std::string_view name, long long power) {
+    s.put("<msup><mi>");
+    s.put(name);
+    s.put("</mi><mn>");
+    s.put(std::to_string(power));
+    s.put("</mn></msup><mo>&#x2061;</mo>");
+}
 
-void writeMathml(const Formula& f, Sink& s) {
-    s.put("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">");
+constexpr LeftSideStyle kMathmlLeft{.sum = &kMathml,
+                                    .between = "<mo>&#x2062;</mo>",
+                                    .poweredName = mathmlPoweredName,
+                                    .powerOpen = "",
+                                    .powerClose = "",
+                                    .equals = "<mo>=</mo>"};
+
+void writeRightSide(const Formula& f, Sink& s) {
     if (f.kind == FormulaKind::Quotient) {
         if (!f.denominator.empty()) {
             s.put("<mfrac>");
@@ -92,7 +106,25 @@ void writeMathml(const Formula& f, Sink& s) {
         writeSum(f, kMathml, s);
         s.put("<mo>)</mo></mrow>");
     }
+}
+
+constexpr std::string_view kMathOpen =
+    "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">";
+
+}  // namespace
+
+void writeMathml(const Formula& f, Sink& s) {
+    s.put(kMathOpen);
+    writeRightSide(f, s);
     s.put("</math>");
+}
+
+void writeMathmlIdentity(const Formula& f, Sink& s) {
+    s.put(kMathOpen);
+    s.put("<mrow>");
+    writeLeftSide(f, kMathmlLeft, s);
+    writeRightSide(f, s);
+    s.put("</mrow></math>");
 }
 
 }  // namespace formulas

@@ -8,5 +8,7 @@ namespace formulas {
 // A presentation MathML <math> element, the names applied to their arguments and a number
 // before a name multiplying it invisibly.
 void writeMathml(const Formula& f, Sink& s);
+// The whole identity in one <math> element, the sides joined by <mo>=</mo>.
+void writeMathmlIdentity(const Formula& f, Sink& s);
 
 }  // namespace formulas

@@ -77,6 +77,16 @@ void writeSumText(std::string_view text, const SumStyle& style, Sink& s) {
     }
 }
 
+std::string_view termSeparator(const LineBreaks& breaks, std::uint64_t t) {
+    if (breaks.perDisplay != 0 && t % breaks.perDisplay == 0) {
+        return breaks.displayBreak;
+    }
+    if (breaks.perLine != 0 && t % breaks.perLine == 0) {
+        return breaks.lineBreak;
+    }
+    return breaks.betweenTerms;
+}
+
 std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view text) {
     Sink s(nullptr);
     piece(s, text);
@@ -106,6 +116,9 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
     std::vector<std::string> tail(tails);
     std::vector<bool> tailMinus(tails);
     for (std::uint64_t low = 0; low < tails; ++low) {
+        if (k > 0) {
+            tail[low] = breaks.insideTerm;
+        }
         for (int j = n - k + 1; j <= n; ++j) {
             tail[low] += terms.argumentMinus(low, j) ? minus : plus;
             tail[low] += variables[static_cast<std::size_t>(j)];
@@ -113,6 +126,7 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
         tail[low] += style.close;
         tailMinus[low] = terms.termMinus(low);
     }
+    const auto separator = [&](std::uint64_t t) { return termSeparator(breaks, t); };
     // The head of the run from term t, and where in it each argument's sign stands.
     std::string head;
     std::vector<std::size_t> signAt(static_cast<std::size_t>(n) + 1, 0);
@@ -126,26 +140,30 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
             head += variables[static_cast<std::size_t>(j)];
         }
     };
+    // The run of terms from t, without what stands before its first term.
     const auto writeRun = [&](std::uint64_t t, auto& out) {
         makeHead(t);
         const bool headMinus = terms.termMinus(t);
         for (std::uint64_t low = 0; low < tails; ++low) {
+            if (low > 0) {
+                out += separator(t + low);
+            }
             if (t + low > 0) {
-                if (breaks.perLine != 0 && (t + low) % breaks.perLine == 0) {
-                    out += breaks.lineBreak;
-                }
                 out += headMinus != tailMinus[low] ? style.minusTerm : style.plusTerm;
             }
             out += head;
             out += tail[low];
         }
     };
-    // Where every sign is as long as the other sign of its place and the line breaks fall
-    // alike in every run, a run differs from the one before only in some of its characters:
-    // the second run is written out once and then changed in place for each next one.
+    // Where every sign is as long as the other sign of its place and the breaks inside a
+    // run fall alike in every run, a run differs from the one before only in some of its
+    // characters: the second run is written out once and then changed in place for each
+    // next one.
     const bool samePlaces =
         plus.size() == minus.size() && style.plusTerm.size() == style.minusTerm.size() &&
-        (breaks.perLine == 0 || (breaks.perLine <= tails && tails % breaks.perLine == 0));
+        (breaks.perLine == 0 || (breaks.perLine <= tails && tails % breaks.perLine == 0) ||
+         breaks.perLine % tails == 0) &&
+        (breaks.perDisplay == 0 || breaks.perDisplay % tails == 0);
     std::string run;
     writeRun(0, run);
     s.put(run);
@@ -154,6 +172,7 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
     }
     if (!samePlaces) {
         for (std::uint64_t t = tails; t < terms.count(); t += tails) {
+            s.put(separator(t));
             writeRun(t, s);
         }
         return;
@@ -166,14 +185,15 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
     {
         std::size_t at = 0;
         for (std::uint64_t low = 0; low < tails; ++low) {
-            if (breaks.perLine != 0 && (tails + low) % breaks.perLine == 0) {
-                at += breaks.lineBreak.size();
+            if (low > 0) {
+                at += separator(tails + low).size();
             }
             headAt[low] = at + termSign;
             at += termSign + head.size() + tail[low].size();
         }
     }
     bool runMinus = terms.termMinus(tails);
+    s.put(separator(tails));
     s.put(run);
     for (std::uint64_t t = 2 * tails; t < terms.count(); t += tails) {
         const std::uint64_t changed = t ^ (t - tails);
@@ -194,6 +214,7 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
                     headMinus != tailMinus[low] ? style.minusTerm : style.plusTerm);
             }
         }
+        s.put(separator(t));
         s.put(run);
     }
 }

@@ -24,14 +24,24 @@ inline bool isLetter(char c) {
 // digits is a subscripted variable, letters are a function's display name.
 void writeSumText(std::string_view text, const SumStyle& style, Sink& s);
 
-// Where a long sum breaks into lines: before every perLine-th term, the text lineBreak.
-// A term too wide for a line breaks before every factorsPerLine-th factor.
+// Where a long sum breaks: before every perLine-th term the text lineBreak, before every
+// perDisplay-th (a multiple of perLine) the text displayBreak instead, before any other term
+// betweenTerms; insideTerm stands inside each term before its last arguments, to keep the
+// source lines of a long term short. A term of factors too wide for a line breaks before
+// every factorsPerLine-th factor.
 struct LineBreaks {
     std::uint64_t perLine = 0;  // 0: never
-    std::string_view lineBreak;
+    std::string_view lineBreak = {};
+    std::uint64_t perDisplay = 0;  // 0: never
+    std::string_view displayBreak = {};
+    std::string_view betweenTerms = {};
+    std::string_view insideTerm = {};
     int factorsPerLine = 0;  // 0: never
     std::string_view factorBreak = {};
 };
+
+// What stands before term t > 0, its sign apart.
+std::string_view termSeparator(const LineBreaks& breaks, std::uint64_t t);
 
 // A product's sum term by term from its factors, without the megabytes of its text: the
 // same pieces writeSumText would write from the product's display text. Close-set

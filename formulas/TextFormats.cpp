@@ -1,5 +1,7 @@
 #include "formulas/TextFormats.h"
 
+#include <string>
+
 #include "formulas/SumWriter.h"
 
 namespace formulas {
@@ -83,10 +85,41 @@ constexpr SumStyle kUnicode{.plusTerm = " + ",
                             .beforeSum = " ",
                             .poweredName = unicodePower};
 
+// The digits of a power raised: ⁰ ¹ ² ³ ⁴ … ⁹.
+void unicodePoweredName(Sink& s, std::string_view name, long long power) {
+    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    s.put(name);
+    for (const char d : std::to_string(power)) {
+        s.put(kSuperscripts[d - '0']);
+    }
+}
+
+constexpr LeftSideStyle kTextLeft{.sum = &kText,
+                                  .between = " ",
+                                  .poweredName = nullptr,
+                                  .powerOpen = "^",
+                                  .powerClose = "",
+                                  .equals = " = "};
+constexpr LeftSideStyle kUnicodeLeft{.sum = &kUnicode,
+                                     .between = " ",
+                                     .poweredName = unicodePoweredName,
+                                     .powerOpen = "",
+                                     .powerClose = "",
+                                     .equals = " = "};
+
 }  // namespace
 
 const SumStyle& textStyle() {
     return kText;
+}
+
+const LeftSideStyle& textLeftSide() {
+    return kTextLeft;
+}
+
+const LeftSideStyle& unicodeLeftSide() {
+    return kUnicodeLeft;
 }
 
 void writeOneLine(const Formula& f, const SumStyle& style, std::string_view oneOver, Sink& s) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "formulas/Formula.h"
+#include "formulas/LeftSide.h"
 #include "formulas/Sink.h"
 #include "formulas/SumStyle.h"
 
@@ -22,5 +23,9 @@ void writeText(const Formula& f, Sink& s);
 void writeInternal(const Formula& f, Sink& s);
 // 1⁄4 (sh(x₁+x₂+x₃) − …): subscripts, a real minus sign and spaced signs between terms.
 void writeUnicode(const Formula& f, Sink& s);
+
+// The left sides: sh(x1) sh(x2) = , ch^4(x) = ; sh(x₁) sh(x₂) = , ch⁴(x) = .
+const LeftSideStyle& textLeftSide();
+const LeftSideStyle& unicodeLeftSide();
 
 }  // namespace formulas

@@ -81,13 +81,24 @@ std::optional<std::uint64_t> seedNumber(const std::string& text) {
     return value;
 }
 
-std::string formatList() {
+// "text, internal, ... c" and the last after the conjunction.
+std::string formatList(const char* conjunction) {
     std::string list;
-    for (const FormatName& f : formatNames) {
-        list += list.empty() ? "" : ", ";
-        list += f.name;
+    const std::size_t count = std::size(formatNames);
+    for (std::size_t k = 0; k < count; ++k) {
+        list += k == 0 ? "" : k + 1 == count ? std::string(" ") + conjunction + " " : ", ";
+        list += formatNames[k].name;
     }
     return list;
+}
+
+const char* formatName(formulas::Format format) {  // the name --format takes
+    for (const FormatName& f : formatNames) {
+        if (f.format == format) {
+            return f.name;
+        }
+    }
+    return "text";
 }
 
 }  // namespace
@@ -118,10 +129,13 @@ const char* FormulaCommand::usage() {
         "         --internal       the same as --format internal: the engine's own text in\n"
         "                          internal names (sin, cos), without the fraction in front\n"
         "         --latex          the same as --format latex\n"
+        "         --identity       the whole identity, left side = right side (text,\n"
+        "                          unicode, latex, mathml; latex-display always has both)\n"
         "         --check          evaluates both sides at random points with MPFR and\n"
-        "                          prints the largest relative error and the precision\n"
+        "                          prints the largest relative error and the precision;\n"
+        "                          with --format or --identity after the formula\n"
         "         --seed N         the points of --check (default 1)\n"
-        "         --help           this text\n"
+        "         -h, --help       this text\n"
         "         --version        the version of Vestrel\n"
         "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
         "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
@@ -141,7 +155,7 @@ int FormulaCommand::fail(const TextWriter& err, const std::string& message) {
 
 std::optional<std::string> FormulaCommand::readWords(const std::vector<std::string>& words) {
     if (words.empty()) {
-        return "a command is needed: product, power, quotient, expand or multiple (see --help)";
+        return "give a command: product, power, quotient, expand or multiple (see --help)";
     }
     const Limits* limits = nullptr;
     const struct {
@@ -171,14 +185,17 @@ std::optional<std::string> FormulaCommand::readWords(const std::vector<std::stri
         return false;
     };
     const std::string kinds = kindList(*limits);
-    if (words.size() < 2 || !isKind(words[1])) {
-        const std::string found = words.size() < 2 ? "nothing" : quotedArgument(words[1]);
-        return std::string(limits->name) + " takes " + kinds + ", not " + found;
+    if (words.size() < 2) {
+        return std::string(limits->name) + " needs " + kinds;
+    }
+    if (!isKind(words[1])) {
+        return std::string(limits->name) + " takes " + kinds + ", not " + quotedArgument(words[1]);
     }
     kinds_ = {words[1]};
     const std::string range = "N must be a whole number from 1 to " + std::to_string(limits->maxN);
     if (words.size() < 3) {
-        return range + " (missing)";
+        return std::string(limits->name) + " " + words[1] + " needs N, a whole number from 1 to " +
+               std::to_string(limits->maxN);
     }
     if (command_ == Command::Product && isKind(words[2])) {
         // A product of the factors as named: product ch sh sh.
@@ -213,7 +230,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     bool seedGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             out(usage());
             return 0;
         }
@@ -240,7 +257,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
         } else if (arg == "--format" || arg.rfind("--format=", 0) == 0) {
             const std::optional<std::string> name = value("--format");
             if (!name) {
-                return fail(err, "--format needs a format: " + formatList());
+                return fail(err, "--format needs a format: " + formatList("or"));
             }
             if (arg == "--format") {
                 given = arg + " " + *name;
@@ -251,11 +268,13 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
                 }
             }
             if (!format) {
-                return fail(err, "unknown format " + quotedArgument(*name) + "; formats are " +
-                                     formatList());
+                return fail(err, "unknown format " + quotedArgument(*name) + "; the formats are " +
+                                     formatList("and"));
             }
         } else if (arg == "--check") {
             check_ = true;
+        } else if (arg == "--identity") {
+            identity_ = true;
         } else if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
             const std::optional<std::string> text = value("--seed");
             seed_ = text ? seedNumber(*text) : std::nullopt;
@@ -266,8 +285,8 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
             seedGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             return fail(err, "unknown option " + quotedArgument(arg) +
-                                 "; options are --format, --internal, --latex, --check, "
-                                 "--seed, --help, --version");
+                                 "; the options are --format, --internal, --latex, --identity, "
+                                 "--check, --seed, --help and --version");
         } else {
             words.push_back(arg);
         }
@@ -290,16 +309,31 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
         return fail(err, *problem);
     }
 
+    const formulas::Format format = format_.value_or(formulas::Format::Text);
+    if (identity_ && !formulas::writesBothSides(format)) {
+        return fail(
+            err, std::string("--identity cannot be given with --format ") + formatName(format) +
+                     ": " +
+                     (format == formulas::Format::Internal
+                          ? "the engine's own text is a sum without its left side"
+                          : std::string("the ") + (format == formulas::Format::C ? "C" : "Python") +
+                                " form is an expression, with no equals sign") +
+                     "; leave --identity out for the formula alone");
+    }
     formulas::Formula f;
     if (const std::optional<std::string> refusal = build(f)) {
         return fail(err, *refusal);
     }
-    if (!check_) {
-        formulas::writeFormula(f, format_.value_or(formulas::Format::Text), out);
+    // With --check the check's line stands in the formula's place, unless a format or
+    // --identity asks for the formula too: then it comes first.
+    if (!check_ || format_ || identity_) {
+        formulas::writeFormula(f, format, out,
+                               identity_ ? formulas::Sides::Both : formulas::Sides::Right);
         out("\n");
-        return 0;
+        if (!check_) {
+            return 0;
+        }
     }
-    // The report stands in the formula's place: one line, as for every command.
     const std::uint64_t seed = seed_.value_or(1);
     const CheckResult result = checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text),
                                              seed, kCheckPoints, mpfrLibrary_);

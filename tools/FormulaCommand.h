@@ -12,8 +12,9 @@
 #include "formulas/Formula.h"
 #include "tools/MpfrLibrary.h"
 
-// The command line of vestrel-formula: reads the arguments, writes one formula line to
-// out (with --check one report line in its place), or one message to err. Returns the exit
+// The command line of vestrel-formula: reads the arguments, writes one formula to out (with
+// --check one report line in its place, or after it when a format or --identity is given),
+// or one message to err. Returns the exit
 // status: 0 done, 1 the check failed, 2 bad usage. A failed write is main's to report.
 class FormulaCommand {
 public:
@@ -53,5 +54,6 @@ private:
     std::optional<formulas::Format> format_;
     std::string formatWord_;  // the option that set the format, for a conflict's message
     bool check_ = false;
+    bool identity_ = false;
     std::optional<std::uint64_t> seed_;
 };

@@ -68,12 +68,14 @@ QMenu* MainWindow::panelMenu(commands::Panel panel) const {
     return copyMenus_->menu(panel);
 }
 
-QAction* MainWindow::copyAction(commands::Panel panel, formulas::Format format) const {
-    return copyMenus_->action(panel, format);
+QAction* MainWindow::copyAction(commands::Panel panel, formulas::Format format,
+                                formulas::Sides sides) const {
+    return copyMenus_->action(panel, format, sides);
 }
 
-void MainWindow::copyFormula(commands::Panel panel, formulas::Format format) {
-    copyMenus_->copy(panel, format);
+void MainWindow::copyFormula(commands::Panel panel, formulas::Format format,
+                             formulas::Sides sides) {
+    copyMenus_->copy(panel, format, sides);
 }
 
 // Scrolling redraws the same formula at every step: the description is written, and screen

@@ -57,12 +57,14 @@ public:
     // Lets a caller watch every request to draw on a panel; an empty function stops it.
     void setDrawingObserver(std::function<void(const PanelDrawing&)> observer);
 
-    // Puts the panel's whole formula on the clipboard in the format; nothing while the panel
-    // shows no formula. Changes nothing in the window.
-    void copyFormula(commands::Panel panel, formulas::Format format);
+    // Puts the panel's whole formula, or its whole identity, on the clipboard in the format;
+    // nothing while the panel shows no formula. Changes nothing in the window.
+    void copyFormula(commands::Panel panel, formulas::Format format,
+                     formulas::Sides sides = formulas::Sides::Right);
     // The panel's context menu, and its item that copies in the format.
     QMenu* panelMenu(commands::Panel panel) const;
-    QAction* copyAction(commands::Panel panel, formulas::Format format) const;
+    QAction* copyAction(commands::Panel panel, formulas::Format format,
+                        formulas::Sides sides = formulas::Sides::Right) const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -74,12 +74,20 @@ const CopyRow kCopyItems[] = {
     {commands::Panel::Upper, formulas::Format::Latex, "Копировать как LaTeX", Qt::CTRL | Qt::Key_L},
     {commands::Panel::Upper, formulas::Format::Mathml, "Копировать как MathML",
      Qt::CTRL | Qt::Key_M},
+    {commands::Panel::Upper, formulas::Format::LatexDisplay, "Копировать тождество как LaTeX",
+     Qt::CTRL | Qt::Key_D, formulas::Sides::Both},
+    {commands::Panel::Upper, formulas::Format::Mathml, "Копировать тождество как MathML",
+     Qt::CTRL | Qt::Key_I, formulas::Sides::Both},
     {commands::Panel::Lower, formulas::Format::Text, "Копировать как текст",
      Qt::CTRL | Qt::SHIFT | Qt::Key_C},
     {commands::Panel::Lower, formulas::Format::Latex, "Копировать как LaTeX",
      Qt::CTRL | Qt::SHIFT | Qt::Key_L},
     {commands::Panel::Lower, formulas::Format::Mathml, "Копировать как MathML",
      Qt::CTRL | Qt::SHIFT | Qt::Key_M},
+    {commands::Panel::Lower, formulas::Format::LatexDisplay, "Копировать тождество как LaTeX",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_D, formulas::Sides::Both},
+    {commands::Panel::Lower, formulas::Format::Mathml, "Копировать тождество как MathML",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_I, formulas::Sides::Both},
 };
 
 const ControlSlot kStartUpBounds[] = {

@@ -55,6 +55,7 @@ struct CopyRow {
     formulas::Format format;
     const char* text;  // UTF-8
     QKeyCombination shortcut;
+    formulas::Sides sides = formulas::Sides::Right;
 };
 
 inline constexpr int kWindowFontPixels = 11;

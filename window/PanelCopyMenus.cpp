@@ -25,6 +25,11 @@ std::size_t indexOf(commands::Panel panel) {
     return panel == commands::Panel::Upper ? 0 : 1;
 }
 
+// What an item copies, as its action's data.
+int itemData(formulas::Format format, formulas::Sides sides) {
+    return static_cast<int>(format) * 2 + (sides == formulas::Sides::Both ? 1 : 0);
+}
+
 }  // namespace
 
 // One action per item, in the window for its shortcut and in its panel's menu.
@@ -42,9 +47,11 @@ PanelCopyMenus::PanelCopyMenus(QWidget* window, const WindowWidgets& widgets,
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         action->setEnabled(false);
-        action->setData(static_cast<int>(row.format));
+        action->setData(itemData(row.format, row.sides));
         connect(action, &QAction::triggered, this,
-                [this, panel = row.panel, format = row.format] { copy(panel, format); });
+                [this, panel = row.panel, format = row.format, sides = row.sides] {
+                    copy(panel, format, sides);
+                });
         window->addAction(action);
         menus_[indexOf(row.panel)]->addAction(action);
     }
@@ -57,17 +64,19 @@ QMenu* PanelCopyMenus::menu(commands::Panel panel) const {
     return menus_[indexOf(panel)];
 }
 
-QAction* PanelCopyMenus::action(commands::Panel panel, formulas::Format format) const {
+QAction* PanelCopyMenus::action(commands::Panel panel, formulas::Format format,
+                                formulas::Sides sides) const {
     for (QAction* action : menu(panel)->actions()) {
-        if (action->data().toInt() == static_cast<int>(format)) {
+        if (action->data().toInt() == itemData(format, sides)) {
             return action;
         }
     }
     return nullptr;
 }
 
-void PanelCopyMenus::copy(commands::Panel panel, formulas::Format format) {
-    const std::optional<std::string> copied = commands::copyFormula(commands_, panel, format);
+void PanelCopyMenus::copy(commands::Panel panel, formulas::Format format, formulas::Sides sides) {
+    const std::optional<std::string> copied =
+        commands::copyFormula(commands_, panel, format, sides);
     if (!copied) {
         return;
     }

@@ -14,9 +14,9 @@ class QWidget;
 struct WindowWidgets;
 
 // The formula panels' context menus: an item per format that copies the panel's whole
-// formula to the clipboard, also by its shortcut anywhere in the window; disabled while the
-// panel shows no formula. Ctrl+C in a number field copies the field's selection, or the
-// upper formula when nothing is selected.
+// formula to the clipboard, and two that copy the whole identity (a LaTeX display, MathML), also by
+// its shortcut anywhere in the window; disabled while the panel shows no formula. Ctrl+C in a
+// number field copies the field's selection, or the upper formula when nothing is selected.
 class PanelCopyMenus : public QObject {
 public:
     // The menus of the window's panels, their items and shortcuts in the window, and the
@@ -25,11 +25,14 @@ public:
                    const commands::WindowCommands& commands);
 
     QMenu* menu(commands::Panel panel) const;
-    QAction* action(commands::Panel panel, formulas::Format format) const;
+    QAction* action(commands::Panel panel, formulas::Format format,
+                    formulas::Sides sides = formulas::Sides::Right) const;
 
-    // Puts the panel's whole formula on the clipboard in the format (MathML also under its
-    // own type); nothing while the panel shows no formula.
-    void copy(commands::Panel panel, formulas::Format format);
+    // Puts the panel's whole formula on the clipboard in the format, its right side or the
+    // whole identity (MathML also under its own type); nothing while the panel shows no
+    // formula.
+    void copy(commands::Panel panel, formulas::Format format,
+              formulas::Sides sides = formulas::Sides::Right);
     // The panel's items follow whether it shows a formula.
     void enable(commands::Panel panel, bool enabled);
 

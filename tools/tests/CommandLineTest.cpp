@@ -25,7 +25,16 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
         std::string message;
     } cases[] = {
         {{"power", "sh", "3", "--format"}, "--format needs a format: text, internal, latex"},
-        {{"power", "sh", "3", "--format", "tex"}, "unknown format 'tex'; formats are text"},
+        {{"power", "sh", "3", "--format", "tex"}, "unknown format 'tex'; the formats are text"},
+        {{"power", "sh", "3", "--format"}, "latex-display, mathml, unicode, c or python"},
+        {{"power", "sh", "3", "--format", "tex"}, "unicode, c and python"},
+        {{"power", "sh", "3", "--identity", "--format", "c"},
+         "--identity cannot be given with --format c: the C form is an expression, with no "
+         "equals sign; leave --identity out for the formula alone"},
+        {{"power", "sh", "3", "--format=python", "--identity"}, "the Python form is an expression"},
+        {{"power", "sh", "3", "--identity", "--internal"},
+         "--identity cannot be given with --format internal: the engine's own text is a sum"},
+        {{"power", "sh", "3", "-x"}, "unknown option '-x'; the options are --format"},
         {{"power", "sh", "3", "--format=C"}, "unknown format 'C'"},
         {{"power", "sh", "3", "--format=c", "--latex"},
          "--format=c and '--latex' cannot be combined"},
@@ -107,6 +116,71 @@ TEST(CommandLine, WithoutMpfrOnlyTheCheckFails) {
         EXPECT_EQ(printed.out, run(args).out);
         EXPECT_EQ(printed.err, "");
     }
+}
+
+// The whole identity, left side = right side, where a format has an equals sign; the
+// display has both sides either way.
+TEST(CommandLine, IdentityWritesBothSides) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"product", "sh", "3", "--identity"},
+         "sh(x1) sh(x2) sh(x3) = 1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))\n"},
+        {{"power", "ch", "4", "--identity"}, "ch^4(x) = 1/8 (4ch(2x)+3+ch(4x))\n"},
+        {{"quotient", "th", "2", "--identity"},
+         "th(x1) th(x2) = (th(x1)+th(x2))/(cth(x1)+cth(x2))\n"},
+        {{"power", "sh", "1", "--identity"}, "sh(x) = sh(x)\n"},
+        {{"product", "ch", "sh", "--identity", "--format", "unicode"},
+         "ch(x\u2081) sh(x\u2082) = 1\u20442 (sh(x\u2081+x\u2082) \u2212 "
+         "sh(x\u2081\u2212x\u2082))\n"},
+        {{"power", "sh", "12", "--identity", "--format=unicode"},
+         "sh\u00b9\u00b2(x) = 1\u20442048 (ch(12x) \u2212 12\u00b7ch(10x) + 66\u00b7ch(8x) "
+         "\u2212 220\u00b7ch(6x) + 495\u00b7ch(4x) \u2212 792\u00b7ch(2x) + 462)\n"},
+        {{"product", "sh", "2", "--identity", "--latex"},
+         "\\operatorname{sh}(x_{1})\\operatorname{sh}(x_{2}) = \\frac{1}{2}\\left("
+         "\\operatorname{ch}(x_{1}+x_{2})-\\operatorname{ch}(x_{1}-x_{2})\\right)\n"},
+        {{"product", "ch", "3", "--identity", "--latex"},
+         "\\prod_{k=1}^{3}\\operatorname{ch}(x_{k}) = \\frac{1}{4}\\left("
+         "\\operatorname{ch}(x_{1}-x_{2}-x_{3})+\\operatorname{ch}(x_{1}-x_{2}+x_{3})+"
+         "\\operatorname{ch}(x_{1}+x_{2}-x_{3})+\\operatorname{ch}(x_{1}+x_{2}+x_{3})\\right)\n"},
+        {{"power", "sh", "2", "--identity", "--format", "mathml"},
+         "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mrow><msup>"
+         "<mi>sh</mi><mn>2</mn></msup><mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>=</mo>"
+         "<mfrac><mn>1</mn><mn>2</mn></mfrac><mo>&#x2062;</mo><mrow><mo>(</mo><mi>ch</mi>"
+         "<mo>&#x2061;</mo><mo>(</mo><mn>2</mn><mo>&#x2062;</mo><mi>x</mi><mo>)</mo>"
+         "<mo>&#x2212;</mo><mn>1</mn><mo>)</mo></mrow></mrow></math>\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, c.out);
+    }
+    EXPECT_EQ(run({"product", "sh", "5", "--identity", "--format", "latex-display"}).out,
+              run({"product", "sh", "5", "--format", "latex-display"}).out);
+    // One <math> element holding both sides, the left side's factors multiplied.
+    const Outcome mathml = run({"product", "sh", "ch", "--identity", "--format", "mathml"});
+    EXPECT_EQ(mathml.out.find("<math"), mathml.out.rfind("<math"));
+    EXPECT_NE(mathml.out.find("<msub><mi>x</mi><mn>1</mn></msub><mo>)</mo><mo>&#x2062;</mo>"
+                              "<mi>ch</mi>"),
+              std::string::npos);
+}
+
+TEST(CommandLine, ShortHelpAndCheckWithAFormat) {
+    EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
+    EXPECT_EQ(run({"-h"}).status, 0);
+    // The formula as asked, then the check's line.
+    const Outcome checked = run({"power", "sh", "3", "--check", "--format", "latex"});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    const std::string formula = run({"power", "sh", "3", "--format", "latex"}).out;
+    EXPECT_EQ(checked.out.rfind(formula, 0), 0u) << checked.out;
+    EXPECT_TRUE(checked.out.substr(formula.size()).starts_with("check power sh 3: 16 points"));
+    EXPECT_TRUE(checked.out.ends_with("passed\n"));
+    const Outcome identity = run({"product", "ch", "2", "--identity", "--check"});
+    EXPECT_TRUE(identity.out.starts_with("ch(x1) ch(x2) = 1/2 (")) << identity.out;
+    EXPECT_NE(identity.out.find("\ncheck product ch 2: "), std::string::npos);
+    // Without a format the check's line stands alone, as it always has.
+    EXPECT_TRUE(run({"power", "sh", "3", "--check"}).out.starts_with("check power sh 3"));
 }
 
 // Products of 16 factors, the widest there are: one line, 2^15 terms.

@@ -100,15 +100,15 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
          "6912\u00b7cos\u2078(x) \u2212 3584\u00b7cos\u2076(x) + 840\u00b7cos\u2074(x) \u2212 "
          "72\u00b7cos\u00b2(x) + 1"},
         {{"multiple", "sin", "3", "--format", "c"}, "sin(x)*(4*pow(cos(x),2) - 1)"},
-        {{"multiple", "sin", "3", "--format", "python"}, "sin(x)*(4*cos(x)**2 - 1)"},
+        {{"multiple", "sin", "3", "--format", "python"}, "sin(x)*fsum((4*cos(x)**2, -1))"},
         {{"multiple", "sin", "3", "--format", "mathml"},
          math + "<mi>sin</mi><mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>&#x2062;</mo>"
                 "<mrow><mo>(</mo><mn>4</mn><mo>&#x2062;</mo><msup><mi>cos</mi><mn>2</mn></msup>"
                 "<mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>&#x2212;</mo><mn>1</mn>"
                 "<mo>)</mo></mrow></math>"},
         {{"multiple", "sin", "3", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\sin(3x) &= "
-         "\\sin(x)\\bigl(4\\cos^{2}(x)-1\\bigr)\\end{align*}}"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\sin(3x) &= "
+         "\\sin(x)\\bigl(4\\cos^{2}(x)\n-1\\bigr)\n\\end{align*}}"},
         {{"expand", "cos", "2", "--latex"}, "\\cos(x_{1})\\cos(x_{2})-\\sin(x_{1})\\sin(x_{2})"},
         {{"expand", "cos", "2", "--format", "unicode"},
          "cos(x\u2081)\u00b7cos(x\u2082) \u2212 sin(x\u2081)\u00b7sin(x\u2082)"},
@@ -123,8 +123,8 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
              "<mo>&#x2061;</mo><mo>(</mo><msub><mi>x</mi><mn>2</mn></msub><mo>)</mo></mrow>"
              "</math>"},
         {{"expand", "sin", "2", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\sin(x_{1}+x_{2}) &= "
-         "\\sin(x_{1})\\cos(x_{2})+\\cos(x_{1})\\sin(x_{2})\\end{align*}}"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\sin(x_{1}+x_{2}) &= "
+         "\\sin(x_{1})\\cos(x_{2})\n+\\cos(x_{1})\\sin(x_{2})\n\\end{align*}}"},
         {{"quotient", "ctg", "2", "--latex"},
          "\\frac{\\operatorname{ctg}(x_{1})+\\operatorname{ctg}(x_{2})}{\\operatorname{tg}(x_{1})+"
          "\\operatorname{tg}(x_{2})}"},
@@ -132,22 +132,24 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
         {{"quotient", "tg", "2", "--format", "python"},
          "(tan(x1) + tan(x2))/(1/tan(x1) + 1/tan(x2))"},
         {{"quotient", "tg", "2", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\operatorname{tg}(x_{1})\\operatorname{tg}(x_{2}) "
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\operatorname{tg}(x_{1})\n\\operatorname{tg}(x_{"
+         "2}"
+         ") "
          "&= \\frac{\\operatorname{tg}(x_{1})+\\operatorname{tg}(x_{2})}{\\operatorname{ctg}(x_{1})"
-         "+\\operatorname{ctg}(x_{2})}\\end{align*}}"},
+         "+\\operatorname{ctg}(x_{2})}\n\\end{align*}}"},
         {{"product", "sin", "sin", "--format", "unicode"},
          "1\u20442 (cos(x\u2081\u2212x\u2082) \u2212 cos(x\u2081+x\u2082))"},
         {{"product", "sin", "sin", "--latex"},
          "\\frac{1}{2}\\left(\\cos(x_{1}-x_{2})-\\cos(x_{1}+x_{2})\\right)"},
         {{"product", "sin", "cos", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\sin(x_{1})\\cos(x_{2}) &= "
-         "\\frac{1}{2}\\bigl(\\sin(x_{1}-x_{2})+\\sin(x_{1}+x_{2})\\bigr)\\end{align*}}"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\sin(x_{1})\n\\cos(x_{2}) &= "
+         "\\frac{1}{2}\\bigl(\\sin(x_{1}-x_{2})\n+\\sin(x_{1}+x_{2})\\bigr)\n\\end{align*}}"},
         {{"product", "sin", "3", "--format", "c"},
          "(sin(x1-x2+x3) - sin(x1-x2-x3) - sin(x1+x2+x3) + sin(x1+x2-x3))/4.0"},
         {{"power", "sin", "2", "--latex"}, "\\frac{1}{2}\\left(-\\cos(2x)+1\\right)"},
         {{"power", "cos", "2", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\cos^{2}(x) &= "
-         "\\frac{1}{2}\\bigl(1+\\cos(2x)\\bigr)\\end{align*}}"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\cos^{2}(x) &= "
+         "\\frac{1}{2}\\bigl(1\n+\\cos(2x)\\bigr)\n\\end{align*}}"},
         {{"power", "sin", "3", "--format", "c"}, "(-sin(3*x) + 3*sin(x))/4.0"},
         {{"power", "cos", "2", "--internal"}, "1+cos(2x)"},
     });
@@ -190,7 +192,7 @@ TEST(FamilyCommands, NamedFactorsAndTheSizesAtTheLimits) {
                   .out.find("- 260324519118652707962880.0*pow(cos(x),46) +"),
               std::string::npos);
     EXPECT_NE(run({"multiple", "cos", "64", "--format", "python"})
-                  .out.find("- 260324519118652707962880*cos(x)**46 +"),
+                  .out.find(", -260324519118652707962880*cos(x)**46, "),
               std::string::npos);
     const std::string sine = run({"multiple", "sin", "64"}).out;
     EXPECT_NE(sine.find("-187108248116531633848320cos^45(x)"), std::string::npos);
@@ -217,12 +219,12 @@ TEST(FamilyCommands, RefusalsAreOneLineAndStatusTwo) {
         {{"quotient", "sin", "2"}, "quotient takes th, cth, tg or ctg, not 'sin'"},
         {{"expand", "sin", "17"}, "N must be a whole number from 1 to 16, not '17'"},
         {{"expand", "th", "2"}, "expand takes sh, ch, sin or cos, not 'th'"},
-        {{"expand", "cos"}, "N must be a whole number from 1 to 16 (missing)"},
+        {{"expand", "cos"}, "expand cos needs N, a whole number from 1 to 16"},
         {{"expand", "cos", "cos"}, "from 1 to 16, not 'cos'"},
         {{"multiple", "cos", "65"}, "N must be a whole number from 1 to 64, not '65'"},
         {{"multiple", "sin", "0"}, "from 1 to 64, not '0'"},
         {{"multiple", "sin", "2", "3"}, "unexpected argument '3'; multiple takes"},
-        {{"multiple"}, "multiple takes sh, ch, sin or cos, not nothing"},
+        {{"multiple"}, "multiple needs sh, ch, sin or cos"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(c.args);

@@ -63,18 +63,22 @@ TEST(Formats, EachFormatWritesTheIdentityItsWay) {
         {{"quotient", "th", "2", "--format=unicode"},
          "(th(x\u2081) + th(x\u2082))/(cth(x\u2081) + cth(x\u2082))"},
         {{"power", "sh", "3", "--format", "c"}, "(sinh(3*x) - 3*sinh(x))/4.0"},
-        {{"power", "ch", "2", "--format", "python"}, "(1 + cosh(2*x))/2"},
+        {{"power", "ch", "2", "--format", "python"}, "fsum((1, cosh(2*x)))/2"},
         {{"power", "ch", "1", "--format", "c"}, "cosh(x)"},
-        {{"product", "sh", "2", "--format", "python"}, "(cosh(x1+x2) - cosh(x1-x2))/2"},
+        {{"product", "sh", "2", "--format", "python"}, "fsum((cosh(x1+x2), -cosh(x1-x2)))/2"},
+        // Nine terms and more are a balanced tree of chains of eight.
+        {{"power", "ch", "16", "--format", "c"},
+         "((16*cosh(14*x) + 120*cosh(12*x) + 560*cosh(10*x) + 1820*cosh(8*x) + "
+         "4368*cosh(6*x) + 8008*cosh(4*x) + 11440*cosh(2*x) + 6435) + cosh(16*x))/32768.0"},
         {{"quotient", "cth", "2", "--format", "c"},
          "(1/tanh(x1) + 1/tanh(x2))/(tanh(x1) + tanh(x2))"},
         {{"power", "sh", "4", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\operatorname{sh}^{4}(x) &= "
-         "\\frac{1}{8}\\bigl(\\operatorname{ch}(4x)-4\\operatorname{ch}(2x)+3\\bigr)"
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\operatorname{sh}^{4}(x) &= "
+         "\\frac{1}{8}\\bigl(\\operatorname{ch}(4x)\n-4\\operatorname{ch}(2x)\n+3\\bigr)\n"
          "\\end{align*}}"},
         {{"quotient", "th", "1", "--format", "latex-display"},
-         "{\\allowdisplaybreaks\\begin{align*}\\operatorname{th}(x_{1}) &= "
-         "\\operatorname{th}(x_{1})\\end{align*}}"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n\\operatorname{th}(x_{1}) &= "
+         "\\operatorname{th}(x_{1})\n\\end{align*}}"},
         {{"power", "ch", "2", "--format", "mathml"},
          "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mfrac><mn>1</mn>"
          "<mn>2</mn></mfrac><mo>&#x2062;</mo><mrow><mo>(</mo><mn>1</mn><mo>+</mo><mi>ch</mi>"
@@ -146,16 +150,50 @@ std::vector<formulas::Formula> displayedFormulas() {
     return all;
 }
 
+// The lines TeX sets: the display cut at \\ and between displays, source breaks removed.
+std::vector<std::string> texLines(std::string display) {
+    const std::string_view end = "\n\\end{align*}}";
+    if (display.ends_with(end)) {
+        display.erase(display.size() - end.size());
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < display.size();) {
+        for (const std::string_view cut :
+             {std::string_view("\\\\\n"), std::string_view("\n\\end{align*}\n\\begin{align*}\n")}) {
+            if (display.compare(i, cut.size(), cut) == 0) {
+                lines.push_back(line);
+                line.clear();
+                i += cut.size();
+                break;
+            }
+        }
+        if (i < display.size()) {
+            if (display[i] != '\n') {
+                line += display[i];
+            }
+            ++i;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 // Lines break between terms only: every line after the first starts a term with its sign,
 // and no parenthesis stays open across a break.
 TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
-    for (const formulas::Formula& f : displayedFormulas()) {
-        const std::string display = formatFormula(f, Format::LatexDisplay);
-        std::size_t start = 0;
+    std::vector<formulas::Formula> all = displayedFormulas();
+    all.push_back(
+        formulas::productFormula(std::vector<Kind>(16, Kind::Sin), formulas::PanelTexts::Omitted));
+    all.push_back(
+        formulas::productFormula(kindsOf("cscscscscscscs"), formulas::PanelTexts::Omitted));
+    for (const formulas::Formula& f : all) {
         bool sumLine = false;
-        for (;;) {
-            const std::size_t end = display.find("\\\\ ", start);
-            std::string line = display.substr(start, end == std::string::npos ? end : end - start);
+        bool afterFraction = false;
+        for (std::string line : texLines(formatFormula(f, Format::LatexDisplay))) {
+            // The first term may start the line under "= \frac{1}{n}\bigl(" unsigned.
+            const bool firstTerm = afterFraction;
+            afterFraction = line.ends_with("\\bigl(");
             for (const char* fence : {"\\bigl(", "\\bigr)"}) {
                 for (std::size_t at; (at = line.find(fence)) != std::string::npos;) {
                     line.erase(at, 6);
@@ -164,22 +202,70 @@ TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
             int depth = 0;
             for (const char c : line) {
                 depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-                EXPECT_GE(depth, 0) << line;
+                ASSERT_GE(depth, 0) << line;
             }
-            EXPECT_EQ(depth, 0) << line;
+            ASSERT_EQ(depth, 0) << line;
             // A term wider than a line goes on after its factor, indented deeper.
-            if (sumLine && line.find("= ") == std::string::npos) {
-                EXPECT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 ||
-                            line.rfind("&\\qquad{}-", 0) == 0 ||
-                            line.rfind("&\\qquad\\quad{}\\", 0) == 0)
+            if (sumLine && !firstTerm && line.find("= ") == std::string::npos && line != "&") {
+                ASSERT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 ||
+                            line.rfind("&\\qquad{}-", 0) == 0 || line.rfind("&{}+", 0) == 0 ||
+                            line.rfind("&{}-", 0) == 0 || line.rfind("&\\qquad\\quad{}\\", 0) == 0)
                     << line;
             }
             sumLine = sumLine || line.find("= ") != std::string::npos;
-            if (end == std::string::npos) {
-                break;
-            }
-            start = end + 3;
         }
+    }
+}
+
+// TeX holds a whole alignment in memory and reads a source line into a buffer of 200000
+// characters: a long sum runs over displays of 1024 terms, each but the last left open and
+// the next starting with its first term's sign, in source lines of at most 100 characters.
+TEST(Formats, LongLatexDisplaysGoOnInFurtherDisplays) {
+    const struct {
+        std::vector<Kind> kinds;
+        std::size_t displays;
+    } cases[] = {
+        {std::vector<Kind>(16, Kind::Sin), 32},
+        {kindsOf("cscscscscscscscs"), 32},
+        {std::vector<Kind>(13, Kind::Cos), 4},
+        {std::vector<Kind>(11, Kind::Cos), 1},
+    };
+    for (const auto& c : cases) {
+        const std::string display = formatFormula(
+            formulas::productFormula(c.kinds, formulas::PanelTexts::Omitted), Format::LatexDisplay);
+        std::size_t displays = 0, terms = 0, longest = 0, lineStart = 0;
+        for (std::size_t at = 0; (at = display.find("\\begin{align*}", at)) != std::string::npos;
+             ++at) {
+            ++displays;
+            const std::size_t end = display.find("\\end{align*}", at);
+            const std::string_view body(display.data() + at, end - at);
+            std::size_t inBody = 0;
+            for (std::size_t t = 0; (t = body.find("\\operatorname{", t)) != std::string::npos;
+                 ++t) {
+                inBody += body.compare(t, 19, "\\operatorname{sh}(x") == 0 ||
+                          body.compare(t, 19, "\\operatorname{ch}(x") == 0;
+            }
+            EXPECT_LE(inBody, 1024u + c.kinds.size());
+            terms += inBody;
+            EXPECT_EQ(body.find("\\bigr)") != std::string::npos,
+                      display.find("\\begin{align*}", end) == std::string::npos);
+            if (displays > 1) {
+                EXPECT_TRUE(body.starts_with("\\begin{align*}\n&{}+") ||
+                            body.starts_with("\\begin{align*}\n&{}-") ||
+                            body.starts_with("\\begin{align*}\n&\\qquad{}+") ||
+                            body.starts_with("\\begin{align*}\n&\\qquad{}-"))
+                    << body.substr(0, 40);
+            }
+        }
+        for (std::size_t i = 0; i <= display.size(); ++i) {
+            if (i == display.size() || display[i] == '\n') {
+                longest = std::max(longest, i - lineStart);
+                lineStart = i + 1;
+            }
+        }
+        EXPECT_EQ(displays, c.displays) << c.kinds.size();
+        EXPECT_LE(longest, 100u) << c.kinds.size();
+        EXPECT_GE(terms, std::size_t{1} << (c.kinds.size() - 1));
     }
 }
 
@@ -213,20 +299,18 @@ bool have(const char* program) {
     return shell(std::string("command -v ") + program + " >/dev/null 2>&1") == 0;
 }
 
-// One document with every display, at the smallest and the largest article size: pdflatex
+// One document with every display, at every article size: pdflatex
 // must typeset it with no overfull box, horizontal (a line wider than the page) or vertical
 // (a display that could not break across pages).
 TEST(Formats, LatexDisplaysFitAnArticlePage) {
-    if (!have("pdflatex")) {
-        GTEST_SKIP() << "pdflatex is not installed (Debian: texlive-latex-base)";
-    }
+    ASSERT_TRUE(have("pdflatex")) << "pdflatex is not installed (Debian: texlive-latex-base)";
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
     std::string body;
     for (const formulas::Formula& f : displayedFormulas()) {
         body += "Identity:\n" + formatFormula(f, Format::LatexDisplay) + "\n\n";
     }
-    for (const char* size : {"10pt", "12pt"}) {
+    for (const char* size : {"10pt", "11pt", "12pt"}) {
         const std::string name = std::string("displays-") + size;
         std::ofstream(dir.path + "/" + name + ".tex")
             << "\\documentclass[" << size << "]{article}\n\\usepackage{amsmath}\n"
@@ -239,6 +323,8 @@ TEST(Formats, LatexDisplaysFitAnArticlePage) {
         const std::string log = slurp(dir.path + "/" + name + ".log");
         EXPECT_EQ(log.find("Overfull"), std::string::npos)
             << size << ": " << log.substr(log.find("Overfull"), 300);
+        EXPECT_EQ(log.find("\n!"), std::string::npos)
+            << size << ": " << log.substr(log.find("\n!"), 300);
         EXPECT_NE(log.find("Output written"), std::string::npos);
     }
 }
@@ -413,9 +499,7 @@ void expectSmallErrors(const std::string& report) {
 }
 
 TEST(Formats, TheCFormCompilesAsCAndCxxAndEvaluatesToTheLeftSide) {
-    if (!have("gcc") || !have("g++")) {
-        GTEST_SKIP() << "gcc and g++ are needed (Debian: build-essential)";
-    }
+    ASSERT_TRUE(have("gcc") && have("g++")) << "gcc and g++ are needed (Debian: build-essential)";
     TempDir dir;
     std::ofstream(dir.path + "/forms.c") << codeProgram(false);
     for (const std::string compile :
@@ -432,9 +516,7 @@ TEST(Formats, TheCFormCompilesAsCAndCxxAndEvaluatesToTheLeftSide) {
 }
 
 TEST(Formats, ThePythonFormRunsWithMathImported) {
-    if (!have("python3")) {
-        GTEST_SKIP() << "python3 is not installed";
-    }
+    ASSERT_TRUE(have("python3")) << "python3 is not installed";
     TempDir dir;
     std::ofstream(dir.path + "/forms.py") << codeProgram(true);
     ASSERT_EQ(shell("cd " + dir.path + " && python3 forms.py >out.txt 2>errors.txt"), 0)

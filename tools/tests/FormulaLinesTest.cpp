@@ -75,13 +75,15 @@ struct BadCase {
 
 TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
-        {{}, "product, power, quotient, expand or multiple"},
+        {{}, "give a command: product, power, quotient, expand or multiple (see --help)"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
         {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
         {{"product", "th", "2"}, "product takes sh, ch, sin or cos"},
         {{"quotient", "sh", "1"}, "quotient takes th, cth, tg or ctg"},
-        {{"power"}, "power takes sh, ch, sin or cos"},
-        {{"power", "sh"}, "N must be a whole number from 1 to 64"},
+        {{"power"}, "power needs sh, ch, sin or cos"},
+        {{"quotient"}, "quotient needs th, cth, tg or ctg"},
+        {{"power", "sh"}, "power sh needs N, a whole number from 1 to 64"},
+        {{"product", "ch"}, "product ch needs N, a whole number from 1 to 16"},
         {{"power", "sh", "65"}, "N must be a whole number from 1 to 64"},
         {{"product", "ch", "17"}, "N must be a whole number from 1 to 16"},
         {{"quotient", "th", "3"}, "N must be a whole number from 1 to 2"},

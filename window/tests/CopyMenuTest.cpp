@@ -143,6 +143,15 @@ TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
             // Scrolled on, the panel shows only the end of a product; the copy is whole.
             dragTo(form->widgets().formulaScrollBar->maximum());
             const Formula expected = command.build(n);
+            // The whole identity: a display with both sides, MathML in one element.
+            form->copyFormula(command.panel, Format::LatexDisplay, formulas::Sides::Both);
+            EXPECT_EQ(clipboard().text.toStdString(),
+                      formatFormula(expected, Format::LatexDisplay, formulas::Sides::Both));
+            form->copyFormula(command.panel, Format::Mathml, formulas::Sides::Both);
+            const Copied identity = clipboard();
+            EXPECT_EQ(identity.mathml.toStdString(),
+                      formatFormula(expected, Format::Mathml, formulas::Sides::Both));
+            EXPECT_EQ(identity.text.count("<mo>=</mo>"), 1);
             for (const Format format : kFormats) {
                 copy(command.panel, format);
                 const QByteArray written =
@@ -183,27 +192,29 @@ TEST_F(CopyTest, CopiesMatchWhatVestrelFormulaPrints) {
 
 TEST_F(CopyTest, RightClickOpensThePanelsMenuInRussianWithItsShortcuts) {
     const char* const items[] = {"Копировать как текст", "Копировать как LaTeX",
-                                 "Копировать как MathML"};
+                                 "Копировать как MathML", "Копировать тождество как LaTeX",
+                                 "Копировать тождество как MathML"};
     const struct {
         Panel panel;
         ImageControl* WindowWidgets::*image;
-        QKeySequence keys[3];
+        QKeySequence keys[5];
     } menus[] = {
         {Panel::Upper,
          &WindowWidgets::upperPanel,
-         {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+L"), QKeySequence("Ctrl+M")}},
+         {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+L"), QKeySequence("Ctrl+M"),
+          QKeySequence("Ctrl+D"), QKeySequence("Ctrl+I")}},
         {Panel::Lower,
          &WindowWidgets::lowerPanel,
-         {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+Shift+L"),
-          QKeySequence("Ctrl+Shift+M")}},
+         {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+Shift+L"), QKeySequence("Ctrl+Shift+M"),
+          QKeySequence("Ctrl+Shift+D"), QKeySequence("Ctrl+Shift+I")}},
     };
     for (const auto& m : menus) {
         QMenu* menu = rightClick(form->widgets().*m.image);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu, form->panelMenu(m.panel));
         const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), 3);
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(actions.size(), 5);
+        for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i]));
             EXPECT_EQ(actions[i]->shortcut(), m.keys[i]);
             EXPECT_TRUE(actions[i]->isShortcutVisibleInContextMenu());
@@ -227,8 +238,8 @@ TEST_F(CopyTest, ItemsAndShortcutsDoNothingWhileThePanelShowsNoFormula) {
         }
         return states;
     };
-    const std::vector<bool> off(3, false);
-    const std::vector<bool> on(3, true);
+    const std::vector<bool> off(5, false);
+    const std::vector<bool> on(5, true);
     EXPECT_EQ(enabled(Panel::Upper), off);
     EXPECT_EQ(enabled(Panel::Lower), off);
     QMenu* menu = rightClick(form->widgets().upperPanel);
@@ -267,13 +278,20 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
         QKeyCombination keys;
         const Formula* formula;
         Format format;
+        formulas::Sides sides = formulas::Sides::Right;
     } cases[] = {
         {Qt::ControlModifier | Qt::Key_C, &upper, Format::Text},
         {Qt::ControlModifier | Qt::Key_L, &upper, Format::Latex},
         {Qt::ControlModifier | Qt::Key_M, &upper, Format::Mathml},
+        {Qt::ControlModifier | Qt::Key_D, &upper, Format::LatexDisplay, formulas::Sides::Both},
+        {Qt::ControlModifier | Qt::Key_I, &upper, Format::Mathml, formulas::Sides::Both},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C, &lower, Format::Text},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L, &lower, Format::Latex},
         {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M, &lower, Format::Mathml},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_D, &lower, Format::LatexDisplay,
+         formulas::Sides::Both},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_I, &lower, Format::Mathml,
+         formulas::Sides::Both},
     };
     for (QWidget* focus : std::initializer_list<QWidget*>{
              form->widgets().formulaScrollBar, form->widgets().chPowerButton,
@@ -284,10 +302,10 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
             QApplication::clipboard()->setText(kUntouched);
             focus->setFocus();
             QTest::keyClick(focus, c.keys.key(), c.keys.keyboardModifiers());
-            EXPECT_EQ(clipboard().text.toStdString(), formatFormula(*c.formula, c.format));
+            EXPECT_EQ(clipboard().text.toStdString(), formatFormula(*c.formula, c.format, c.sides));
             // The item in the menu shows the same keys.
             const Panel panel = c.formula == &upper ? Panel::Upper : Panel::Lower;
-            EXPECT_EQ(form->copyAction(panel, c.format)->shortcut(), QKeySequence(c.keys));
+            EXPECT_EQ(form->copyAction(panel, c.format, c.sides)->shortcut(), QKeySequence(c.keys));
         }
     }
 }

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# vestrel-formula's largest outputs in their tools, every size: the display LaTeX of the
+# 16-factor products through pdflatex at 10, 11 and 12 pt (some 25 s a run, four at a time),
+# the Python form through CPython and the C form through gcc -std=c99 -O2 (to 13 factors:
+# beyond, gcc takes many minutes), each against decimal values of the left side; prints
+# every tool's time and peak memory. Some five minutes in all.
+# Usage: scripts/check-large-formats.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${1:-build}"
+python3 tools/tests/large_formats.py "$build_dir/tools/vestrel-formula"

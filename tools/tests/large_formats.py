@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""vestrel-formula's largest outputs in the tools they are made for.
+
+pdflatex typesets the display LaTeX at 10, 11 and 12 pt with no error and no overfull box;
+CPython runs the Python form and gcc -std=c99 -O2 compiles the C form, and both come within
+what double precision can keep of the left side, evaluated in decimal at 60 digits. Each
+run prints the tool's time and peak memory. Usage:
+
+    large_formats.py VESTREL_FORMULA [--quick]
+
+--quick leaves the products of more than 12 factors out of pdflatex and of more than 11
+out of gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
+some 25 s each, but gcc only to 13 factors: its -O2 takes many minutes over the 2^14 and
+more calls of one expression, and the run says so.
+"""
+import decimal
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+D = decimal.Decimal
+decimal.getcontext().prec = 60
+EPS = 2.0**-53
+
+
+def timed(command, cwd):
+    """Runs command; its status, output, seconds and peak memory (kB, children included)."""
+    start = time.monotonic()
+    proc = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    out = proc.stdout.read()
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return proc.returncode, out.decode(errors="replace"), time.monotonic() - start, usage.ru_maxrss
+
+
+def formula(program, args):
+    run = subprocess.run([program, *args], capture_output=True, text=True, check=True)
+    return run.stdout.rstrip("\n")
+
+
+def points(n):
+    """x1 ... xn, alternating in sign, 0.35 to 1.1 in size."""
+    return [(-1) ** k * (0.35 + 0.05 * k) for k in range(n)]
+
+
+def sh(x):
+    e = D(x).exp()
+    return (e - 1 / e) / 2
+
+
+def ch(x):
+    e = D(x).exp()
+    return (e + 1 / e) / 2
+
+
+class Case:
+    def __init__(self, name, args, kinds=None, power=None):
+        self.name, self.args, self.kinds, self.power = name, args, kinds, power
+
+    def variables(self):
+        if self.power:
+            return {"x": 0.9 if self.power[1] % 2 else 1.7}
+        return {f"x{k + 1}": v for k, v in enumerate(points(len(self.kinds)))}
+
+    def exact(self):
+        values = self.variables()
+        if self.power:
+            kind, n = self.power
+            return (sh if kind == "sh" else ch)(values["x"]) ** n
+        result = D(1)
+        for kind, x in zip(self.kinds, values.values()):
+            result *= sh(x) if kind == "s" else ch(x)
+        return result
+
+    def tolerance(self, summation):
+        """What a double evaluation cannot avoid: every term's argument rounded (amplified
+        by its function's slope, at most ch), the function and coefficient rounded, the
+        terms added; the sum of the terms' sizes is prod ch(xk), or 2 ch^n(x) for a power."""
+        values = list(self.variables().values())
+        if self.power:
+            n = self.power[1]
+            size = 2 * math.cosh(values[0]) ** n
+            argument = n * abs(values[0])
+        else:
+            n = len(self.kinds)
+            size = math.prod(math.cosh(x) for x in values)
+            argument = n * sum(abs(x) for x in values)
+        return 2 * EPS * size * (argument + 4 + summation)
+
+
+def cases(quick):
+    kinds = {"sh": "s" * 16, "ch": "c" * 16, "mixed": "cs" * 8}
+    for name, pattern in kinds.items():
+        sizes = (11, 12, 16) if quick else (11, 12, 13, 14, 15, 16)
+        for n in sizes:
+            p = pattern[:n]
+            if name == "mixed":
+                args = ["product", *("sh" if c == "s" else "ch" for c in p)]
+            else:
+                args = ["product", name, str(n)]
+            yield Case(f"product {name} {n}", args, kinds=p)
+    for kind in ("sh", "ch"):
+        for n in (63, 64):
+            yield Case(f"power {kind} {n}", ["power", kind, str(n)], power=(kind, n))
+
+
+def check_latex(program, work, quick):
+    failures = []
+    documents = []
+    for c in cases(quick):
+        if quick and c.power is None and len(c.kinds) > 12:
+            continue
+        display = formula(program, c.args + ["--format", "latex-display"])
+        longest = max(len(line) for line in display.split("\n"))
+        if longest > 100:
+            failures.append(f"{c.name}: a source line of {longest} characters")
+        documents.append((c.name, display))
+    jobs = []
+    for name, display in documents:
+        stem = name.replace(" ", "-")
+        with open(os.path.join(work, stem + ".body.tex"), "w") as body:
+            body.write(display + "\n")
+        for size in ("10pt", "11pt", "12pt"):
+            tex = f"{stem}-{size}"
+            with open(os.path.join(work, tex + ".tex"), "w") as doc:
+                doc.write(f"\\documentclass[{size}]{{article}}\n\\usepackage{{amsmath}}\n"
+                          f"\\begin{{document}}\nThe identity:\n\\input{{{stem}.body}}\n"
+                          "Text after it.\n\\end{document}\n")
+            jobs.append((name, size, tex))
+
+    def typeset(job):
+        name, size, tex = job
+        status, _, seconds, memory = timed(
+            ["pdflatex", "-interaction=nonstopmode", "-halt-on-error", tex + ".tex"], work)
+        with open(os.path.join(work, tex + ".log"), errors="replace") as f:
+            log = f.read()
+        problems = [line for line in log.split("\n")
+                    if line.startswith("!") or line.startswith("Overfull")]
+        return name, size, status, seconds, memory, problems, "Output written" in log
+
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        for name, size, status, seconds, memory, problems, written in pool.map(typeset, jobs):
+            print(f"pdflatex {name} at {size}: {seconds:.1f} s, {memory // 1024} MB")
+            if status != 0 or problems or not written:
+                failures.append(f"pdflatex {name} at {size}: status {status}, {problems[:3]}")
+    return failures
+
+
+def check_code(program, work, quick, language):
+    failures = []
+    for c in cases(quick):
+        if language == "c" and c.power is None and len(c.kinds) > (11 if quick else 13):
+            if not quick and c.name.endswith(" 16"):
+                print(f"gcc {c.name}: not compiled; gcc -O2 takes many minutes over 2^15 calls "
+                      "in one expression")
+            continue
+        expression = formula(program, c.args + ["--format", language])
+        values = c.variables()
+        stem = c.name.replace(" ", "-")
+        if language == "python":
+            source = "from math import *\n"
+            source += "".join(f"{v} = {x!r}\n" for v, x in values.items())
+            source += f"print(repr({expression}))\n"
+            path = os.path.join(work, stem + ".py")
+            with open(path, "w") as f:
+                f.write(source)
+            status, out, seconds, memory = timed([sys.executable, path], work)
+            tool = "python3"
+            summation = 1  # fsum rounds once
+        else:
+            source = "#include <math.h>\n#include <stdio.h>\nint main(void) {\n"
+            source += "".join(f"    volatile double {v}_ = {x!r};\n    const double {v} = {v}_;\n"
+                              for v, x in values.items())
+            source += f"    printf(\"%.17g\\n\", {expression});\n    return 0;\n}}\n"
+            path = os.path.join(work, stem + ".c")
+            with open(path, "w") as f:
+                f.write(source)
+            status, out, seconds, memory = timed(
+                ["gcc", "-std=c99", "-O2", path, "-lm", "-o", stem], work)
+            tool = "gcc -std=c99 -O2"
+            if status == 0:
+                run = subprocess.run([os.path.join(work, stem)], capture_output=True, text=True)
+                out = run.stdout
+            terms = 2 ** (len(c.kinds) - 1) if c.kinds else c.power[1] + 1
+            summation = 8 + math.log2(terms)  # chains of eight in a balanced tree
+        print(f"{tool} {c.name}: {seconds:.1f} s, {memory // 1024} MB")
+        if status != 0:
+            failures.append(f"{tool} {c.name}: status {status}: {out[:300]}")
+            continue
+        value = float(out.strip())
+        error = abs(D(value) - c.exact())
+        bound = D(c.tolerance(summation))
+        if not error <= bound:
+            failures.append(f"{tool} {c.name}: off by {error:.3e}, more than {bound:.3e}")
+    return failures
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    quick = "--quick" in sys.argv[2:]
+    missing = [tool for tool in ("pdflatex", "gcc") if shutil.which(tool) is None]
+    if missing:
+        # Nothing is skipped: scripts/setup.sh installs both.
+        sys.exit(f"large_formats.py: {' and '.join(missing)} not found "
+                 "(Debian: texlive-latex-base, build-essential)")
+    with tempfile.TemporaryDirectory(prefix="vestrel-large-") as work:
+        failures = check_code(program, work, quick, "python")
+        failures += check_code(program, work, quick, "c")
+        failures += check_latex(program, work, quick)
+    for failure in failures:
+        print("FAILED:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
