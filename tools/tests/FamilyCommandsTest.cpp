@@ -155,6 +155,27 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
     });
 }
 
+// The whole identity: the left side from the description, its arguments and powers included,
+// in each format that writes both sides; the code forms refuse it.
+TEST(FamilyCommands, TheWholeIdentityWithItsLeftSide) {
+    expectLines({
+        {{"multiple", "sin", "3", "--identity"}, "sin(3x) = sin(x) (4cos^2(x)-1)"},
+        {{"power", "sin", "4", "--identity", "--format", "unicode"},
+         "sin\u2074(x) = 1\u20448 (cos(4x) \u2212 4\u00b7cos(2x) + 3)"},
+        {{"expand", "cos", "2", "--identity", "--latex"},
+         "\\cos(x_{1}+x_{2}) = \\cos(x_{1})\\cos(x_{2})-\\sin(x_{1})\\sin(x_{2})"},
+        {{"quotient", "tg", "2", "--identity"},
+         "tg(x1) tg(x2) = (tg(x1)+tg(x2))/(ctg(x1)+ctg(x2))"},
+        {{"product", "sin", "cos", "--identity"}, "sin(x1) cos(x2) = 1/2 (sin(x1-x2)+sin(x1+x2))"},
+    });
+    const Outcome mathml = run({"power", "cos", "3", "--identity", "--format", "mathml"});
+    EXPECT_NE(mathml.out.find("<msup><mi>cos</mi><mn>3</mn></msup><mo>&#x2061;</mo><mo>(</mo>"
+                              "<mi>x</mi><mo>)</mo><mo>=</mo>"),
+              std::string::npos)
+        << mathml.out;
+    EXPECT_EQ(run({"multiple", "cos", "4", "--identity", "--format", "python"}).status, 2);
+}
+
 // A product of sin and cos of N factors written out is the product of N; a product of one
 // function: every term is that function or its twin, 2^(N-1) of them.
 TEST(FamilyCommands, NamedFactorsAndTheSizesAtTheLimits) {
