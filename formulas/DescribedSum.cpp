@@ -1,5 +1,6 @@
 #include "formulas/DescribedSum.h"
 
+#include <algorithm>
 #include <string>
 
 #include <vector>
@@ -44,8 +45,10 @@ void writeArgument(const families::Argument& argument, const SumStyle& style, Si
     }
 }
 
-// Where insideTerm breaks a long term of factors.
-constexpr int kFactorsPerSourceLine = 4;
+// The longest source line insideTerm leaves of a term of factors, its line's start (an
+// alignment point and a sign, some dozen characters) included.
+constexpr std::size_t kSourceLine = 80;
+constexpr std::size_t kLineStart = 14;
 
 // An addition theorem's terms from their sets of sine factors: each factor, with the sign
 // between it and the one before, is made once for each variable as the sine and as the
@@ -58,26 +61,33 @@ void writeAdditionSum(const families::AdditionSum& sum, const SumStyle& style, S
     const families::Family ofSum = families::familyOf(first.factors[0].function);
     std::vector<std::string> sine(static_cast<std::size_t>(n) + 1);
     std::vector<std::string> cosine(static_cast<std::size_t>(n) + 1);
+    std::size_t line = kLineStart;  // the source line's length so far, at its longest
     for (int k = 1; k <= n; ++k) {
-        Sink piece(nullptr);
-        if (k > 1) {
-            if (breaks.factorsPerLine > 0 && (k - 1) % breaks.factorsPerLine == 0) {
-                piece.put(breaks.factorBreak);
-            } else if ((k - 1) % kFactorsPerSourceLine == 0) {
-                piece.put(breaks.insideTerm);
-            }
-            piece.put(style.timesFactor);
-        }
-        const std::string before = piece.take();
         const families::Argument argument = families::Argument::variable(k);
         for (const bool isSine : {true, false}) {
             Sink factor(nullptr);
-            factor.put(before);
             writeDescribedFactor(
                 {isSine ? families::sineOf(ofSum) : families::cosineOf(ofSum), argument, 1}, style,
                 factor);
             (isSine ? sine : cosine)[static_cast<std::size_t>(k)] = factor.take();
         }
+        const std::size_t width = std::max(sine[static_cast<std::size_t>(k)].size(),
+                                           cosine[static_cast<std::size_t>(k)].size()) +
+                                  style.timesFactor.size();
+        std::string before;
+        if (k > 1) {
+            if (breaks.factorsPerLine > 0 && (k - 1) % breaks.factorsPerLine == 0) {
+                before = breaks.factorBreak;
+                line = kLineStart;
+            } else if (!breaks.insideTerm.empty() && line + width > kSourceLine) {
+                before = breaks.insideTerm;
+                line = 0;
+            }
+            before += style.timesFactor;
+        }
+        line += width;
+        sine[static_cast<std::size_t>(k)].insert(0, before);
+        cosine[static_cast<std::size_t>(k)].insert(0, before);
     }
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         if (t > 0) {

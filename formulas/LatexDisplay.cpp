@@ -154,7 +154,20 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     if (f.kind == FormulaKind::Quotient) {
         Sink line(nullptr);
         writeLatex(f, line);
-        s.put(line.take());
+        std::string fraction = line.take();
+        // The denominator on a source line of its own, as TeX reads the line's end as a
+        // space between \frac's arguments.
+        if (fraction.rfind("\\frac{", 0) == 0) {
+            int depth = 0;
+            for (std::size_t i = 5; i < fraction.size(); ++i) {
+                depth += fraction[i] == '{' ? 1 : fraction[i] == '}' ? -1 : 0;
+                if (depth == 0) {
+                    fraction.insert(i + 1, "\n");
+                    break;
+                }
+            }
+        }
+        s.put(fraction);
         s.put("\n\\end{align*}}");
         return;
     }

@@ -135,7 +135,8 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
          "{\\allowdisplaybreaks\n\\begin{align*}\n\\operatorname{tg}(x_{1})\n\\operatorname{tg}(x_{"
          "2}"
          ") "
-         "&= \\frac{\\operatorname{tg}(x_{1})+\\operatorname{tg}(x_{2})}{\\operatorname{ctg}(x_{1})"
+         "&= "
+         "\\frac{\\operatorname{tg}(x_{1})+\\operatorname{tg}(x_{2})}\n{\\operatorname{ctg}(x_{1})"
          "+\\operatorname{ctg}(x_{2})}\n\\end{align*}}"},
         {{"product", "sin", "sin", "--format", "unicode"},
          "1\u20442 (cos(x\u2081\u2212x\u2082) \u2212 cos(x\u2081+x\u2082))"},
