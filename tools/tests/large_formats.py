@@ -8,8 +8,11 @@ run prints the tool's time and peak memory. Usage:
 
     large_formats.py VESTREL_FORMULA [--quick]
 
---quick leaves the products of more than 12 factors out of pdflatex and of more than 11
-out of gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
+The families come too: circular products, powers and quotients, addition theorems and
+multiple angles, their circular left sides by the series of sin and cos. --quick leaves the
+products of more than 12 factors and the addition theorems of more than 12 arguments out of
+pdflatex, and products of more than 11 factors and addition theorems of more than 8 out of
+gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
 some 25 s each, but gcc only to 13 factors: its -O2 takes many minutes over the 2^14 and
 more calls of one expression, and the run says so.
 """
