@@ -18,22 +18,75 @@ void codeName(Sink& s, std::string_view name) {
           : name == "ch"  ? "cosh"
           : name == "th"  ? "tanh"
           : name == "cth" ? "1/tanh"
+          : name == "tg"  ? "tan"
+          : name == "ctg" ? "1/tan"
                           : name);
 }
 
-constexpr SumStyle kCode{.plusTerm = " + ",
-                         .minusTerm = " - ",
-                         .firstMinus = "-",
-                         .plusArgument = "+",
-                         .minusArgument = "-",
-                         .open = "(",
-                         .close = ")",
-                         .timesName = "*",
-                         .timesVariable = "*",
-                         .name = codeName,
-                         .variable = writePlainVariable,
-                         .number = writeVerbatim,
-                         .other = writeVerbatimChar};
+void codePoweredName(Sink& s, std::string_view name, std::string_view) {
+    codeName(s, name);
+}
+
+void cPowerClose(Sink& s, std::string_view exponent) {
+    s.put(',');
+    s.put(exponent);
+    s.put(')');
+}
+
+void pythonPowerClose(Sink& s, std::string_view exponent) {
+    s.put("**");
+    s.put(exponent);
+}
+
+// A C integer constant is exact up to the largest long long; a larger coefficient (cos(64x)'s
+// reach 2.6e23) is written as a double constant with all its digits, the nearest double.
+void cNumber(Sink& s, std::string_view digits) {
+    constexpr std::string_view kLargestLongLong = "9223372036854775807";
+    s.put(digits);
+    if (digits.size() > kLargestLongLong.size() ||
+        (digits.size() == kLargestLongLong.size() && digits > kLargestLongLong)) {
+        s.put(".0");
+    }
+}
+
+constexpr SumStyle kC{.plusTerm = " + ",
+                      .minusTerm = " - ",
+                      .firstMinus = "-",
+                      .plusArgument = "+",
+                      .minusArgument = "-",
+                      .open = "(",
+                      .close = ")",
+                      .timesName = "*",
+                      .timesVariable = "*",
+                      .name = codeName,
+                      .variable = writePlainVariable,
+                      .number = cNumber,
+                      .other = writeVerbatimChar,
+                      .timesFactor = "*",
+                      .beforeSum = "*",
+                      .poweredName = codePoweredName,
+                      .powerOpen = "pow(",
+                      .powerClose = cPowerClose};
+
+// Python's integers are exact at any size.
+constexpr SumStyle kPython{.plusTerm = " + ",
+                           .minusTerm = " - ",
+                           .firstMinus = "-",
+                           .plusArgument = "+",
+                           .minusArgument = "-",
+                           .open = "(",
+                           .close = ")",
+                           .timesName = "*",
+                           .timesVariable = "*",
+                           .name = codeName,
+                           .variable = writePlainVariable,
+                           .number = writeVerbatim,
+                           .other = writeVerbatimChar,
+                           .timesFactor = "*",
+                           .beforeSum = "*",
+                           .poweredName = codePoweredName,
+                           .powerOpen = "",
+                           .powerClose = pythonPowerClose};
 
 // The terms as the items of one tuple for math.fsum.
 constexpr SumStyle kPythonItems{.plusTerm = ", ",
@@ -48,7 +101,12 @@ constexpr SumStyle kPythonItems{.plusTerm = ", ",
                                 .name = codeName,
                                 .variable = writePlainVariable,
                                 .number = writeVerbatim,
-                                .other = writeVerbatimChar};
+                                .other = writeVerbatimChar,
+                                .timesFactor = "*",
+                                .beforeSum = "*",
+                                .poweredName = codePoweredName,
+                                .powerOpen = "",
+                                .powerClose = pythonPowerClose};
 
 // Up to this many terms are added in one chain; longer sums are a balanced tree of such
 // chains.
@@ -59,7 +117,7 @@ struct Term {
     std::string_view body;  // without its sign
 };
 
-// The terms of a sum written in kCode, split at the signs between them.
+// The terms of a sum written in kC, split at the signs between them.
 std::vector<Term> termsOf(std::string_view sum) {
     std::vector<Term> terms;
     int depth = 0;
@@ -106,37 +164,63 @@ void writeTree(const std::vector<Term>& terms, std::size_t lo, std::size_t hi, S
     s.put(')');
 }
 
+// The terms of the sum: a product's or a power's many, a single factor's one.
+std::uint64_t termCount(const Formula& f) {
+    return f.identity ? f.identity->sum->count() : hasFraction(f) ? 2 : 1;
+}
+
+// A sum without a fraction or a factor in front stays one chain while it is short.
+bool plainChain(const Formula& f) {
+    return f.kind == FormulaKind::Quotient ||
+           (!hasFraction(f) && !hasCommonFactor(f) && termCount(f) <= kChain);
+}
+
 }  // namespace
 
 // C divides in double only with a double on one side. A long sum added as one chain of
 // 2^15 additions takes gcc's optimiser minutes; a balanced tree keeps each sum shallow.
 void writeC(const Formula& f, Sink& s) {
-    if (!hasFraction(f)) {
-        writeOneLine(f, kCode, "1/", s);
+    if (plainChain(f)) {
+        writeOneLine(f, kC, "1/", s);
         return;
     }
     Sink sum(nullptr);
-    writeSum(f, kCode, sum);
+    writeSum(f, kC, sum);
     const std::string text = sum.take();
     const std::vector<Term> terms = termsOf(text);
-    s.put('(');
+    if (hasCommonFactor(f)) {
+        writeCommonFactor(f, kC, s);
+        s.put('*');
+    }
+    const bool parenthesized = hasFraction(f) || hasCommonFactor(f);
+    s.put(parenthesized ? "(" : "");
     writeTree(terms, 0, terms.size(), s);
-    s.put(")/");
-    s.put(f.coefficient);
-    s.put(".0");
+    s.put(parenthesized ? ")" : "");
+    if (hasFraction(f)) {
+        s.put('/');
+        s.put(f.coefficient);
+        s.put(".0");
+    }
 }
 
 // One flat call of fsum over a tuple: CPython compiles a sum of 2^15 terms written with +
 // into a tree too deep for its compiler, and fsum adds them without losing digits.
 void writePython(const Formula& f, Sink& s) {
-    if (!hasFraction(f)) {
-        writeOneLine(f, kCode, "1/", s);
+    if (plainChain(f) || termCount(f) < 2) {
+        writeOneLine(f, kPython, "1/", s);
         return;
+    }
+    if (hasCommonFactor(f)) {
+        writeCommonFactor(f, kPython, s);
+        s.put('*');
     }
     s.put("fsum((");
     writeSum(f, kPythonItems, s);
-    s.put("))/");
-    s.put(f.coefficient);
+    s.put("))");
+    if (hasFraction(f)) {
+        s.put('/');
+        s.put(f.coefficient);
+    }
 }
 
 }  // namespace formulas

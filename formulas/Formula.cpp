@@ -6,7 +6,10 @@
 #include "engine/PowerReduction.h"
 #include "engine/ProductTerms.h"
 #include "engine/Rules.h"
+#include "families/Sum.h"
+#include "formulas/DescribedSum.h"
 #include "formulas/PowerClosedForm.h"
+#include "formulas/TextFormats.h"
 
 namespace formulas {
 
@@ -65,6 +68,43 @@ Formula powerFormula(engine::Kind function, int n) {
 
 Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n) {
     return displayed(FormulaKind::Power, function, engine::reducePower(expanded), n);
+}
+
+Formula describedFormula(families::Identity identity) {
+    Formula f;
+    switch (identity.kind) {
+        case families::IdentityKind::Product:
+            f.kind = FormulaKind::Product;
+            break;
+        case families::IdentityKind::Power:
+            f.kind = FormulaKind::Power;
+            break;
+        case families::IdentityKind::Quotient:
+            f.kind = FormulaKind::Quotient;
+            break;
+        case families::IdentityKind::Expansion:
+            f.kind = FormulaKind::Expansion;
+            break;
+        case families::IdentityKind::MultipleAngle:
+            f.kind = FormulaKind::MultipleAngle;
+            break;
+    }
+    f.factors = identity.n;
+    f.coefficient = families::decimalText(identity.denominator);
+    if (f.kind == FormulaKind::Quotient) {
+        // A quotient of two terms over two is written as the engine's quotients are.
+        f.coefficient.clear();
+        Sink numerator(nullptr);
+        writeDescribedSum(*identity.sum, textStyle(), numerator);
+        f.sum = numerator.take();
+        if (identity.over) {
+            Sink denominator(nullptr);
+            writeDescribedSum(*identity.over, textStyle(), denominator);
+            f.denominator = denominator.take();
+        }
+    }
+    f.identity = std::make_shared<const families::Identity>(std::move(identity));
+    return f;
 }
 
 Formula quotientFormula(engine::QuotientKind kind, long long n) {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Expansion.h"
 #include "engine/Quotient.h"
+#include "families/Identity.h"
 #include "formulas/Limits.h"
 
 namespace formulas {
 
-enum class FormulaKind { Product, Power, Quotient };
+enum class FormulaKind { Product, Power, Quotient, Expansion, MultipleAngle };
 
 // A formula as a panel draws it. A product or power is the fraction 1 over the coefficient
 // beside the sum, which stands in parentheses unless n is 1; a quotient is the numerator
@@ -25,6 +27,9 @@ struct Formula {
     std::string denominator;  // quotient; empty for one factor
     std::string internal;     // product and power: the engine's text in internal names
     std::vector<engine::Kind> factorKinds;  // product: the kind of x1, x2, ... in order
+    // A formula of the families (describedFormula): its sum is written from the description,
+    // and only a quotient's texts are filled.
+    std::shared_ptr<const families::Identity> identity;
 
     // The sum without the parentheses it is drawn in.
     std::string_view bareSum() const;
@@ -45,6 +50,10 @@ enum class PanelTexts { Filled, Omitted };
 // of them; the factors of one kind give what productFormula gives.
 Formula productFormula(const std::vector<engine::Kind>& kinds,
                        PanelTexts texts = PanelTexts::Filled);
+
+// A formula of the families library: the circular products, powers and quotients, the
+// addition theorems and the multiple angles of either family.
+Formula describedFormula(families::Identity identity);
 
 // The power of n factors from their expanded product, as the power commands reduce it.
 Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n);

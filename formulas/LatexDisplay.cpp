@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/ProductTerms.h"
+#include "families/ProductSum.h"
+#include "formulas/DescribedDisplay.h"
 #include "formulas/LatexFormat.h"
 #include "formulas/LeftSide.h"
 #include "formulas/SumWriter.h"
+#include "formulas/TextFormats.h"
 
 namespace formulas {
 
@@ -61,6 +64,9 @@ constexpr std::size_t kSourceLine = 80;
 constexpr double kLastLineRoom = 325;
 
 double leftSideWidth(const Formula& f) {
+    if (f.identity) {
+        return describedLeftSideWidth(*f.identity, latexWidth);
+    }
     if (f.kind == FormulaKind::Power) {
         return 9.5 +
                (f.factors == 1 ? 0 : 4.0 * static_cast<double>(std::to_string(f.factors).size())) +
@@ -81,16 +87,28 @@ double leftSideWidth(const Formula& f) {
 }  // namespace
 
 void writeLatexDisplay(const Formula& f, Sink& s) {
-    const bool product = f.kind == FormulaKind::Product && !f.factorKinds.empty();
+    const families::ProductSum* describedProduct =
+        f.identity ? dynamic_cast<const families::ProductSum*>(f.identity->sum.get()) : nullptr;
+    const bool product =
+        f.kind == FormulaKind::Product && (!f.factorKinds.empty() || describedProduct);
+    const std::size_t productFactors = describedProduct
+                                           ? static_cast<std::size_t>(describedProduct->factors())
+                                           : f.factorKinds.size();
     double termWidth = 0;  // every term of a product is as wide as the first
     std::size_t termSource = 0;
     if (product) {
-        std::string first = "+sh(x1";
-        for (std::size_t j = 2; j <= f.factorKinds.size(); ++j) {
+        std::string first = "+";
+        first += describedProduct ? families::functionName(describedProduct->function()) : "sh";
+        first += "(x1";
+        for (std::size_t j = 2; j <= productFactors; ++j) {
             first += "+x" + std::to_string(j);
         }
         termWidth = latexWidth(first + ")");
         termSource = latexOfText(first + ")").size();
+    } else if (f.identity) {
+        double widestFactor = 0;
+        // A term wider than a line breaks between its factors, on lines as wide as a page.
+        termWidth = additionTermWidth(*f.identity, latexWidth, widestFactor);
     }
     const std::vector<std::string> left = latexLeftSide(f);
     const double leftWidth = leftSideWidth(f);
@@ -136,31 +154,54 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
     if (f.kind == FormulaKind::Quotient) {
         Sink line(nullptr);
         writeLatex(f, line);
-        s.put(line.take());
+        std::string fraction = line.take();
+        // The denominator on a source line of its own, as TeX reads the line's end as a
+        // space between \frac's arguments.
+        if (fraction.rfind("\\frac{", 0) == 0) {
+            int depth = 0;
+            for (std::size_t i = 5; i < fraction.size(); ++i) {
+                depth += fraction[i] == '{' ? 1 : fraction[i] == '}' ? -1 : 0;
+                if (depth == 0) {
+                    fraction.insert(i + 1, "\n");
+                    break;
+                }
+            }
+        }
+        s.put(fraction);
         s.put("\n\\end{align*}}");
         return;
     }
     if (fraction) {
         s.put("\\frac{1}{");
         s.put(f.coefficient);
-        s.put("}\\bigl(");
-        if (product && f.factorKinds.size() >= 8) {
+        s.put("}");
+        used += 5.0 * static_cast<double>(f.coefficient.size()) + 2.4 + kBigParen;
+    }
+    if (hasCommonFactor(f)) {
+        writeCommonFactor(f, latexStyle(), s);
+        used += latexWidth(writtenFactor(*f.identity->commonFactor, textStyle())) +
+                (fraction ? 0 : kBigParen);
+    }
+    const bool parenthesized = fraction || hasCommonFactor(f);
+    if (parenthesized) {
+        s.put("\\bigl(");
+        if (product && productFactors >= 8) {
             s.put('\n');  // a long term on a source line of its own
         }
-        used += 5.0 * static_cast<double>(f.coefficient.size()) + 2.4 + kBigParen;
     }
     const std::string lineBreak = "\\\\\n&\\qquad{}";
     if (product) {
-        const engine::ProductTerms terms(f.factorKinds);
+        const std::uint64_t count = std::uint64_t{1} << (productFactors - 1);
+        const double factors = static_cast<double>(productFactors);
         if (tight) {
-            termWidth -= 2 * 2.22 * (terms.factors() - 1) + 0.5 * terms.factors();
+            termWidth -= 2 * 2.22 * (factors - 1) + 0.5 * factors;
         }
         if (used + termWidth > budget) {
             s.put(tight ? "\\\\\n&" : "\\\\\n&\\qquad ");  // the first term under the fraction
         }
         const double lineRoom = budget - kQquad - kBigParen;
         std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, lineRoom / termWidth));
-        if (perLine >= terms.count()) {
+        if (perLine >= count) {
             perLine = 0;
         }
         // TeX keeps a whole alignment in its memory, which 8192 terms of 14 factors
@@ -172,16 +213,32 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
         const std::string_view indent = tight ? "&{}" : "&\\qquad{}";
         const std::string displayBreak = "\n\\end{align*}\n\\begin{align*}\n" + std::string(indent);
         const std::string lineStart = "\\\\\n" + std::string(indent);
-        writeProductSum(
-            terms, latexStyle(), s,
-            {.perLine = perLine,
-             .lineBreak = lineStart,
-             .perDisplay = perDisplay,
-             .displayBreak = displayBreak,
-             .betweenTerms = "\n",
-             .insideTerm =
-                 termSource + (tight ? 2 * (terms.factors() - 1) : 0) > kSourceLine ? "\n" : ""},
-            tight);
+        const LineBreaks breaks{
+            .perLine = perLine,
+            .lineBreak = lineStart,
+            .perDisplay = perDisplay,
+            .displayBreak = displayBreak,
+            .betweenTerms = "\n",
+            .insideTerm =
+                termSource + (tight ? 2 * (productFactors - 1) : 0) > kSourceLine ? "\n" : ""};
+        if (describedProduct) {
+            writeProductSum(*describedProduct, latexStyle(), s, breaks, tight);
+        } else {
+            writeProductSum(engine::ProductTerms(f.factorKinds), latexStyle(), s, breaks, tight);
+        }
+    } else if (f.identity) {
+        writeDescribedTerms(*f.identity,
+                            {.budget = budget,
+                             .used = used,
+                             .indent = kQquad,
+                             .closingParenthesis = kBigParen,
+                             .closing = parenthesized,
+                             .lineBreak = lineBreak,
+                             .factorBreak = "\\\\\n&\\qquad\\quad{}",
+                             .displayBreak = "\n\\end{align*}\n\\begin{align*}\n&\\qquad{}",
+                             .termsPerDisplay = kTermsPerDisplay,
+                             .width = latexWidth},
+                            s);
     } else {
         // The terms of a power, each with its sign, broken where the next would not fit.
         const std::string_view sum = f.bareSum();
@@ -208,7 +265,7 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             start = i;
         }
     }
-    if (fraction) {
+    if (parenthesized) {
         // The closing parenthesis goes on a line of its own where it would make the last
         // line wider than an 11 pt page (the narrowest for its type).
         s.put(tight && termWidth + kBigParen > kLastLineRoom ? "\\\\\n&\\bigr)" : "\\bigr)");

@@ -6,9 +6,22 @@ namespace formulas {
 
 namespace {
 
+// sin and cos have LaTeX's own operators; sh, ch, th, cth, tg and ctg are named.
 void latexName(Sink& s, std::string_view name) {
+    if (name == "sin" || name == "cos") {
+        s.put('\\');
+        s.put(name);
+        return;
+    }
     s.put("\\operatorname{");
     s.put(name);
+    s.put('}');
+}
+
+void latexPower(Sink& s, std::string_view name, std::string_view exponent) {
+    latexName(s, name);
+    s.put("^{");
+    s.put(exponent);
     s.put('}');
 }
 
@@ -33,7 +46,10 @@ constexpr SumStyle kLatex{.plusTerm = "+",
                           .name = latexName,
                           .variable = latexVariable,
                           .number = writeVerbatim,
-                          .other = writeVerbatimChar};
+                          .other = writeVerbatimChar,
+                          .timesFactor = "",
+                          .beforeSum = "",
+                          .poweredName = latexPower};
 
 }  // namespace
 
@@ -60,13 +76,19 @@ void writeLatex(const Formula& f, Sink& s) {
         s.put('}');
         return;
     }
-    if (!hasFraction(f)) {
+    if (!hasFraction(f) && !hasCommonFactor(f)) {
         writeSum(f, kLatex, s);
         return;
     }
-    s.put("\\frac{1}{");
-    s.put(f.coefficient);
-    s.put("}\\left(");
+    if (hasFraction(f)) {
+        s.put("\\frac{1}{");
+        s.put(f.coefficient);
+        s.put('}');
+    }
+    if (hasCommonFactor(f)) {
+        writeCommonFactor(f, kLatex, s);
+    }
+    s.put("\\left(");
     writeSum(f, kLatex, s);
     s.put("\\right)");
 }

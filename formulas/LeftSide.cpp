@@ -1,5 +1,7 @@
 #include "formulas/LeftSide.h"
 
+#include "formulas/DescribedDisplay.h"
+#include "formulas/DescribedSum.h"
 #include "formulas/LatexFormat.h"
 
 namespace formulas {
@@ -59,6 +61,15 @@ void writeLeftFactor(const LeftFactor& factor, const LeftSideStyle& style, Sink&
 }
 
 void writeLeftSide(const Formula& f, const LeftSideStyle& style, Sink& s) {
+    if (f.identity) {
+        // The families' factors with their arguments and powers, as their sums write them.
+        for (std::size_t k = 0; k < f.identity->left.size(); ++k) {
+            s.put(k > 0 ? style.between : "");
+            writeDescribedFactor(f.identity->left[k], *style.sum, s);
+        }
+        s.put(style.equals);
+        return;
+    }
     bool first = true;
     for (const LeftFactor& factor : leftSideFactors(f)) {
         if (!first) {
@@ -71,6 +82,9 @@ void writeLeftSide(const Formula& f, const LeftSideStyle& style, Sink& s) {
 }
 
 std::vector<std::string> latexLeftSide(const Formula& f) {
+    if (f.identity) {
+        return describedLeftSide(*f.identity);
+    }
     const LeftSideStyle style{.sum = &latexStyle(),
                               .between = "",
                               .poweredName = nullptr,

@@ -18,7 +18,8 @@ struct LeftFactor {
 };
 
 // The factors of the formula's left side in order: a product's, a power's one, a quotient's
-// one or two. A new kind of identity adds its left side here.
+// one or two. A new kind of identity adds its left side here; a formula of the families
+// writes its description's (writeLeftSide, latexLeftSide).
 std::vector<LeftFactor> leftSideFactors(const Formula& f);
 
 // How a format writes a left side: names, parentheses and variables through its SumStyle,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "families/FamilyLimits.h"
+
 namespace formulas {
 
-// The ranges beyond the window's that vestrel-formula's builders serve.
-inline constexpr int kMaxWideProductFactors = 16;
-// Every binomial coefficient of row 64 and the common factor 2^63 fit an unsigned 64-bit
-// integer.
-inline constexpr int kMaxWidePower = 64;
+// The ranges beyond the window's that vestrel-formula's builders serve: the families'.
+using families::kMaxAdditionArguments;
+using families::kMaxMultiple;
+using families::kMaxQuotientFactors;
+using families::kMaxWidePower;
+using families::kMaxWideProductFactors;
 
 }  // namespace formulas

@@ -16,6 +16,13 @@ void mathmlName(Sink& s, std::string_view name) {
     s.put(name);
     s.put("</mi><mo>&#x2061;</mo>");  // function application
 }
+void mathmlPower(Sink& s, std::string_view name, std::string_view exponent) {
+    s.put("<msup><mi>");
+    s.put(name);
+    s.put("</mi><mn>");
+    s.put(exponent);
+    s.put("</mn></msup><mo>&#x2061;</mo>");
+}
 void mathmlVariable(Sink& s, std::string_view index) {
     if (index.empty()) {
         s.put("<mi>x</mi>");
@@ -48,7 +55,10 @@ constexpr SumStyle kMathml{.plusTerm = "<mo>+</mo>",
                            .name = mathmlName,
                            .variable = mathmlVariable,
                            .number = mathmlNumber,
-                           .other = mathmlOther};
+                           .other = mathmlOther,
+                           .timesFactor = "<mo>&#x2062;</mo>",
+                           .beforeSum = "<mo>&#x2062;</mo>",
+                           .poweredName = mathmlPower};
 
 void mathmlPoweredName(Sink& s, std::string_view name, long long power) {
     s.put("<msup><mi>");
@@ -78,14 +88,21 @@ void writeRightSide(const Formula& f, Sink& s) {
             writeSumText(f.denominator, kMathml, s);
             s.put("</mrow></mfrac>");
         }
-    } else if (!hasFraction(f)) {
+    } else if (!hasFraction(f) && !hasCommonFactor(f)) {
         s.put("<mrow>");
         writeSum(f, kMathml, s);
         s.put("</mrow>");
     } else {
-        s.put("<mfrac><mn>1</mn><mn>");
-        s.put(f.coefficient);
-        s.put("</mn></mfrac><mo>&#x2062;</mo><mrow><mo>(</mo>");
+        if (hasFraction(f)) {
+            s.put("<mfrac><mn>1</mn><mn>");
+            s.put(f.coefficient);
+            s.put("</mn></mfrac><mo>&#x2062;</mo>");
+        }
+        if (hasCommonFactor(f)) {
+            writeCommonFactor(f, kMathml, s);
+            s.put("<mo>&#x2062;</mo>");
+        }
+        s.put("<mrow><mo>(</mo>");
         writeSum(f, kMathml, s);
         s.put("<mo>)</mo></mrow>");
     }

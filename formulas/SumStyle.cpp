@@ -15,4 +15,10 @@ void writePlainVariable(Sink& s, std::string_view index) {
     s.put(index);
 }
 
+void writeCaretPower(Sink& s, std::string_view name, std::string_view exponent) {
+    s.put(name);
+    s.put('^');
+    s.put(exponent);
+}
+
 }  // namespace formulas

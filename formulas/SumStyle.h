@@ -19,11 +19,21 @@ struct SumStyle {
     void (*variable)(Sink&, std::string_view index);  // index empty for plain x
     void (*number)(Sink&, std::string_view digits);   // digits of any length
     void (*other)(Sink&, char c);
+    // Between the factors of a term, sin(x1)cos(x2), and after a factor in front of a sum.
+    std::string_view timesFactor, beforeSum;
+    // A power of a function, cos^3(x): its name with the exponent; where the power wraps the
+    // whole factor instead, powerOpen before the name and powerClose after the argument
+    // (pow(cos(x),3) in C, cos(x)**3 in Python).
+    void (*poweredName)(Sink&, std::string_view displayName, std::string_view exponent);
+    std::string_view powerOpen = {};
+    void (*powerClose)(Sink&, std::string_view exponent) = nullptr;
 };
 
 // The pieces most forms write as they stand.
 void writeVerbatim(Sink& s, std::string_view text);
 void writeVerbatimChar(Sink& s, char c);
 void writePlainVariable(Sink& s, std::string_view index);
+// name^exponent, as the plain forms write a power of a function.
+void writeCaretPower(Sink& s, std::string_view name, std::string_view exponent);
 
 }  // namespace formulas

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "formulas/DescribedSum.h"
+
 namespace formulas {
 
 namespace {
@@ -75,6 +77,16 @@ void writeSumText(std::string_view text, const SumStyle& style, Sink& s) {
     }
 }
 
+std::string_view termSeparator(const LineBreaks& breaks, std::uint64_t t) {
+    if (breaks.perDisplay != 0 && t % breaks.perDisplay == 0) {
+        return breaks.displayBreak;
+    }
+    if (breaks.perLine != 0 && t % breaks.perLine == 0) {
+        return breaks.lineBreak;
+    }
+    return breaks.betweenTerms;
+}
+
 std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view text) {
     Sink s(nullptr);
     piece(s, text);
@@ -85,12 +97,15 @@ std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view te
 // signs of the first arguments decide and a tail that the last k signs decide: the 2^k tails
 // are made once, the head once for each run of 2^k terms, so that each term costs three
 // copies.
-void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
-                     const LineBreaks& breaks, bool tightArguments) {
+// The engine's and the families' products have the same accessors: factors(), count(),
+// termMinus(t), argumentMinus(t, j).
+template <class ProductTerms>
+void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
+                       const SumStyle& style, Sink& s, const LineBreaks& breaks,
+                       bool tightArguments) {
     const int n = terms.factors();
     const int k = std::min(n / 2, 8);  // the factors n-k+1 .. n make the tail
-    const std::string name =
-        rendered(style.name, terms.function() == engine::Kind::Sin ? "sh" : "ch");
+    const std::string name = rendered(style.name, displayName);
     std::vector<std::string> variables(static_cast<std::size_t>(n) + 1);
     for (int j = 1; j <= n; ++j) {
         variables[static_cast<std::size_t>(j)] = rendered(style.variable, std::to_string(j));
@@ -111,16 +126,7 @@ void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, S
         tail[low] += style.close;
         tailMinus[low] = terms.termMinus(low);
     }
-    // What stands before term t > 0, its sign apart.
-    const auto separator = [&](std::uint64_t t) -> std::string_view {
-        if (breaks.perDisplay != 0 && t % breaks.perDisplay == 0) {
-            return breaks.displayBreak;
-        }
-        if (breaks.perLine != 0 && t % breaks.perLine == 0) {
-            return breaks.lineBreak;
-        }
-        return breaks.betweenTerms;
-    };
+    const auto separator = [&](std::uint64_t t) { return termSeparator(breaks, t); };
     // The head of the run from term t, and where in it each argument's sign stands.
     std::string head;
     std::vector<std::size_t> signAt(static_cast<std::size_t>(n) + 1, 0);
@@ -213,8 +219,22 @@ void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, S
     }
 }
 
+void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks, bool tightArguments) {
+    writeProductTerms(terms, terms.function() == engine::Kind::Sin ? "sh" : "ch", style, s, breaks,
+                      tightArguments);
+}
+
+void writeProductSum(const families::ProductSum& terms, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks, bool tightArguments) {
+    writeProductTerms(terms, families::functionName(terms.function()), style, s, breaks,
+                      tightArguments);
+}
+
 void writeSum(const Formula& f, const SumStyle& style, Sink& s) {
-    if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
+    if (f.identity) {
+        writeDescribedSum(*f.identity->sum, style, s);
+    } else if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
         writeProductSum(engine::ProductTerms(f.factorKinds), style, s);
     } else {
         writeSumText(f.bareSum(), style, s);
@@ -223,6 +243,14 @@ void writeSum(const Formula& f, const SumStyle& style, Sink& s) {
 
 bool hasFraction(const Formula& f) {
     return f.kind != FormulaKind::Quotient && f.coefficient != "1";
+}
+
+bool hasCommonFactor(const Formula& f) {
+    return f.identity && f.identity->commonFactor;
+}
+
+void writeCommonFactor(const Formula& f, const SumStyle& style, Sink& s) {
+    writeDescribedFactor(*f.identity->commonFactor, style, s);
 }
 
 }  // namespace formulas

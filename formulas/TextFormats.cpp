@@ -12,6 +12,22 @@ void internalName(Sink& s, std::string_view name) {
     s.put(name == "sh" ? "sin" : name == "ch" ? "cos" : name);
 }
 
+void internalPower(Sink& s, std::string_view name, std::string_view exponent) {
+    internalName(s, name);
+    s.put('^');
+    s.put(exponent);
+}
+
+// cos³(x): the exponent's digits as superscripts.
+void unicodePower(Sink& s, std::string_view name, std::string_view exponent) {
+    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    s.put(name);
+    for (const char d : exponent) {
+        s.put(kSuperscripts[d - '0']);
+    }
+}
+
 void unicodeVariable(Sink& s, std::string_view index) {
     s.put('x');
     for (const char d : index) {
@@ -32,7 +48,10 @@ constexpr SumStyle kText{.plusTerm = "+",
                          .name = writeVerbatim,
                          .variable = writePlainVariable,
                          .number = writeVerbatim,
-                         .other = writeVerbatimChar};
+                         .other = writeVerbatimChar,
+                         .timesFactor = "",
+                         .beforeSum = " ",
+                         .poweredName = writeCaretPower};
 constexpr SumStyle kInternal{.plusTerm = "+",
                              .minusTerm = "-",
                              .firstMinus = "-",
@@ -45,7 +64,10 @@ constexpr SumStyle kInternal{.plusTerm = "+",
                              .name = internalName,
                              .variable = writePlainVariable,
                              .number = writeVerbatim,
-                             .other = writeVerbatimChar};
+                             .other = writeVerbatimChar,
+                             .timesFactor = "",
+                             .beforeSum = " ",
+                             .poweredName = internalPower};
 constexpr SumStyle kUnicode{.plusTerm = " + ",
                             .minusTerm = " \u2212 ",
                             .firstMinus = "\u2212",
@@ -58,7 +80,10 @@ constexpr SumStyle kUnicode{.plusTerm = " + ",
                             .name = writeVerbatim,
                             .variable = unicodeVariable,
                             .number = writeVerbatim,
-                            .other = writeVerbatimChar};
+                            .other = writeVerbatimChar,
+                            .timesFactor = "\u00b7",
+                            .beforeSum = " ",
+                            .poweredName = unicodePower};
 
 // The digits of a power raised: ⁰ ¹ ² ³ ⁴ … ⁹.
 void unicodePoweredName(Sink& s, std::string_view name, long long power) {
@@ -85,6 +110,10 @@ constexpr LeftSideStyle kUnicodeLeft{.sum = &kUnicode,
 
 }  // namespace
 
+const SumStyle& textStyle() {
+    return kText;
+}
+
 const LeftSideStyle& textLeftSide() {
     return kTextLeft;
 }
@@ -106,13 +135,20 @@ void writeOneLine(const Formula& f, const SumStyle& style, std::string_view oneO
         s.put(')');
         return;
     }
-    if (!hasFraction(f)) {
+    if (!hasFraction(f) && !hasCommonFactor(f)) {
         writeSum(f, style, s);
         return;
     }
-    s.put(oneOver);
-    s.put(f.coefficient);
-    s.put(" (");
+    if (hasFraction(f)) {
+        s.put(oneOver);
+        s.put(f.coefficient);
+        s.put(' ');
+    }
+    if (hasCommonFactor(f)) {
+        writeCommonFactor(f, style, s);
+        s.put(style.beforeSum);
+    }
+    s.put('(');
     writeSum(f, style, s);
     s.put(')');
 }
@@ -124,6 +160,13 @@ void writeText(const Formula& f, Sink& s) {
 void writeInternal(const Formula& f, Sink& s) {
     if (f.kind == FormulaKind::Quotient) {
         writeText(f, s);
+    } else if (hasCommonFactor(f)) {
+        // The sum as the engine would hold it, without the fraction: the factor in front
+        // belongs to it.
+        writeCommonFactor(f, kInternal, s);
+        s.put(" (");
+        writeSum(f, kInternal, s);
+        s.put(')');
     } else {
         writeSum(f, kInternal, s);
     }

@@ -9,6 +9,9 @@
 
 namespace formulas {
 
+// The pieces of the text form: sh(x1+x2), 12ch(10x), cos^2(x).
+const SumStyle& textStyle();
+
 // The one-line layout of the plain forms: 1/4 (sum) for a fraction, (numerator)/(denominator)
 // for a quotient of two factors, the sum alone otherwise. oneOver stands before the
 // coefficient.

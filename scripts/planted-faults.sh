@@ -58,6 +58,11 @@ suites = {
     "screen": ("vestrel_screen_change_tests", "window/tests"),
     "start": ("vestrel_start_tests", "window/tests"),
     "wayland": ("vestrel_wayland_tests", "window/tests"),
+    # The window's texts under an English system language (the Russian ones are every other
+    # window program's).
+    "language": ("vestrel_language_tests", "window/tests",
+                 {"LANG": "en_US.UTF-8", "VESTREL_EXPECTED_LANGUAGE": "en", "LC_ALL": None,
+                  "LC_MESSAGES": None, "LANGUAGE": None}),
     "soak": ("vestrel_soak_tests", "window/tests"),
 }
 
@@ -70,7 +75,7 @@ def configured_test_programs():
             found.update(re.findall(r"(?:add_executable|vestrel_qt_test)\((vestrel_\w+_tests)\b", text))
     return found
 
-left_out = configured_test_programs() - {program for program, _ in suites.values()}
+left_out = configured_test_programs() - {entry[0] for entry in suites.values()}
 if left_out:
     sys.exit("planted faults: test programs missing from the suite table: " + ", ".join(sorted(left_out)))
 
@@ -104,11 +109,17 @@ def limit_memory():
     resource.setrlimit(resource.RLIMIT_AS, (8 << 30, 8 << 30))
 
 def run_suite(name):
-    program, folder = suites[name]
+    program, folder = suites[name][:2]
+    env = dict(os.environ)
+    for key, value in (suites[name][2] if len(suites[name]) > 2 else {}).items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
     try:
         result = subprocess.run([os.path.join(build, folder, program), "--gtest_brief=1"],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                timeout=300, preexec_fn=limit_memory)
+                                timeout=300, preexec_fn=limit_memory, env=env)
     except subprocess.TimeoutExpired:
         return ["%s (timed out)" % program]
     failed = sorted(set(re.findall(r"^\[  FAILED  \] ([\w/.]+)", result.stdout, re.M)))

@@ -2,11 +2,19 @@
 # Builds if needed, runs the real window on a virtual X display, asks for three sh and the
 # fourth power of sh, and captures the window into docs/screenshot.png, then the same at
 # twice the scale into docs/screenshot-2x.png. Other scales, fractional ones too, go where
-# SCALE=FILE arguments say instead, e.g. 1.5=/tmp/shot-1.5.png.
-# Usage: scripts/screenshot.sh [BUILD_DIR] [SCALE=FILE...]
+# SCALE=FILE arguments say instead, e.g. 1.5=/tmp/shot-1.5.png. VESTREL_SHOT_LOCALE names the
+# locale (ru_RU.UTF-8 unless set); VESTREL_SHOT_HELP=FILE also presses F1 and captures the
+# help window there. `bash scripts/screenshot.sh --english` draws docs/screenshot-en.png and
+# docs/help-en.png under en_US.UTF-8.
+# Usage: scripts/screenshot.sh [BUILD_DIR] [SCALE=FILE...] | scripts/screenshot.sh --english
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+if [[ ${1:-} == --english ]]; then
+    export VESTREL_SHOT_LOCALE=en_US.UTF-8 VESTREL_SHOT_HELP=docs/help-en.png
+    set -- build 1=docs/screenshot-en.png
+fi
+locale="${VESTREL_SHOT_LOCALE:-ru_RU.UTF-8}"
 build_dir="${1:-build}"
 shift || true
 shots=("$@")
@@ -88,7 +96,7 @@ shoot() {
     local scale=$1 output=$2
     # Qt reads the locale from the environment with its own data, so this needs no generated
     # system locale; the Russian short date puts the year where the banner's timer reads it.
-    LC_ALL=ru_RU.UTF-8 QT_SCALE_FACTOR=$scale "$program" >"$work/vestrel.log" 2>&1 &
+    env -u LANGUAGE LC_ALL="$locale" QT_SCALE_FACTOR="$scale" "$program" >"$work/vestrel.log" 2>&1 &
     app_pid=$!
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vestrel' | head -n 1) ||
@@ -121,10 +129,24 @@ shoot() {
     mkdir -p "$(dirname "$output")"
     mv "$work/shot.png" "$output"
     echo "wrote $output"
+    [[ -z ${VESTREL_SHOT_HELP:-} ]] || shoot_help "$window" "$VESTREL_SHOT_HELP"
 
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
+}
+
+# F1 over the window opens the help beside it.
+shoot_help() {
+    local window=$1 output=$2 help
+    xdotool key --window "$window" --clearmodifiers F1 || fail "pressing F1 failed"
+    help=$(timeout 10 xdotool search --sync --onlyvisible --name 'Vestrel( help)?$' |
+        head -n 1) || true
+    [[ -n $help ]] || fail "F1 opened no help window"
+    sleep 0.5
+    [[ $output == /* ]] || output="$root/$output"
+    import -window "$help" "$output" || fail "capturing the help failed"
+    echo "wrote $output"
 }
 
 for shot in "${shots[@]}"; do

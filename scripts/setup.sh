@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 # (python3, cjpeg) when the web address is not the committed one; CPack's Debian generator
 # (file, dpkg-shlibdeps from dpkg-dev) and the package check (desktop-file-validate,
 # appstreamcli, lintian); vestrel-formula's multiple-precision check (MPFR) and the tests of
-# its LaTeX, C and Python forms (pdflatex, gcc, python3); the peer of its benchmark (GiNaC).
-packages=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev
+# its LaTeX, C and Python forms (pdflatex, gcc, python3); the peer of its benchmark (GiNaC);
+# the window's translations (Qt Linguist's lrelease and its CMake functions).
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+          libjpeg62-turbo-dev libfontconfig-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-paratype
           libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libginac-dev texlive-latex-base
           libxcb1-dev libwayland-dev qt6-wayland python3 libjpeg-turbo-progs

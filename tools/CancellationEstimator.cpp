@@ -9,7 +9,12 @@ using Op = PrintedFormula::Op;
 
 CancellationEstimator::CancellationEstimator(const PrintedFormula& formula, const MpfrLibrary& mpfr,
                                              const std::vector<double>& point)
-    : formula_(formula), mpfr_(mpfr), point_(point), exponentials_(point.size()) {
+    : formula_(formula),
+      mpfr_(mpfr),
+      point_(point),
+      exponentials_(point.size()),
+      sines_(point.size()),
+      cosines_(point.size()) {
     mpfr_.init2(scratch_, 53);
 }
 
@@ -55,9 +60,31 @@ CancellationEstimator::Estimate CancellationEstimator::estimate(int index) {
 }
 
 CancellationEstimator::Estimate CancellationEstimator::function(const PrintedFormula::Node& node) {
+    const Estimate e = base(node);
+    double v = 1;
+    for (int k = 0; k < node.exponent; ++k) {
+        v *= e.value;
+    }
+    return {v, std::fabs(v)};
+}
+
+CancellationEstimator::Estimate CancellationEstimator::base(const PrintedFormula::Node& node) {
+    if ((node.op == Op::Sin || node.op == Op::Cos) && node.linearCount == 1) {
+        // Made once for each variable, as an addition theorem has them again and again; no
+        // sine or cosine of a point is 0.
+        const PrintedFormula::LinearTerm& term = formula_.linearArgument(node)[0];
+        double& value = (node.op == Op::Sin ? sines_ : cosines_).find(term);
+        if (value == 0) {
+            mpfr_.setDouble(scratch_, point_[term.variable] * term.coefficient, MPFR_RNDN);
+            (node.op == Op::Sin ? mpfr_.sin : mpfr_.cos)(scratch_, scratch_, MPFR_RNDN);
+            value = mpfr_.toDouble(scratch_, MPFR_RNDN);
+        }
+        return {value, std::fabs(value)};
+    }
     const bool linear = node.linearCount > 0 && (node.op == Op::Sh || node.op == Op::Ch);
-    const double a = linear ? PrintedFormula::value(formula_.linearArgument(node), point_)
-                            : estimate(formula_.operands(node)[0].node).value;
+    const double a = node.linearCount > 0
+                         ? PrintedFormula::value(formula_.linearArgument(node), point_)
+                         : estimate(formula_.operands(node)[0].node).value;
     if (linear && (node.op == Op::Ch || std::fabs(a) >= PrintedFormula::kSmallestExponentialSh)) {
         exponentials(node);
         const std::size_t last = static_cast<std::size_t>(node.linearCount - 1);
@@ -74,6 +101,18 @@ CancellationEstimator::Estimate CancellationEstimator::function(const PrintedFor
             break;
         case Op::Th:
             mpfr_.tanh(scratch_, scratch_, MPFR_RNDN);
+            break;
+        case Op::Sin:
+            mpfr_.sin(scratch_, scratch_, MPFR_RNDN);
+            break;
+        case Op::Cos:
+            mpfr_.cos(scratch_, scratch_, MPFR_RNDN);
+            break;
+        case Op::Tg:
+            mpfr_.tan(scratch_, scratch_, MPFR_RNDN);
+            break;
+        case Op::Ctg:
+            mpfr_.cot(scratch_, scratch_, MPFR_RNDN);
             break;
         default:
             mpfr_.coth(scratch_, scratch_, MPFR_RNDN);

@@ -26,7 +26,9 @@ public:
     Estimate estimate(int index);
 
 private:
+    // The function's value with its power, and without.
     Estimate function(const PrintedFormula::Node& node);
+    Estimate base(const PrintedFormula::Node& node);
     void exponentials(const PrintedFormula::Node& node);
     double exponential(const PrintedFormula::LinearTerm& term);
 
@@ -35,6 +37,7 @@ private:
     const std::vector<double>& point_;
     mpfr_t scratch_;
     ExponentialTable<double> exponentials_;
+    ExponentialTable<double> sines_, cosines_;          // of c·xk, by the same keys
     std::vector<PrintedFormula::LinearTerm> previous_;  // the last linear argument
     std::vector<double> plus_, minus_;                  // exp(±(its first k+1 terms)) at k
 };

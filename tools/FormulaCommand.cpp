@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Quotient.h"
+#include "families/Builders.h"
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
 #include "formulas/Limits.h"
@@ -12,15 +13,23 @@
 
 namespace {
 
+// A command's word, the functions it takes and its largest N.
 struct Limits {
     const char* name;
-    const char* kinds[2];
+    const char* kinds[4];
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch"}, formulas::kMaxWideProductFactors};
-const Limits powerLimits{"power", {"sh", "ch"}, formulas::kMaxWidePower};
-const Limits quotientLimits{"quotient", {"th", "cth"}, engine::kMaxQuotientFactors};
+const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, formulas::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, formulas::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, formulas::kMaxQuotientFactors};
+const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, formulas::kMaxAdditionArguments};
+const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, formulas::kMaxMultiple};
+
+std::string kindList(const Limits& limits) {
+    return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] + " or " +
+           limits.kinds[3];
+}
 
 struct FormatName {
     const char* name;
@@ -99,23 +108,30 @@ std::string FormulaCommand::textForm(const formulas::Formula& formula) {
 }
 
 const char* FormulaCommand::usage() {
+    const auto upTo = [](const Limits& limits) { return std::to_string(limits.maxN); };
     static const std::string text =
-        "usage: vestrel-formula product sh|ch N       N from 1 to " +
-        std::to_string(productLimits.maxN) +
+        "usage: vestrel-formula product sh|ch|sin|cos N    F(x1)...F(xN), N from 1 to " +
+        upTo(productLimits) +
         "\n"
-        "       vestrel-formula product KIND KIND ... two to " +
-        std::to_string(productLimits.maxN) +
-        " factors, each sh or ch\n"
-        "       vestrel-formula power sh|ch N         N from 1 to " +
-        std::to_string(powerLimits.maxN) +
+        "       vestrel-formula product F F ...            two to " +
+        upTo(productLimits) +
+        " factors, each sh or ch, or each sin or cos\n"
+        "       vestrel-formula power sh|ch|sin|cos N      F(x)^N, N from 1 to " +
+        upTo(powerLimits) +
         "\n"
-        "       vestrel-formula quotient th|cth N     N from 1 to " +
-        std::to_string(quotientLimits.maxN) +
+        "       vestrel-formula quotient th|cth|tg|ctg N   T(x1)...T(xN), N from 1 to " +
+        upTo(quotientLimits) +
+        "\n"
+        "       vestrel-formula expand sh|ch|sin|cos N     F(x1+...+xN), N from 1 to " +
+        upTo(expandLimits) +
+        "\n"
+        "       vestrel-formula multiple sh|ch|sin|cos N   F(Nx), N from 1 to " +
+        upTo(multipleLimits) +
         "\n"
         "options: --format FORMAT  text (the default), internal, latex, latex-display,\n"
         "                          mathml, unicode, c or python\n"
         "         --internal       the same as --format internal: the engine's own text in\n"
-        "                          internal names (sin, cos)\n"
+        "                          internal names (sin, cos), without the fraction in front\n"
         "         --latex          the same as --format latex\n"
         "         --identity       the whole identity, left side = right side (text,\n"
         "                          unicode, latex, mathml; latex-display always has both)\n"
@@ -127,8 +143,11 @@ const char* FormulaCommand::usage() {
         "         --version        the version of Vestrel\n"
         "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
         "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
-        "variables x, or x1 ... xN. Evaluated in double, the sums of large powers lose\n"
-        "their digits to cancellation for small x (sh^64 at x = 0.5 keeps none).\n"
+        "variables x, or x1 ... xN, and write tg as tan, ctg as 1/tan. Evaluated in double,\n"
+        "the sums of large powers and multiples lose their digits to cancellation for small x\n"
+        "(sh^64 at x = 0.5 keeps none); the coefficients beyond 2^53 (powers and multiples\n"
+        "from about N = 50) are exact in Python's integers and in C's up to 2^63, written as\n"
+        "double constants beyond, but every sum is added up in double.\n"
         "exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage\n";
     return text.c_str();
 }
@@ -140,27 +159,36 @@ int FormulaCommand::fail(const TextWriter& err, const std::string& message) {
 
 std::optional<std::string> FormulaCommand::readWords(const std::vector<std::string>& words) {
     if (words.empty()) {
-        return "give a command: product, power or quotient (see --help)";
+        return "give a command: product, power, quotient, expand or multiple (see --help)";
     }
     const Limits* limits = nullptr;
-    if (words[0] == "product") {
-        command_ = Command::Product;
-        limits = &productLimits;
-    } else if (words[0] == "power") {
-        command_ = Command::Power;
-        limits = &powerLimits;
-    } else if (words[0] == "quotient") {
-        command_ = Command::Quotient;
-        limits = &quotientLimits;
-    } else {
+    const struct {
+        const Limits* limits;
+        Command command;
+    } commandWords[] = {{&productLimits, Command::Product},
+                        {&powerLimits, Command::Power},
+                        {&quotientLimits, Command::Quotient},
+                        {&expandLimits, Command::Expansion},
+                        {&multipleLimits, Command::MultipleAngle}};
+    for (const auto& c : commandWords) {
+        if (words[0] == c.limits->name) {
+            command_ = c.command;
+            limits = c.limits;
+        }
+    }
+    if (!limits) {
         return "unknown command " + quotedArgument(words[0]) +
-               "; commands are product, power, quotient";
+               "; commands are product, power, quotient, expand, multiple";
     }
     const auto isKind = [&](const std::string& word) {
-        return word == limits->kinds[0] || word == limits->kinds[1];
+        for (const char* kind : limits->kinds) {
+            if (word == kind) {
+                return true;
+            }
+        }
+        return false;
     };
-    const std::string kinds =
-        std::string(limits->kinds[0]) + " or " + std::string(limits->kinds[1]);
+    const std::string kinds = kindList(*limits);
     if (words.size() < 2) {
         return std::string(limits->name) + " needs " + kinds;
     }
@@ -177,7 +205,7 @@ std::optional<std::string> FormulaCommand::readWords(const std::vector<std::stri
         // A product of the factors as named: product ch sh sh.
         for (std::size_t k = 2; k < words.size(); ++k) {
             if (!isKind(words[k])) {
-                return "a product of named factors takes sh or ch for each, not " +
+                return "a product of named factors takes " + kinds + " for each, not " +
                        quotedArgument(words[k]);
             }
             if (kinds_.size() == static_cast<std::size_t>(limits->maxN)) {
@@ -296,7 +324,10 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
                                 " form is an expression, with no equals sign") +
                      "; leave --identity out for the formula alone");
     }
-    const formulas::Formula f = formula();
+    formulas::Formula f;
+    if (const std::optional<std::string> refusal = build(f)) {
+        return fail(err, *refusal);
+    }
     // With --check the check's line stands in the formula's place, unless a format or
     // --identity asks for the formula too: then it comes first.
     if (!check_ || format_ || identity_) {
@@ -334,21 +365,63 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     return result.passed ? 0 : 1;
 }
 
-formulas::Formula FormulaCommand::formula() const {
-    if (command_ == Command::Quotient) {
-        return formulas::quotientFormula(
-            kinds_[0] == "th" ? engine::QuotientKind::Th : engine::QuotientKind::Cth, n_);
+std::optional<std::string> FormulaCommand::build(formulas::Formula& formula) const {
+    std::vector<families::Function> functions;
+    for (const std::string& word : kinds_) {
+        functions.push_back(*families::functionNamed(word));
     }
-    const auto kindOf = [](const std::string& word) {
-        return word == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
+    const families::Function first = functions[0];
+    const bool hyperbolic = families::familyOf(first) == families::Family::Hyperbolic;
+    if (command_ == Command::Quotient && hyperbolic) {
+        formula = formulas::quotientFormula(
+            first == families::Function::Th ? engine::QuotientKind::Th : engine::QuotientKind::Cth,
+            n_);
+        return std::nullopt;
+    }
+    const auto kindOf = [](families::Function f) {
+        return f == families::Function::Sh ? engine::Kind::Sin : engine::Kind::Cos;
     };
-    if (command_ == Command::Power) {
-        return formulas::powerFormula(kindOf(kinds_[0]), n_);
+    if (command_ == Command::Power && hyperbolic) {
+        formula = formulas::powerFormula(kindOf(first), n_);
+        return std::nullopt;
     }
-    std::vector<engine::Kind> kinds;
-    for (int k = 0; k < n_; ++k) {
-        kinds.push_back(
-            kindOf(kinds_.size() == 1 ? kinds_[0] : kinds_[static_cast<std::size_t>(k)]));
+    if (functions.size() == 1) {
+        functions.assign(static_cast<std::size_t>(n_), first);
     }
-    return formulas::productFormula(kinds, formulas::PanelTexts::Omitted);
+    bool allHyperbolic = true;
+    for (const families::Function f : functions) {
+        allHyperbolic = allHyperbolic && families::familyOf(f) == families::Family::Hyperbolic;
+    }
+    if (command_ == Command::Product && allHyperbolic) {
+        std::vector<engine::Kind> kinds;
+        for (const families::Function f : functions) {
+            kinds.push_back(kindOf(f));
+        }
+        formula = formulas::productFormula(kinds, formulas::PanelTexts::Omitted);
+        return std::nullopt;
+    }
+    // The circular twins, the addition theorems and the multiple angles.
+    families::Built built;
+    switch (command_) {
+        case Command::Product:
+            built = families::productIdentity(functions);
+            break;
+        case Command::Power:
+            built = families::powerIdentity(first, n_);
+            break;
+        case Command::Quotient:
+            built = families::quotientIdentity(first, n_);
+            break;
+        case Command::Expansion:
+            built = families::expansionIdentity(first, n_);
+            break;
+        case Command::MultipleAngle:
+            built = families::multipleAngleIdentity(first, n_);
+            break;
+    }
+    if (!built.identity) {
+        return built.refusal;
+    }
+    formula = formulas::describedFormula(std::move(*built.identity));
+    return std::nullopt;
 }

@@ -46,17 +46,18 @@ public:
     static const char* usage();
 
 private:
-    enum class Command { Product, Power, Quotient };
+    enum class Command { Product, Power, Quotient, Expansion, MultipleAngle };
 
     int fail(const TextWriter& err, const std::string& message);
     // The command, its kinds and N from the words; a message when they are no command.
     std::optional<std::string> readWords(const std::vector<std::string>& words);
-    formulas::Formula formula() const;
+    // The formula of the command read; the builder's reason when it refuses the functions.
+    std::optional<std::string> build(formulas::Formula& formula) const;
 
     const char* mpfrLibrary_;
     RightSide rightSide_;
     Command command_ = Command::Product;
-    std::vector<std::string> kinds_;  // one for "product sh 3", each factor's for a mixed one
+    std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
     int n_ = 0;
     std::optional<formulas::Format> format_;
     std::string formatWord_;  // the option that set the format, for a conflict's message

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "families/Identity.h"
 #include "tools/CancellationEstimator.h"
 #include "tools/MpfrEvaluator.h"
 #include "tools/PrintedFormula.h"
@@ -84,6 +85,28 @@ Op factorOp(const formulas::Formula& f, std::size_t k) {
     return kind == engine::Kind::Sin ? Op::Sh : Op::Ch;
 }
 
+// The left side of a formula of the families, each factor a function of its argument's tree.
+int describedLeftSide(const families::Identity& identity, PrintedFormula& tree) {
+    constexpr Op kOps[] = {Op::Sh, Op::Ch, Op::Th, Op::Cth, Op::Sin, Op::Cos, Op::Tg, Op::Ctg};
+    std::vector<int> factors;
+    for (const families::Factor& factor : identity.left) {
+        const families::Argument& a = factor.argument;
+        std::vector<PrintedFormula::LinearTerm> argument;
+        if (a.isMultipleOfX()) {
+            argument.push_back({static_cast<std::int16_t>(a.multiple), 0});
+        }
+        for (int k = 1; k <= identity.variables; ++k) {
+            if (a.hasVariable(k)) {
+                argument.push_back({static_cast<std::int16_t>(a.minusBefore(k) ? -1 : 1),
+                                    static_cast<std::uint8_t>(k)});
+            }
+        }
+        factors.push_back(
+            tree.addFactor(kOps[static_cast<int>(factor.function)], argument, factor.exponent));
+    }
+    return tree.addProduct(factors);
+}
+
 std::size_t leftFactors(const formulas::Formula& f) {
     if (f.kind == formulas::FormulaKind::Quotient) {
         return f.denominator.empty() ? 1 : 2;
@@ -143,12 +166,18 @@ CheckResult checkIdentity(const formulas::Formula& formula, std::string_view rig
         return result;
     }
     // The left side as a product of its functions of the variables, evaluated as themselves.
-    const bool power = formula.kind == formulas::FormulaKind::Power;
-    std::vector<int> factors;
-    for (std::size_t k = 1; k <= leftFactors(formula); ++k) {
-        factors.push_back(tree->addFunction(factorOp(formula, k), power ? 0 : static_cast<int>(k)));
+    int leftRoot = 0;
+    if (formula.identity) {
+        leftRoot = describedLeftSide(*formula.identity, *tree);
+    } else {
+        const bool power = formula.kind == formulas::FormulaKind::Power;
+        std::vector<int> factors;
+        for (std::size_t k = 1; k <= leftFactors(formula); ++k) {
+            factors.push_back(
+                tree->addFunction(factorOp(formula, k), power ? 0 : static_cast<int>(k)));
+        }
+        leftRoot = tree->addProduct(factors);
     }
-    const int leftRoot = tree->addProduct(factors);
 
     std::uint64_t state = seed;
     std::vector<std::vector<double>> x(static_cast<std::size_t>(std::max(points, 0)));

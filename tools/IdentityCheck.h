@@ -21,7 +21,8 @@ struct CheckResult {
 inline constexpr double kCheckBound = 1e-30;
 inline constexpr int kCheckPoints = 16;
 
-// Evaluates the left side the formula stands for (its product, power or quotient) and the
+// Evaluates the left side the formula stands for (its product, power or quotient, or a
+// families description's left factors with their arguments and powers) and the
 // right side read from text, in the form of Format::Text, at points drawn from the seed:
 // every variable at ±[1/64, 4]. Each point gets the precision that leaves 128 correct bits
 // after the cancellation among the terms, which a first pass in double estimates. The

@@ -10,7 +10,9 @@ MpfrEvaluator::MpfrEvaluator(const PrintedFormula& formula, const MpfrLibrary& m
       mpfr_(mpfr),
       precision_(precision),
       point_(point),
-      exponentials_(point.size()) {}
+      exponentials_(point.size()),
+      sines_(point.size()),
+      cosines_(point.size()) {}
 
 MpfrEvaluator::~MpfrEvaluator() {
     for (Value& v : values_) {
@@ -50,7 +52,7 @@ void MpfrEvaluator::evaluate(int index, mpfr_ptr out, std::size_t depth) {
             mpfr_ptr doubled = nullptr;
             for (const PrintedFormula::Operand& o : formula_.operands(node)) {
                 const PrintedFormula::Node& term = formula_.node(o.node);
-                if (fromExponentials(term) && !smallSh(term)) {
+                if (fromExponentials(term) && term.exponent == 1 && !smallSh(term)) {
                     if (!doubled) {
                         doubled = scratch(sums_, depth);
                         mpfr_.setZero(doubled, 1);
@@ -94,7 +96,28 @@ bool MpfrEvaluator::smallSh(const PrintedFormula::Node& node) const {
 }
 
 void MpfrEvaluator::function(const PrintedFormula::Node& node, mpfr_ptr out, std::size_t depth) {
-    if (smallSh(node)) {
+    base(node, out, depth);
+    if (node.exponent != 1) {
+        mpfr_.powerUnsigned(out, out, node.exponent, MPFR_RNDN);
+    }
+}
+
+void MpfrEvaluator::base(const PrintedFormula::Node& node, mpfr_ptr out, std::size_t depth) {
+    const bool circular = node.op == Op::Sin || node.op == Op::Cos;
+    if (circular && node.linearCount == 1) {
+        // An addition theorem's factors: the sine and cosine of each variable, made once.
+        const PrintedFormula::LinearTerm& term = formula_.linearArgument(node)[0];
+        mpfr_ptr& value = (node.op == Op::Sin ? sines_ : cosines_).find(term);
+        if (!value) {
+            value = make();
+            mpfr_.setDouble(value, point_[term.variable], MPFR_RNDN);
+            mpfr_.multiplySigned(value, value, term.coefficient, MPFR_RNDN);
+            (node.op == Op::Sin ? mpfr_.sin : mpfr_.cos)(value, value, MPFR_RNDN);
+        }
+        mpfr_.set(out, value);
+        return;
+    }
+    if (smallSh(node) || (circular && node.linearCount > 0)) {
         // a = Σ c·xk exactly: the variables lie within 2^-6 and 4, the coefficients below 2^15.
         mpfr_ptr argument = scratch(scratch_, depth);
         mpfr_ptr term = scratch(scratch_, depth + 1);
@@ -104,7 +127,9 @@ void MpfrEvaluator::function(const PrintedFormula::Node& node, mpfr_ptr out, std
             mpfr_.multiplySigned(term, term, t.coefficient, MPFR_RNDN);
             mpfr_.add(argument, argument, term, MPFR_RNDN);
         }
-        mpfr_.sinh(out, argument, MPFR_RNDN);
+        (node.op == Op::Sin   ? mpfr_.sin
+         : node.op == Op::Cos ? mpfr_.cos
+                              : mpfr_.sinh)(out, argument, MPFR_RNDN);
         return;
     }
     if (fromExponentials(node)) {
@@ -125,6 +150,18 @@ void MpfrEvaluator::function(const PrintedFormula::Node& node, mpfr_ptr out, std
             return;
         case Op::Th:
             mpfr_.tanh(out, argument, MPFR_RNDN);
+            return;
+        case Op::Sin:
+            mpfr_.sin(out, argument, MPFR_RNDN);
+            return;
+        case Op::Cos:
+            mpfr_.cos(out, argument, MPFR_RNDN);
+            return;
+        case Op::Tg:
+            mpfr_.tan(out, argument, MPFR_RNDN);
+            return;
+        case Op::Ctg:
+            mpfr_.cot(out, argument, MPFR_RNDN);
             return;
         default:
             mpfr_.coth(out, argument, MPFR_RNDN);

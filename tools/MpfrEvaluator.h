@@ -7,7 +7,8 @@
 #include "tools/MpfrLibrary.h"
 #include "tools/PrintedFormula.h"
 
-// Evaluates the nodes of a printed formula with MPFR at one point and one precision.
+// Evaluates the nodes of a printed formula with MPFR at one point and one precision. sin and
+// cos of a linear argument come from the argument summed exactly.
 // sh and ch of a linear argument a come from exp(a) and exp(-a), products of the variables'
 // exponentials e^(c·xk), each computed once (sh of a small a from a itself). Functions follow one
 // another in the printed order and their arguments share their leading terms (x1+x2+x3, x1+x2-x3,
@@ -36,7 +37,9 @@ private:
     mpfr_ptr make();
     mpfr_ptr scratch(std::vector<mpfr_ptr>& values, std::size_t depth);
     void evaluate(int index, mpfr_ptr out, std::size_t depth);
+    // The function's value with its power, and without.
     void function(const PrintedFormula::Node& node, mpfr_ptr out, std::size_t depth);
+    void base(const PrintedFormula::Node& node, mpfr_ptr out, std::size_t depth);
     // exp(argument) and exp(-argument) into plus_.back() and minus_.back() of its length.
     void exponentials(const PrintedFormula::Node& node);
     mpfr_srcptr exponential(const PrintedFormula::LinearTerm& term);
@@ -49,6 +52,7 @@ private:
     std::deque<Value> values_;
     std::vector<mpfr_ptr> scratch_, sums_;  // one each per depth of the tree
     ExponentialTable<mpfr_ptr> exponentials_;
+    ExponentialTable<mpfr_ptr> sines_, cosines_;        // of c·xk, by the same keys
     std::vector<PrintedFormula::LinearTerm> previous_;  // the last linear argument
     // exp(±(its first k+1 terms)) at k
     std::vector<mpfr_ptr> plus_, minus_;

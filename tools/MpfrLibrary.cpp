@@ -24,27 +24,30 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
         return std::nullopt;
     }
     MpfrLibrary m{};
-    const bool complete = bind(library, "mpfr_init2", m.init2, problem) &&
-                          bind(library, "mpfr_clear", m.clear, problem) &&
-                          bind(library, "mpfr_set4", m.set4, problem) &&
-                          bind(library, "mpfr_set_d", m.setDouble, problem) &&
-                          bind(library, "mpfr_set_ui", m.setUnsigned, problem) &&
-                          bind(library, "mpfr_set_str", m.setString, problem) &&
-                          bind(library, "mpfr_set_zero", m.setZero, problem) &&
-                          bind(library, "mpfr_add", m.add, problem) &&
-                          bind(library, "mpfr_sub", m.subtract, problem) &&
-                          bind(library, "mpfr_mul", m.multiply, problem) &&
-                          bind(library, "mpfr_mul_si", m.multiplySigned, problem) &&
-                          bind(library, "mpfr_div", m.divide, problem) &&
-                          bind(library, "mpfr_div_2ui", m.divideByPowerOfTwo, problem) &&
-                          bind(library, "mpfr_exp", m.exp, problem) &&
-                          bind(library, "mpfr_sinh", m.sinh, problem) &&
-                          bind(library, "mpfr_cosh", m.cosh, problem) &&
-                          bind(library, "mpfr_tanh", m.tanh, problem) &&
-                          bind(library, "mpfr_coth", m.coth, problem) &&
-                          bind(library, "mpfr_get_d", m.toDouble, problem) &&
-                          bind(library, "mpfr_free_cache", m.freeCache, problem) &&
-                          bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem);
+    const bool complete =
+        bind(library, "mpfr_init2", m.init2, problem) &&
+        bind(library, "mpfr_clear", m.clear, problem) &&
+        bind(library, "mpfr_set4", m.set4, problem) &&
+        bind(library, "mpfr_set_d", m.setDouble, problem) &&
+        bind(library, "mpfr_set_ui", m.setUnsigned, problem) &&
+        bind(library, "mpfr_set_str", m.setString, problem) &&
+        bind(library, "mpfr_set_zero", m.setZero, problem) &&
+        bind(library, "mpfr_add", m.add, problem) &&
+        bind(library, "mpfr_sub", m.subtract, problem) &&
+        bind(library, "mpfr_mul", m.multiply, problem) &&
+        bind(library, "mpfr_mul_si", m.multiplySigned, problem) &&
+        bind(library, "mpfr_div", m.divide, problem) &&
+        bind(library, "mpfr_div_2ui", m.divideByPowerOfTwo, problem) &&
+        bind(library, "mpfr_exp", m.exp, problem) && bind(library, "mpfr_sinh", m.sinh, problem) &&
+        bind(library, "mpfr_cosh", m.cosh, problem) &&
+        bind(library, "mpfr_tanh", m.tanh, problem) &&
+        bind(library, "mpfr_coth", m.coth, problem) && bind(library, "mpfr_sin", m.sin, problem) &&
+        bind(library, "mpfr_cos", m.cos, problem) && bind(library, "mpfr_tan", m.tan, problem) &&
+        bind(library, "mpfr_cot", m.cot, problem) &&
+        bind(library, "mpfr_pow_ui", m.powerUnsigned, problem) &&
+        bind(library, "mpfr_get_d", m.toDouble, problem) &&
+        bind(library, "mpfr_free_cache", m.freeCache, problem) &&
+        bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem);
     if (!complete) {
         return std::nullopt;
     }

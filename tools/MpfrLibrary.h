@@ -32,6 +32,11 @@ struct MpfrLibrary {
     decltype(&mpfr_cosh) cosh;
     decltype(&mpfr_tanh) tanh;
     decltype(&mpfr_coth) coth;
+    decltype(&mpfr_sin) sin;
+    decltype(&mpfr_cos) cos;
+    decltype(&mpfr_tan) tan;
+    decltype(&mpfr_cot) cot;
+    decltype(&mpfr_pow_ui) powerUnsigned;
     decltype(&mpfr_get_d) toDouble;
     decltype(&mpfr_free_cache) freeCache;
     decltype(&mpfr_buildopt_tls_p) isThreadSafe;

@@ -168,20 +168,36 @@ private:
         }
         const std::string_view name = text_.substr(at_, end - at_);
         Node node;
-        if (name == "sh") {
-            node.op = Op::Sh;
-        } else if (name == "ch") {
-            node.op = Op::Ch;
-        } else if (name == "th") {
-            node.op = Op::Th;
-        } else if (name == "cth") {
-            node.op = Op::Cth;
-        } else {
+        constexpr std::pair<std::string_view, Op> kNames[] = {
+            {"sh", Op::Sh},   {"ch", Op::Ch},   {"th", Op::Th}, {"cth", Op::Cth},
+            {"sin", Op::Sin}, {"cos", Op::Cos}, {"tg", Op::Tg}, {"ctg", Op::Ctg}};
+        bool known = false;
+        for (const auto& [word, op] : kNames) {
+            if (name == word) {
+                node.op = op;
+                known = true;
+            }
+        }
+        if (!known) {
             fail(name.empty() ? "a term expected" : "unknown name");
             return std::nullopt;
         }
         at_ = end;
-        if ((node.op == Op::Sh || node.op == Op::Ch) && depth < kMaxDepth && linearArgument(node)) {
+        if (peek() == '^') {
+            ++at_;
+            int exponent = 0;
+            while (peek() >= '0' && peek() <= '9' && exponent <= kMaxExponent) {
+                exponent = exponent * 10 + (text_[at_++] - '0');
+            }
+            if (exponent < 1 || exponent > kMaxExponent) {
+                fail("an exponent from 1 to " + std::to_string(kMaxExponent) + " expected");
+                return std::nullopt;
+            }
+            node.exponent = static_cast<std::uint8_t>(exponent);
+        }
+        const bool linear =
+            node.op == Op::Sh || node.op == Op::Ch || node.op == Op::Sin || node.op == Op::Cos;
+        if (linear && depth < kMaxDepth && linearArgument(node)) {
             return formula_.add(node);
         }
         const std::optional<int> argument = parenthesized(depth);
@@ -288,6 +304,41 @@ int PrintedFormula::addFunction(Op function, int variable) {
     node.first = static_cast<int>(operands_.size());
     node.count = 1;
     operands_.push_back({false, add(x)});
+    return add(node);
+}
+
+int PrintedFormula::addFactor(Op function, const std::vector<LinearTerm>& argument, int exponent) {
+    std::vector<Operand> terms;
+    for (const LinearTerm& t : argument) {
+        Node x;
+        x.op = Op::Variable;
+        x.variable = t.variable;
+        int term = add(x);
+        const int magnitude = t.coefficient < 0 ? -t.coefficient : t.coefficient;
+        if (magnitude != 1) {
+            Node c;
+            c.fitsWord = true;
+            c.word = static_cast<std::uint64_t>(magnitude);
+            const std::string text = std::to_string(magnitude);
+            c.first = static_cast<int>(digits_.size());
+            c.count = static_cast<int>(text.size());
+            digits_ += text;
+            term = addProduct({add(c), term});
+        }
+        terms.push_back({t.coefficient < 0, term});
+    }
+    Node sum;
+    sum.op = Op::Sum;
+    sum.first = static_cast<int>(operands_.size());
+    sum.count = static_cast<int>(terms.size());
+    operands_.insert(operands_.end(), terms.begin(), terms.end());
+    const int argumentNode = add(sum);
+    Node node;
+    node.op = function;
+    node.exponent = static_cast<std::uint8_t>(exponent);
+    node.first = static_cast<int>(operands_.size());
+    node.count = 1;
+    operands_.push_back({false, argumentNode});
     return add(node);
 }
 

@@ -9,12 +9,26 @@
 
 // A right side as vestrel-formula prints it (Format::Text), read into a tree of sums and
 // products with any number of operands, so that the depth is that of the parentheses only.
-// sh and ch of a sum of whole multiples of variables, as every printed argument is, keep
-// that sum as a list of terms instead of a tree: its exponential is a product of the
-// variables' exponentials.
+// sh, ch, sin and cos of a sum of whole multiples of variables, as every printed argument is,
+// keep that sum as a list of terms instead of a tree: the exponential of it is a product of
+// the variables' exponentials, and for sin and cos it is summed exactly. A function may stand
+// with a power, cos^3(x).
 class PrintedFormula {
 public:
-    enum class Op : std::uint8_t { Number, Variable, Sum, Product, Sh, Ch, Th, Cth };
+    enum class Op : std::uint8_t {
+        Number,
+        Variable,
+        Sum,
+        Product,
+        Sh,
+        Ch,
+        Th,
+        Cth,
+        Sin,
+        Cos,
+        Tg,
+        Ctg
+    };
 
     // Sum: whether the operand is subtracted; Product: whether it divides; a function's
     // argument: false.
@@ -47,10 +61,11 @@ public:
 
     struct Node {
         Op op = Op::Number;
-        bool fitsWord = false;     // Number: its value is `word`
-        int variable = 0;          // Variable: 0 for x, k for xk
-        std::uint64_t word = 0;    // Number
-        int first = 0, count = 0;  // Sum, Product, function: its operands; Number: its digits
+        bool fitsWord = false;      // Number: its value is `word`
+        std::uint8_t exponent = 1;  // a function: its power, cos^3(x)
+        int variable = 0;           // Variable: 0 for x, k for xk
+        std::uint64_t word = 0;     // Number
+        int first = 0, count = 0;   // Sum, Product, function: its operands; Number: its digits
         int linearFirst = 0, linearCount = 0;  // sh or ch: its argument's terms, if linear,
                                                // and then no operand
     };
@@ -58,6 +73,7 @@ public:
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxVariable = 64;
     static constexpr std::int16_t kMaxCoefficient = INT16_MAX;
+    static constexpr int kMaxExponent = 255;
 
     // The tree of text, or nullopt with problem set to what is wrong and where.
     static std::optional<PrintedFormula> read(std::string_view text, std::string& problem);
@@ -78,6 +94,8 @@ public:
     // Nodes beside the text's, for the left side: a function of one variable, which keeps
     // no linear argument and so is evaluated as the function itself, and a product.
     int addFunction(Op function, int variable);
+    // function^exponent of the sum of the terms c·xk, the argument a tree of its own.
+    int addFactor(Op function, const std::vector<LinearTerm>& argument, int exponent);
     int addProduct(const std::vector<int>& factors);
 
 private:

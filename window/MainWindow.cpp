@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
+#include <QWheelEvent>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "pictures/HexRowPainter.h"
 #include "window/ApplicationIcon.h"
 #include "window/BannerPicture.h"
+#include "window/HelpWindow.h"
 #include "window/ImageControl.h"
 #include "window/MainWindowLayout.h"
 #include "window/PanelCopyMenus.h"
@@ -26,19 +29,24 @@
 
 MainWindow::MainWindow() : clock_(std::make_unique<QtClock>()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(layout::caption()));
+    setWindowTitle(layout::translated(layout::caption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(layout::font(layout::kWindowFontPixels));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    setPalette(layout::palette());
     setAutoFillBackground(true);
     setMouseTracking(true);
 
     widgets_.create(this);
     copyMenus_ = std::make_unique<PanelCopyMenus>(this, widgets_, commands_);
     nameForScreenReaders(widgets_);
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    addAction(help);
+    // The wheel over the upper panel turns the scroll bar that moves its formula.
+    widgets_.upperPanel->installEventFilter(this);
     widgets_.upperPanel->followDeviceResolution([this] { redrawUpperPanel(); });
     widgets_.lowerPanel->followDeviceResolution([this] { redrawLowerPanel(); });
     loadBanner();
@@ -62,6 +70,24 @@ void MainWindow::connectEvents() {
     connect(w.chPowerButton, &QAbstractButton::clicked, this, &MainWindow::chPowerClicked);
     connect(w.exponentField, &QLineEdit::textChanged, this, &MainWindow::exponentChanged);
     connect(w.promotionTimer, &QTimer::timeout, this, &MainWindow::promotionTimerTicked);
+}
+
+void MainWindow::showHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this, palette());
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widgets_.upperPanel && event->type() == QEvent::Wheel) {
+        widgets_.formulaScrollBar->turnWheel(static_cast<QWheelEvent*>(event)->angleDelta());
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QMenu* MainWindow::panelMenu(commands::Panel panel) const {

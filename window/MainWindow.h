@@ -15,6 +15,7 @@
 #include "window/PanelDrawing.h"
 #include "window/WindowWidgets.h"
 
+class HelpWindow;
 class PanelCopyMenus;
 class QAction;
 class QContextMenuEvent;
@@ -66,9 +67,14 @@ public:
     QAction* copyAction(commands::Panel panel, formulas::Format format,
                         formulas::Sides sides = formulas::Sides::Right) const;
 
+    // The help window, opened with F1 (raised if it is open already); empty until then.
+    void showHelp();
+    HelpWindow* helpWindow() const { return help_; }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
@@ -99,6 +105,7 @@ private:
     commands::WindowCommands commands_{controls_};
     std::unique_ptr<pictures::Clock> clock_;
     std::unique_ptr<PanelCopyMenus> copyMenus_;
+    HelpWindow* help_ = nullptr;  // a child of the window
     FramePlacement placement_;
     bool iconQueued_ = false;  // the icon is set once the first frame is painted
     std::array<unsigned long long, 2> describedRevision_{};  // the formula each description shows

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QKeyCombination>
+#include <QPalette>
 #include <QRect>
+#include <QString>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -64,8 +66,14 @@ inline constexpr int kTimerInterval = 1000;  // milliseconds
 
 // The face of the window and its controls at a character height in pixels.
 QFont font(int pixels);
+// The window's own colours, whatever the system's palette, for the window, its menus and its
+// help: Fusion's standard colours with the window in the button face, every colour set.
+QPalette palette();
 
+// The window's texts are its own Russian ones, each translated when it is shown.
 const char* caption();  // UTF-8
+// A text of the layout in the window's language: the text itself without a translation.
+QString translated(const char* text);
 std::span<const ControlRow> controls();
 std::span<const AccessibleRow> accessibleNames();
 // In menu order, the upper panel's items first.

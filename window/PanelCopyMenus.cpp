@@ -38,11 +38,13 @@ PanelCopyMenus::PanelCopyMenus(QWidget* window, const WindowWidgets& widgets,
     : QObject(window), window_(window), widgets_(widgets), commands_(commands) {
     for (QMenu*& menu : menus_) {
         menu = new QMenu(window);
+        // A menu is a window of its own and takes the window's colours only when given them.
+        menu->setPalette(window->palette());
     }
     menus_[0]->setObjectName(QStringLiteral("Image1Menu"));
     menus_[1]->setObjectName(QStringLiteral("Image2Menu"));
     for (const layout::CopyRow& row : layout::copyItems()) {
-        auto* action = new QAction(QString::fromUtf8(row.text), window);
+        auto* action = new QAction(layout::translated(row.text), window);
         action->setShortcut(QKeySequence(row.shortcut));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
@@ -122,6 +124,18 @@ bool PanelCopyMenus::open(QContextMenuEvent* event) {
 }
 
 bool PanelCopyMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        // A field's own menu (undo, cut, copy, paste) is a window of its own too: it is given
+        // the window's colours before it opens.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr) {
+            QMenu* menu = edit->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->setPalette(window_->palette());
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* edit = qobject_cast<QLineEdit*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);

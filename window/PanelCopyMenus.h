@@ -14,9 +14,10 @@ class QWidget;
 struct WindowWidgets;
 
 // The formula panels' context menus: an item per format that copies the panel's whole
-// formula to the clipboard, and two that copy the whole identity (a LaTeX display, MathML), also by
-// its shortcut anywhere in the window; disabled while the panel shows no formula. Ctrl+C in a
-// number field copies the field's selection, or the upper formula when nothing is selected.
+// formula to the clipboard, and two that copy the whole identity (a LaTeX display, MathML),
+// also by its shortcut anywhere in the window; disabled while the panel shows no formula.
+// Ctrl+C in a number field copies the field's selection, or the upper formula when nothing
+// is selected. The fields' own menus get the window's colours.
 class PanelCopyMenus : public QObject {
 public:
     // The menus of the window's panels, their items and shortcuts in the window, and the

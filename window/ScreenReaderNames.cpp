@@ -14,7 +14,7 @@ void nameForScreenReaders(const WindowWidgets& widgets) {
             label->setBuddy(control);
             control->setAccessibleName(label->text());
         } else {
-            control->setAccessibleName(QString::fromUtf8(row.name));
+            control->setAccessibleName(layout::translated(row.name));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 #include <future>
 
 #include "pictures/HexRowPainter.h"
@@ -16,6 +17,11 @@ std::unique_ptr<MainWindow> createMainWindow() {
     // application's face before it takes its own, and that face need not be looked up and
     // loaded beside the window's.
     QApplication::setFont(layout::font(layout::kWindowFontPixels));
+    // The window draws in Fusion whatever style the desktop or QT_STYLE_OVERRIDE names, so
+    // that its controls look as its layout was made for, in its own colours.
+    if (QApplication::style()->name() != QLatin1String("fusion")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    }
     // The start-up picture needs no toolkit: it is painted in memory on a second thread
     // while the window is built, which spends its time on the fonts.
     auto startupPicture = std::async(std::launch::async, [] {

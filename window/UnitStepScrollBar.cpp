@@ -46,7 +46,11 @@ void UnitStepScrollBar::keyPressEvent(QKeyEvent* event) {
 // Qt's own bar moves by the desktop's lines per notch (3 by default); the wheel's sign
 // is Qt's: away from the user and to the left are positive.
 void UnitStepScrollBar::wheelEvent(QWheelEvent* event) {
-    const QPoint angle = event->angleDelta();
+    turnWheel(event->angleDelta());
+    event->accept();
+}
+
+void UnitStepScrollBar::turnWheel(QPoint angle) {
     const long long across = angle.x();
     const long long along = angle.y();
     const long long turn = std::llabs(across) > std::llabs(along) ? across : along;
@@ -60,7 +64,6 @@ void UnitStepScrollBar::wheelEvent(QWheelEvent* event) {
     for (long long i = 0; i < std::min(std::llabs(notches), range); ++i) {
         triggerAction(notches > 0 ? SliderSingleStepSub : SliderSingleStepAdd);
     }
-    event->accept();
 }
 
 // The style draws no focus on a scroll bar; the frame goes over the bar's own border.

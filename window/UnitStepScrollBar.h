@@ -13,11 +13,14 @@ class UnitStepScrollBar : public QScrollBar {
 public:
     explicit UnitStepScrollBar(QWidget* parent);
 
+    // One step per notch (120 units of angle, summed over finer wheels); turning the wheel
+    // towards the user, or to the right, moves the thumb right. The wheel over the bar and
+    // over the panel it moves share the part of a notch turned so far.
+    void turnWheel(QPoint angleDelta);
+
 protected:
     // The arrow keys follow the screen: right and down move the thumb right.
     void keyPressEvent(QKeyEvent* event) override;
-    // One step per notch (120 units of angle, summed over finer wheels); turning the wheel
-    // towards the user, or to the right, moves the thumb right.
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

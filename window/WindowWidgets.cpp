@@ -20,18 +20,45 @@
 
 namespace {
 
+// The section titles and subtitles stand on the titles' aqua bars.
+bool onTitleBar(const layout::ControlRow& row) {
+    return row.look == layout::Look::Aqua || row.look == layout::Look::MenuHighlightText ||
+           row.look == layout::Look::HighlightText;
+}
+
+// The Russian titles and subtitles sit where their bounds and leading blanks put them; a
+// translation has other widths, so its label spans the bar and centres its text on it.
+bool centredOnBar(const layout::ControlRow& row) {
+    return onTitleBar(row) && layout::translated(row.text) != QString::fromUtf8(row.text);
+}
+
+QRect barBounds(const layout::ControlRow& row) {
+    const QRect bar = layout::control(&WindowWidgets::productTitle).bounds;
+    return {bar.left(), row.bounds.top(), bar.width(), row.bounds.height()};
+}
+
+QRect boundsOf(const layout::ControlRow& row) {
+    return centredOnBar(row) ? barBounds(row) : row.bounds;
+}
+
 void configure(QLabel* label, const layout::ControlRow& row) {
     label->setTextFormat(Qt::PlainText);
     // Where the face's line is taller than the layout's label (the titles: 25 pixels in 24),
     // the line sits on the label's bottom instead of its top: it moves up into the empty
     // rows above the capitals, and the descenders stay inside.
     const bool tall = QFontMetrics(label->font()).height() > row.bounds.height();
-    label->setAlignment(Qt::AlignLeft | (tall ? Qt::AlignBottom : Qt::AlignTop));
+    const bool centred = centredOnBar(row);
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        (tall ? Qt::AlignBottom : Qt::AlignTop));
     label->setWordWrap(false);
     // A label paints its whole rectangle, in the window's colour unless it has its own.
     label->setAutoFillBackground(true);
-    label->setText(QString::fromUtf8(row.text));
-    label->adjustSize();
+    label->setText(layout::translated(row.text));
+    if (centred) {
+        label->setGeometry(barBounds(row));
+    } else {
+        label->adjustSize();
+    }
 }
 
 void configure(ImageControl* /*image*/, const layout::ControlRow& /*row*/) {}
@@ -52,7 +79,7 @@ void configure(QLineEdit* edit, const layout::ControlRow& row) {
 }
 
 void configure(CommandButton* button, const layout::ControlRow& row) {
-    button->setText(QString::fromUtf8(row.text));
+    button->setText(layout::translated(row.text));
 }
 
 void applyLook(QWidget* widget, layout::Look look) {
@@ -121,6 +148,6 @@ void WindowWidgets::create(QWidget* window) {
 
 void WindowWidgets::setStartUpBounds() {
     for (const layout::ControlSlot& slot : layout::startUpBounds()) {
-        layout::widgetOf(*this, slot)->setGeometry(layout::control(slot).bounds);
+        layout::widgetOf(*this, slot)->setGeometry(boundsOf(layout::control(slot)));
     }
 }

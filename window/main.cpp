@@ -9,6 +9,7 @@
 #include "window/DisplayCheck.h"
 #include "window/FontConfigWarmUp.h"
 #include "window/StartUp.h"
+#include "window/Translation.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     fontConfiguration.wait();
     // Task bars match the window to the menu entry vestrel.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vestrel"));
+    translation::installForSystem();
     const auto window = createMainWindow();
     window->show();
     return application.exec();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "families/Builders.h"
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
 #include "tools/FormulaCommand.h"
@@ -30,6 +31,12 @@ std::string run(std::vector<std::string> args) {
         line.pop_back();
     }
     return line;
+}
+
+// A formula of the families, from its builder.
+formulas::Formula family(families::Built built) {
+    EXPECT_TRUE(built.identity) << built.refusal;
+    return formulas::describedFormula(std::move(*built.identity));
 }
 
 std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
@@ -116,6 +123,30 @@ std::vector<formulas::Formula> displayedFormulas() {
         all.push_back(formulas::quotientFormula(engine::QuotientKind::Th, n));
         all.push_back(formulas::quotientFormula(engine::QuotientKind::Cth, n));
     }
+    // The families: the circular twins, the addition theorems to 10 arguments, whose terms
+    // break between factors from 9 on, and every multiple angle.
+    using families::Function;
+    for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
+        all.push_back(family(families::powerIdentity(Function::Sin, n)));
+        all.push_back(family(families::powerIdentity(Function::Cos, n)));
+        for (const Function f : {Function::Sh, Function::Ch, Function::Sin, Function::Cos}) {
+            all.push_back(family(families::multipleAngleIdentity(f, n)));
+            if (n <= 10) {
+                all.push_back(family(families::expansionIdentity(f, n)));
+            }
+        }
+    }
+    for (int n = 1; n <= 8; ++n) {
+        all.push_back(family(families::productIdentity(Function::Sin, n)));
+        all.push_back(family(families::productIdentity(Function::Cos, n)));
+    }
+    const std::vector<Function> mixed = {Function::Cos, Function::Sin, Function::Sin,
+                                         Function::Cos, Function::Sin, Function::Cos};
+    all.push_back(family(families::productIdentity(mixed)));
+    for (int n = 1; n <= 2; ++n) {
+        all.push_back(family(families::quotientIdentity(Function::Tg, n)));
+        all.push_back(family(families::quotientIdentity(Function::Ctg, n)));
+    }
     return all;
 }
 
@@ -174,10 +205,11 @@ TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
                 ASSERT_GE(depth, 0) << line;
             }
             ASSERT_EQ(depth, 0) << line;
+            // A term wider than a line goes on after its factor, indented deeper.
             if (sumLine && !firstTerm && line.find("= ") == std::string::npos && line != "&") {
                 ASSERT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 ||
                             line.rfind("&\\qquad{}-", 0) == 0 || line.rfind("&{}+", 0) == 0 ||
-                            line.rfind("&{}-", 0) == 0)
+                            line.rfind("&{}-", 0) == 0 || line.rfind("&\\qquad\\quad{}\\", 0) == 0)
                     << line;
             }
             sumLine = sumLine || line.find("= ") != std::string::npos;
@@ -324,11 +356,71 @@ std::vector<CodeCase> codeCases() {
         cases.push_back({"cth" + std::to_string(n),
                          formulas::quotientFormula(engine::QuotientKind::Cth, n), true});
     }
+    // The families, with their largest coefficients: in cos(64x) beyond 64 bits.
+    using families::Function;
+    const Function functions[] = {Function::Sh, Function::Ch, Function::Sin, Function::Cos};
+    for (const Function f : functions) {
+        const std::string name(families::functionName(f));
+        for (int n : {1, 2, 3, 7, 12}) {
+            cases.push_back({name + "(" + std::to_string(n) + "x)",
+                             family(families::multipleAngleIdentity(f, n)), true});
+        }
+        cases.push_back({name + "(64x)", family(families::multipleAngleIdentity(f, 64)), false});
+        for (int n : {1, 2, 5, 8}) {
+            cases.push_back({name + "(x1+...+x" + std::to_string(n) + ")",
+                             family(families::expansionIdentity(f, n)), true});
+        }
+    }
+    for (const Function f : {Function::Sin, Function::Cos}) {
+        const std::string name(families::functionName(f));
+        for (int n : {1, 2, 3, 6, 10}) {
+            cases.push_back(
+                {name + "^" + std::to_string(n), family(families::powerIdentity(f, n)), true});
+        }
+        cases.push_back({name + "^64", family(families::powerIdentity(f, 64)), false});
+        cases.push_back({name + "-product-8", family(families::productIdentity(f, 8)), true});
+    }
+    const std::vector<Function> mixed = {Function::Sin, Function::Cos, Function::Sin, Function::Sin,
+                                         Function::Cos};
+    cases.push_back({"sin-cos-product", family(families::productIdentity(mixed)), true});
+    for (int n = 1; n <= 2; ++n) {
+        cases.push_back(
+            {"tg" + std::to_string(n), family(families::quotientIdentity(Function::Tg, n)), true});
+        cases.push_back({"ctg" + std::to_string(n),
+                         family(families::quotientIdentity(Function::Ctg, n)), true});
+    }
     return cases;
+}
+
+// The left side of a formula of the families in C and Python: each factor multiplied
+// exponent times.
+std::string describedLeftSide(const families::Identity& identity) {
+    std::string product = "1";
+    for (const families::Factor& factor : identity.left) {
+        const char* names[] = {"sinh", "cosh", "tanh", "1/tanh", "sin", "cos", "tan", "1/tan"};
+        std::string argument;
+        if (factor.argument.isMultipleOfX()) {
+            argument = std::to_string(factor.argument.multiple) + "*x";
+        } else {
+            for (int k = 1; k <= 16; ++k) {
+                if (factor.argument.hasVariable(k)) {
+                    argument += (factor.argument.minusBefore(k) ? "-x" : "+x") + std::to_string(k);
+                }
+            }
+        }
+        for (int e = 0; e < factor.exponent; ++e) {
+            product +=
+                std::string("*") + names[static_cast<int>(factor.function)] + "(" + argument + ")";
+        }
+    }
+    return product;
 }
 
 // The left side in the language's own terms.
 std::string leftSide(const formulas::Formula& f) {
+    if (f.identity) {
+        return describedLeftSide(*f.identity);
+    }
     if (f.kind == formulas::FormulaKind::Power) {
         std::string product = "1";
         for (long long k = 0; k < f.factors; ++k) {
@@ -399,7 +491,11 @@ void expectSmallErrors(const std::string& report) {
         EXPECT_LT(error, 1e-9) << name;
         ++count;
     }
-    EXPECT_EQ(count, 30) << report;
+    int evaluated = 0;
+    for (const CodeCase& c : codeCases()) {
+        evaluated += c.evaluate ? 1 : 0;
+    }
+    EXPECT_EQ(count, evaluated) << report;
 }
 
 TEST(Formats, TheCFormCompilesAsCAndCxxAndEvaluatesToTheLeftSide) {

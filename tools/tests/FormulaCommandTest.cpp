@@ -78,7 +78,7 @@ TEST(VestrelFormula, PrintsOneLineOrFailsWithStatusTwo) {
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err,
               "vestrel-formula: unknown command 'sum\\x0aproduct'; commands are "
-              "product, power, quotient\n");
+              "product, power, quotient, expand, multiple\n");
 }
 
 TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
@@ -191,7 +191,7 @@ TEST(VestrelFormula, VersionIsTheProjectVersion) {
 TEST(VestrelFormula, HelpGoesToStdout) {
     const ProgramRun run = runFormula({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("vestrel-formula power sh|ch N"), std::string::npos);
+    EXPECT_NE(run.out.find("vestrel-formula power sh|ch|sin|cos N"), std::string::npos);
     EXPECT_NE(
         run.out.find("exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage"),
         std::string::npos);

@@ -75,13 +75,13 @@ struct BadCase {
 
 TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
-        {{}, "give a command: product, power or quotient (see --help)"},
+        {{}, "give a command: product, power, quotient, expand or multiple (see --help)"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
         {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
-        {{"product", "th", "2"}, "product takes sh or ch"},
-        {{"quotient", "sh", "1"}, "quotient takes th or cth"},
-        {{"power"}, "power needs sh or ch"},
-        {{"quotient"}, "quotient needs th or cth"},
+        {{"product", "th", "2"}, "product takes sh, ch, sin or cos"},
+        {{"quotient", "sh", "1"}, "quotient takes th, cth, tg or ctg"},
+        {{"power"}, "power needs sh, ch, sin or cos"},
+        {{"quotient"}, "quotient needs th, cth, tg or ctg"},
         {{"power", "sh"}, "power sh needs N, a whole number from 1 to 64"},
         {{"product", "ch"}, "product ch needs N, a whole number from 1 to 16"},
         {{"power", "sh", "65"}, "N must be a whole number from 1 to 64"},
@@ -94,7 +94,8 @@ TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
         {{"product", "sh", "$3"}, "from 1 to 16"},
         {{"product", "sh", " 3"}, "from 1 to 16"},
         {{"product", "sh", "99999999999999999999"}, "from 1 to 16"},
-        {{"product", "sh", "3", "4"}, "unexpected argument '4'; product takes sh or ch and N"},
+        {{"product", "sh", "3", "4"},
+         "unexpected argument '4'; product takes sh, ch, sin or cos and N"},
         {{"product", "sh", "00017"}, "from 1 to 16, not '00017'"},
         {{"product", "sh", "3", "--verbose"}, "unknown option '--verbose'"},
         {{"product", "sh", "3", "--internal", "--latex"}, "cannot be combined"},

@@ -79,7 +79,7 @@ TEST(IdentityCheck, AWrongIdentityFails) {
 TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
     const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
     for (const std::string right :
-         {"1/2 (ch(2x)-1", "1/2 (cos(2x)-1)", "", "1/2 (ch(2x)-)", "x99", "1/2 (ch(2x+)-1)",
+         {"1/2 (ch(2x)-1", "1/2 (tan(2x)-1)", "", "1/2 (ch(2x)-)", "x99", "1/2 (ch(2x+)-1)",
           "1/2 (ch(x65)-1)", "1/2 (ch(2x", "ch(--x)", "sh(99999999999999999999999x)+",
           "((((((((((((((((((((((("
           "(((((((((((((((((((((((("

@@ -8,8 +8,11 @@ run prints the tool's time and peak memory. Usage:
 
     large_formats.py VESTREL_FORMULA [--quick]
 
---quick leaves the products of more than 12 factors out of pdflatex and of more than 11
-out of gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
+The families come too: circular products, powers and quotients, addition theorems and
+multiple angles, their circular left sides by the series of sin and cos. --quick leaves the
+products of more than 12 factors and the addition theorems of more than 12 arguments out of
+pdflatex, and products of more than 11 factors and addition theorems of more than 8 out of
+gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
 some 25 s each, but gcc only to 13 factors: its -O2 takes many minutes over the 2^14 and
 more calls of one expression, and the run says so.
 """
@@ -58,9 +61,57 @@ def ch(x):
     return (e + 1 / e) / 2
 
 
+PI = D("3.14159265358979323846264338327950288419716939937510582097494459230781640628620899863")
+
+
+def sin_cos(x):
+    """sin and cos of x in decimal, by their series after reducing x to within pi of 0."""
+    x = D(x)
+    x -= (x / (2 * PI)).to_integral_value() * 2 * PI
+    s, c, term, k = D(0), D(0), D(1), 0
+    while abs(term) > D(10) ** -70:
+        if k % 2 == 0:
+            c += term if k % 4 == 0 else -term
+        else:
+            s += term if k % 4 == 1 else -term
+        k += 1
+        term = term * x / k
+    return s, c
+
+
+FUNCTIONS = {"sh": sh, "ch": ch, "sin": lambda x: sin_cos(x)[0], "cos": lambda x: sin_cos(x)[1],
+             "tg": lambda x: sin_cos(x)[0] / sin_cos(x)[1],
+             "ctg": lambda x: sin_cos(x)[1] / sin_cos(x)[0]}
+
+
+def chebyshev(n, second):
+    """The coefficients of T_n (or U_n), lowest power first, by the recurrence."""
+    a, b = [1], ([0, 2] if second else [0, 1])
+    if n == 0:
+        return a
+    for _ in range(n - 1):
+        following = [0] + [2 * p for p in b]
+        for k, v in enumerate(a):
+            following[k] -= v
+        a, b = b, following
+    return b
+
+
 class Case:
     def __init__(self, name, args, kinds=None, power=None):
         self.name, self.args, self.kinds, self.power = name, args, kinds, power
+
+    def product_factors(self):
+        return 0 if self.power else len(self.kinds)
+
+    def heavy_display(self):
+        return self.product_factors() > 12
+
+    def addition_arguments(self):
+        return 0
+
+    def terms(self):
+        return 2 ** (len(self.kinds) - 1) if self.kinds else self.power[1] + 1
 
     def variables(self):
         if self.power:
@@ -93,7 +144,91 @@ class Case:
         return 2 * EPS * size * (argument + 4 + summation)
 
 
+class FamilyCase:
+    """A circular product, power or quotient, an addition theorem or a multiple angle: its left
+    side in decimal, and the sum of its terms' sizes in double for the tolerance."""
+
+    def __init__(self, command, function, n, functions=None):
+        self.command, self.function, self.n = command, function, n
+        self.functions = functions or [function] * n
+        words = self.functions if functions else [function, str(n)]
+        self.name = f"{command} {' '.join(words) if functions else function + ' ' + str(n)}"
+        self.args = [command, *words]
+        self.kinds, self.power = None, None
+
+    def product_factors(self):
+        return self.n if self.command == "product" else 0
+
+    def addition_arguments(self):
+        return self.n if self.command == "expand" else 0
+
+    def heavy_display(self):
+        return self.product_factors() > 12 or (self.command == "expand" and self.n > 12)
+
+    def terms(self):
+        return {"product": 2 ** (self.n - 1), "power": self.n + 1, "quotient": 2,
+                "expand": 2 ** (self.n - 1), "multiple": self.n // 2 + 1}[self.command]
+
+    def variables(self):
+        if self.command in ("power", "multiple"):
+            return {"x": 0.9 if self.n % 2 else 1.1}
+        return {f"x{k + 1}": v for k, v in enumerate(points(self.n))}
+
+    def exact(self):
+        values = list(self.variables().values())
+        f = FUNCTIONS.get(self.function)
+        if self.command == "power":
+            return f(values[0]) ** self.n
+        if self.command == "multiple":
+            return f(self.n * D(values[0]))
+        if self.command == "expand":
+            return f(sum(D(x) for x in values))
+        result = D(1)
+        for name, x in zip(self.functions, values):
+            result *= FUNCTIONS[name](x)
+        return result
+
+    def tolerance(self, summation):
+        values = list(self.variables().values())
+        circular = self.function in ("sin", "cos", "tg", "ctg")
+        sine, cosine = (math.sin, math.cos) if circular else (math.sinh, math.cosh)
+        argument = self.n
+        if self.command == "product":
+            size, argument = 1.0, self.n * sum(abs(x) for x in values)
+        elif self.command == "power":
+            size = 2.0
+        elif self.command == "quotient":
+            size, argument = abs(float(self.exact())) * 4, 4
+        elif self.command == "expand":
+            size = math.prod(abs(sine(x)) + abs(cosine(x)) for x in values)
+        else:
+            sine_family = self.function in ("sh", "sin")
+            c = abs(cosine(values[0]))
+            coefficients = chebyshev(self.n - 1 if sine_family else self.n, sine_family)
+            size = sum(abs(a) * c**k for k, a in enumerate(coefficients))
+            if sine_family:
+                size *= abs(sine(values[0]))
+        return 2 * EPS * size * (argument + 4 + summation)
+
+
 def cases(quick):
+    yield from hyperbolic_cases(quick)
+    for function in ("sin", "cos"):
+        for n in (11, 12, 16):
+            yield FamilyCase("product", function, n)
+        for n in (63, 64):
+            yield FamilyCase("power", function, n)
+    yield FamilyCase("product", None, 16, ["cos", "sin"] * 8)
+    for function in ("tg", "ctg"):
+        yield FamilyCase("quotient", function, 2)
+    for function in ("sh", "ch", "sin", "cos"):
+        for n in (8, 11, 12, 16):
+            yield FamilyCase("expand", function, n)
+        for n in (63, 64):
+            yield FamilyCase("multiple", function, n)
+
+
+def hyperbolic_cases(quick):
     kinds = {"sh": "s" * 16, "ch": "c" * 16, "mixed": "cs" * 8}
     for name, pattern in kinds.items():
         sizes = (11, 12, 16) if quick else (11, 12, 13, 14, 15, 16)
@@ -113,7 +248,7 @@ def check_latex(program, work, quick):
     failures = []
     documents = []
     for c in cases(quick):
-        if quick and c.power is None and len(c.kinds) > 12:
+        if quick and c.heavy_display():
             continue
         display = formula(program, c.args + ["--format", "latex-display"])
         longest = max(len(line) for line in display.split("\n"))
@@ -154,7 +289,12 @@ def check_latex(program, work, quick):
 def check_code(program, work, quick, language):
     failures = []
     for c in cases(quick):
-        if language == "c" and c.power is None and len(c.kinds) > (11 if quick else 13):
+        if language == "c" and c.addition_arguments() > (8 if quick else 10):
+            if not quick and c.addition_arguments() == 16:
+                print(f"gcc {c.name}: not compiled; gcc -O2 takes minutes over the 11264 calls "
+                      "of 11 arguments, and more beyond")
+            continue
+        if language == "c" and c.product_factors() > (11 if quick else 13):
             if not quick and c.name.endswith(" 16"):
                 print(f"gcc {c.name}: not compiled; gcc -O2 takes many minutes over 2^15 calls "
                       "in one expression")
@@ -186,8 +326,7 @@ def check_code(program, work, quick, language):
             if status == 0:
                 run = subprocess.run([os.path.join(work, stem)], capture_output=True, text=True)
                 out = run.stdout
-            terms = 2 ** (len(c.kinds) - 1) if c.kinds else c.power[1] + 1
-            summation = 8 + math.log2(terms)  # chains of eight in a balanced tree
+            summation = 8 + math.log2(c.terms())  # chains of eight in a balanced tree
         print(f"{tool} {c.name}: {seconds:.1f} s, {memory // 1024} MB")
         if status != 0:
             failures.append(f"{tool} {c.name}: status {status}: {out[:300]}")

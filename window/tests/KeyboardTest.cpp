@@ -8,6 +8,7 @@
 #include <string>
 
 #include "window/CommandButton.h"
+#include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
@@ -22,12 +23,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    // One wheel event over the scroll bar's middle.
-    void wheel(QPoint angle) {
-        const QPointF at(228, 8);
-        QWheelEvent event(at, form->widgets().formulaScrollBar->mapToGlobal(at), QPoint(), angle,
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->widgets().formulaScrollBar, &event);
+    // One wheel event over the scroll bar's middle, or over the upper panel's.
+    void wheel(QPoint angle) { wheelOver(form->widgets().formulaScrollBar, {228, 8}, angle); }
+    void wheelOverPanel(QPoint angle) { wheelOver(form->widgets().upperPanel, {228, 32}, angle); }
+    void wheelOver(QWidget* control, QPointF at, QPoint angle) {
+        QWheelEvent event(at, control->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &event);
     }
 
     bool framed(const QImage& bar) const {
@@ -127,4 +129,49 @@ TEST_F(KeyboardTest, EachWheelNotchMovesTheScrollBarOneStep) {
     // The panel follows, as for any other step.
     wheel({0, -240});
     EXPECT_EQ(upper(), productPanel(2, closed::coefficient(3), closed::productSum(false, 3)));
+}
+
+// Over the upper panel the wheel turns the scroll bar that moves the panel's formula: one
+// step per notch, and the panel then shows what a step on the bar shows.
+TEST_F(KeyboardTest, TheWheelOverTheUpperPanelMovesItsScrollBar) {
+    paste(form->widgets().factorsField, "3");
+    click(form->widgets().shProductButton);
+    UnitStepScrollBar* bar = form->widgets().formulaScrollBar;
+    const struct {
+        bool overPanel;
+        QPoint angle;
+        int value;
+    } turns[] = {
+        {true, {0, -120}, 1},     {true, {0, -120}, 2}, {true, {0, 120}, 1},  // right, right, left
+        {true, {0, -60}, 1},      {false, {0, -60}, 2},                       // halves on both
+        {false, {0, -60}, 2},     {true, {0, -60}, 3},                        // and back again
+        {true, {-120, 0}, 4},     {true, {0, -360}, 7},                       // across; three
+        {true, {0, INT_MIN}, 53},                                             // to the end
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(std::to_string(turn.angle.x()) + "," + std::to_string(turn.angle.y()) +
+                     (turn.overPanel ? " over the panel" : " over the bar"));
+        if (turn.overPanel) {
+            wheelOverPanel(turn.angle);
+        } else {
+            wheel(turn.angle);
+        }
+        EXPECT_EQ(bar->value(), turn.value);
+    }
+
+    dragTo(4);
+    wheelOverPanel({0, -120});
+    ASSERT_EQ(bar->value(), 5);
+    const QImage afterNotch = upper();
+    dragTo(4);
+    bar->setFocus();
+    step(+1);
+    ASSERT_EQ(bar->value(), 5);
+    EXPECT_EQ(afterNotch, upper());
+    const formulas::Formula product = formulas::productFormula(engine::Kind::Sin, 3);
+    EXPECT_EQ(afterNotch, productPanel(5, product.coefficient, product.sum));
+
+    // The lower panel has no scroll bar: its wheel moves nothing.
+    wheelOver(form->widgets().lowerPanel, {228, 32}, {0, -120});
+    EXPECT_EQ(bar->value(), 5);
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "families/Identity.h"
+#include "formulas/Sink.h"
+#include "formulas/SumStyle.h"
+
+namespace formulas {
+
+// The parts of the latex-display of a formula of the families that its description decides:
+// the left side, the width of an addition theorem's terms and the lines of a sum other than a
+// product's. The display's measure of a text in display names is handed in.
+using TextWidth = double (*)(std::string_view text);
+
+// A factor written in a style, on its own.
+std::string writtenFactor(const families::Factor& factor, const SumStyle& style);
+
+// The left side's factors in LaTeX, \prod for a product of three or more of one function and
+// \dots in the argument of an addition theorem of more than four.
+std::vector<std::string> describedLeftSide(const families::Identity& identity);
+double describedLeftSideWidth(const families::Identity& identity, TextWidth width);
+
+// Every term of an addition theorem as wide as the widest, its factors each the wider of the
+// sine and the cosine, and the widest factor; 0 for any other identity.
+double additionTermWidth(const families::Identity& identity, TextWidth width, double& widestFactor);
+
+// Where the sum's lines go: the room of a line, the width used on the first, the indent of
+// the others, the closing parenthesis's width and whether the last term has one, the breaks
+// before a term, inside one and into a further display, and how many terms a display holds.
+struct DisplayLines {
+    double budget;
+    double used;
+    double indent;
+    double closingParenthesis;
+    bool closing;
+    std::string_view lineBreak;
+    std::string_view factorBreak;
+    std::string_view displayBreak;
+    std::uint64_t termsPerDisplay;
+    TextWidth width;
+};
+
+// The terms of the sum, each with its sign, broken where the next would not fit; a term wider
+// than a line (an addition theorem's of many factors) breaks between its factors, its
+// continuation indented deeper.
+void writeDescribedTerms(const families::Identity& identity, const DisplayLines& lines, Sink& s);
+
+}  // namespace formulas
