@@ -11,6 +11,7 @@
 
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
+#include "tools/CommandWords.h"
 #include "tools/MpfrLibrary.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula to out (with
@@ -46,19 +47,11 @@ public:
     static const char* usage();
 
 private:
-    enum class Command { Product, Power, Quotient, Expansion, MultipleAngle };
-
     int fail(const TextWriter& err, const std::string& message);
-    // The command, its kinds and N from the words; a message when they are no command.
-    std::optional<std::string> readWords(const std::vector<std::string>& words);
-    // The formula of the command read; the builder's reason when it refuses the functions.
-    std::optional<std::string> build(formulas::Formula& formula) const;
 
     const char* mpfrLibrary_;
     RightSide rightSide_;
-    Command command_ = Command::Product;
-    std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
-    int n_ = 0;
+    CommandWords words_;
     std::optional<formulas::Format> format_;
     std::string formatWord_;  // the option that set the format, for a conflict's message
     bool check_ = false;

@@ -1,0 +1,199 @@
+#include "tools/CommandWords.h"
+
+#include "engine/Quotient.h"
+#include "families/Builders.h"
+#include "formulas/Limits.h"
+#include "messages/MessageText.h"
+
+namespace {
+
+// A command's word, the functions it takes and its largest N.
+struct Limits {
+    const char* name;
+    const char* kinds[4];
+    int maxN;
+};
+
+const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, formulas::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, formulas::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, formulas::kMaxQuotientFactors};
+const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, formulas::kMaxAdditionArguments};
+const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, formulas::kMaxMultiple};
+
+std::string kindList(const Limits& limits) {
+    return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] + " or " +
+           limits.kinds[3];
+}
+
+// A plain decimal number, digits only, within 1..maxN; 0 otherwise.
+int plainNumber(const std::string& text, int maxN) {
+    if (text.empty()) {
+        return 0;
+    }
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        value = value * 10 + (c - '0');
+        if (value > maxN) {
+            return 0;  // and no overflow, however many digits follow
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string CommandWords::usage() {
+    const auto upTo = [](const Limits& limits) { return std::to_string(limits.maxN); };
+    return "usage: vestrel-formula product sh|ch|sin|cos N    F(x1)...F(xN), N from 1 to " +
+           upTo(productLimits) +
+           "\n"
+           "       vestrel-formula product F F ...            two to " +
+           upTo(productLimits) +
+           " factors, each sh or ch, or each sin or cos\n"
+           "       vestrel-formula power sh|ch|sin|cos N      F(x)^N, N from 1 to " +
+           upTo(powerLimits) +
+           "\n"
+           "       vestrel-formula quotient th|cth|tg|ctg N   T(x1)...T(xN), N from 1 to " +
+           upTo(quotientLimits) +
+           "\n"
+           "       vestrel-formula expand sh|ch|sin|cos N     F(x1+...+xN), N from 1 to " +
+           upTo(expandLimits) +
+           "\n"
+           "       vestrel-formula multiple sh|ch|sin|cos N   F(Nx), N from 1 to " +
+           upTo(multipleLimits) + "\n";
+}
+
+std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return "give a command: product, power, quotient, expand or multiple (see --help)";
+    }
+    const Limits* limits = nullptr;
+    const struct {
+        const Limits* limits;
+        Command command;
+    } commandWords[] = {{&productLimits, Command::Product},
+                        {&powerLimits, Command::Power},
+                        {&quotientLimits, Command::Quotient},
+                        {&expandLimits, Command::Expansion},
+                        {&multipleLimits, Command::MultipleAngle}};
+    for (const auto& c : commandWords) {
+        if (words[0] == c.limits->name) {
+            command_ = c.command;
+            limits = c.limits;
+        }
+    }
+    if (!limits) {
+        return "unknown command " + quotedArgument(words[0]) +
+               "; commands are product, power, quotient, expand, multiple";
+    }
+    const auto isKind = [&](const std::string& word) {
+        for (const char* kind : limits->kinds) {
+            if (word == kind) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string kinds = kindList(*limits);
+    if (words.size() < 2) {
+        return std::string(limits->name) + " needs " + kinds;
+    }
+    if (!isKind(words[1])) {
+        return std::string(limits->name) + " takes " + kinds + ", not " + quotedArgument(words[1]);
+    }
+    kinds_ = {words[1]};
+    const std::string range = "N must be a whole number from 1 to " + std::to_string(limits->maxN);
+    if (words.size() < 3) {
+        return std::string(limits->name) + " " + words[1] + " needs N, a whole number from 1 to " +
+               std::to_string(limits->maxN);
+    }
+    if (command_ == Command::Product && isKind(words[2])) {
+        // A product of the factors as named: product ch sh sh.
+        for (std::size_t k = 2; k < words.size(); ++k) {
+            if (!isKind(words[k])) {
+                return "a product of named factors takes " + kinds + " for each, not " +
+                       quotedArgument(words[k]);
+            }
+            if (kinds_.size() == static_cast<std::size_t>(limits->maxN)) {
+                return "a product takes at most " + std::to_string(limits->maxN) + " factors; " +
+                       quotedArgument(words[k]) + " is one more";
+            }
+            kinds_.push_back(words[k]);
+        }
+        n_ = static_cast<int>(kinds_.size());
+        return std::nullopt;
+    }
+    n_ = plainNumber(words[2], limits->maxN);
+    if (n_ == 0) {
+        return range + ", not " + quotedArgument(words[2]);
+    }
+    if (words.size() > 3) {
+        return "unexpected argument " + quotedArgument(words[3]) + "; " +
+               std::string(limits->name) + " takes " + kinds + " and N only";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandWords::build(formulas::Formula& formula) const {
+    std::vector<families::Function> functions;
+    for (const std::string& word : kinds_) {
+        functions.push_back(*families::functionNamed(word));
+    }
+    const families::Function first = functions[0];
+    const bool hyperbolic = families::familyOf(first) == families::Family::Hyperbolic;
+    if (command_ == Command::Quotient && hyperbolic) {
+        formula = formulas::quotientFormula(
+            first == families::Function::Th ? engine::QuotientKind::Th : engine::QuotientKind::Cth,
+            n_);
+        return std::nullopt;
+    }
+    const auto kindOf = [](families::Function f) {
+        return f == families::Function::Sh ? engine::Kind::Sin : engine::Kind::Cos;
+    };
+    if (command_ == Command::Power && hyperbolic) {
+        formula = formulas::powerFormula(kindOf(first), n_);
+        return std::nullopt;
+    }
+    if (functions.size() == 1) {
+        functions.assign(static_cast<std::size_t>(n_), first);
+    }
+    bool allHyperbolic = true;
+    for (const families::Function f : functions) {
+        allHyperbolic = allHyperbolic && families::familyOf(f) == families::Family::Hyperbolic;
+    }
+    if (command_ == Command::Product && allHyperbolic) {
+        std::vector<engine::Kind> kinds;
+        for (const families::Function f : functions) {
+            kinds.push_back(kindOf(f));
+        }
+        formula = formulas::productFormula(kinds, formulas::PanelTexts::Omitted);
+        return std::nullopt;
+    }
+    // The circular twins, the addition theorems and the multiple angles.
+    families::Built built;
+    switch (command_) {
+        case Command::Product:
+            built = families::productIdentity(functions);
+            break;
+        case Command::Power:
+            built = families::powerIdentity(first, n_);
+            break;
+        case Command::Quotient:
+            built = families::quotientIdentity(first, n_);
+            break;
+        case Command::Expansion:
+            built = families::expansionIdentity(first, n_);
+            break;
+        case Command::MultipleAngle:
+            built = families::multipleAngleIdentity(first, n_);
+            break;
+    }
+    if (!built.identity) {
+        return built.refusal;
+    }
+    formula = formulas::describedFormula(std::move(*built.identity));
+    return std::nullopt;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formulas/Formula.h"
+
+// The words of vestrel-formula's command line that name a formula: the command, its
+// functions and N ("product sh 3", "product ch sh sh", "power cos 5"), and the formula they
+// name.
+class CommandWords {
+public:
+    // The lines of the usage that list the commands, each with its largest N.
+    static std::string usage();
+
+    // Reads the words; a message when they are no command.
+    std::optional<std::string> read(const std::vector<std::string>& words);
+    // The formula of the words read; the builder's reason when it refuses the functions.
+    std::optional<std::string> build(formulas::Formula& formula) const;
+
+private:
+    enum class Command { Product, Power, Quotient, Expansion, MultipleAngle };
+
+    Command command_ = Command::Product;
+    std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
+    int n_ = 0;
+};
