@@ -9,6 +9,10 @@
 # fails, or by a test program that crashes or times out (named with its exit). Every test
 # program is in the suite table; the script fails when one is left out of it.
 # Usage: scripts/planted-faults.sh [FAULT_NAME...]
+# VESTREL_FAULTS_MINUTES=M plants faults, in an order drawn from VESTREL_FAULTS_SEED (a
+# number, or "new" for a fresh one, printed), only until M minutes are spent: CI's share of
+# the whole table, which takes some 30 minutes on 15 cores. Every fault's text is checked
+# in every run.
 # VESTREL_FAULTS_DIR names another scratch folder, VESTREL_JOBS the build's jobs (all cores).
 # The table goes to build-faults/report.txt. Needs what scripts/test.sh installs (weston
 # for the Wayland tests, Xvfb and openbox).
@@ -38,7 +42,7 @@ cmake -S "$scratch/source" -B "$scratch/build" -Wno-dev -DCMAKE_BUILD_TYPE=RelWi
     -DVESTREL_BENCH=OFF >/dev/null
 export QT_QPA_PLATFORM=offscreen VESTREL_SOAK_SHRINK=0
 exec python3 - "$scratch" "$jobs" "$root/scripts/planted-faults.list" "$@" <<'PY'
-import os, re, resource, subprocess, sys, time
+import os, random, re, resource, subprocess, sys, time
 
 scratch, jobs, listing, only = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
@@ -133,6 +137,28 @@ if only:
 problems, rows = [], []
 started = time.time()
 
+# Every fault's text is checked before any is planted, so that a pattern the code no longer
+# holds is found even in a run whose budget plants only some of the faults.
+for fault in faults:
+    count = open(os.path.join(source, fault["file"]), encoding="utf-8").read().count(fault["find"])
+    if count != 1:
+        outcome = "PATTERN NOT FOUND" if count == 0 else "PATTERN FOUND %d TIMES" % count
+        problems.append("%s: %s in %s" % (fault["name"], outcome, fault["file"]))
+        rows.append((fault["name"], fault["about"], outcome, 0))
+        print("%-36s %s" % (fault["name"], outcome), flush=True)
+faults = [f for f in faults if not any(p.startswith(f["name"] + ": PATTERN") for p in problems)]
+
+# With a budget the faults are planted in an order drawn from the seed until the minutes
+# are spent; the seed is printed so that a run's order can be replayed.
+budget = float(os.environ.get("VESTREL_FAULTS_MINUTES", "0")) * 60
+if budget:
+    seed = os.environ.get("VESTREL_FAULTS_SEED", "1")
+    if seed == "new":
+        seed = str(random.SystemRandom().randrange(1, 1 << 31))
+    random.Random(int(seed)).shuffle(faults)
+    print("planted faults: %d faults in the order of seed %s, for %.0f minutes" %
+          (len(faults), seed, budget / 60), flush=True)
+
 # The unchanged copy first: every suite passes twice, or the results mean nothing.
 ok, log = build_targets(list(suites))
 if not ok:
@@ -147,16 +173,11 @@ for round in (1, 2):
 print("planted faults: unchanged copy built and passing twice (%.0f s)" % (time.time() - started))
 
 for fault in faults:
+    if budget and time.time() - started > budget:
+        break
     t0 = time.time()
     path = os.path.join(source, fault["file"])
     original = open(path, encoding="utf-8").read()
-    count = original.count(fault["find"])
-    if count != 1:
-        outcome = "PATTERN NOT FOUND" if count == 0 else "PATTERN FOUND %d TIMES" % count
-        problems.append("%s: %s in %s" % (fault["name"], outcome, fault["file"]))
-        rows.append((fault["name"], fault["about"], outcome, 0))
-        print("%-36s %s" % (fault["name"], outcome), flush=True)
-        continue
     open(path, "w", encoding="utf-8").write(original.replace(fault["find"], fault["replace"]))
     names = fault["suites"].split()
     if fault["soak"] == "must":
@@ -193,7 +214,7 @@ for fault in faults:
 with open(os.path.join(scratch, "report.txt"), "w", encoding="utf-8") as report:
     for name, about, outcome, seconds in rows:
         report.write("%s\t%s\t%s\t%.0f s\n" % (name, about, outcome, seconds))
-print("planted faults: %d planted in %.0f s" % (len(rows), time.time() - started))
+print("planted faults: %d of %d planted in %.0f s" % (len(rows), len(faults), time.time() - started))
 if problems:
     print("planted faults: FAILED")
     for p in problems:
