@@ -1,11 +1,14 @@
 #include "formulas/CodeFormats.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/ProductTerms.h"
 #include "formulas/SumStyle.h"
+#include "formulas/SumTree.h"
 #include "formulas/SumWriter.h"
 #include "formulas/TextFormats.h"
 
@@ -108,62 +111,6 @@ constexpr SumStyle kPythonItems{.plusTerm = ", ",
                                 .powerOpen = "",
                                 .powerClose = pythonPowerClose};
 
-// Up to this many terms are added in one chain; longer sums are a balanced tree of such
-// chains.
-constexpr std::size_t kChain = 8;
-
-struct Term {
-    bool minus;
-    std::string_view body;  // without its sign
-};
-
-// The terms of a sum written in kC, split at the signs between them.
-std::vector<Term> termsOf(std::string_view sum) {
-    std::vector<Term> terms;
-    int depth = 0;
-    std::size_t start = 0;
-    bool minus = !sum.empty() && sum[0] == '-';
-    if (minus) {
-        start = 1;
-    }
-    for (std::size_t i = start; i < sum.size(); ++i) {
-        const char c = sum[i];
-        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-        if (depth == 0 && c == ' ' && i + 2 < sum.size() && sum[i + 2] == ' ' &&
-            (sum[i + 1] == '+' || sum[i + 1] == '-')) {
-            terms.push_back({minus, sum.substr(start, i - start)});
-            minus = sum[i + 1] == '-';
-            i += 2;
-            start = i + 1;
-        }
-    }
-    terms.push_back({minus, sum.substr(start)});
-    return terms;
-}
-
-// Terms lo..hi-1: a chain of a few, or the sum of two halves, each in parentheses.
-void writeTree(const std::vector<Term>& terms, std::size_t lo, std::size_t hi, Sink& s) {
-    if (hi - lo <= kChain) {
-        for (std::size_t i = lo; i < hi; ++i) {
-            s.put(i == lo ? (terms[i].minus ? "-" : "") : terms[i].minus ? " - " : " + ");
-            s.put(terms[i].body);
-        }
-        return;
-    }
-    const std::size_t chains = (hi - lo + kChain - 1) / kChain;
-    const std::size_t mid = lo + (chains + 1) / 2 * kChain;
-    s.put('(');
-    writeTree(terms, lo, mid, s);
-    if (hi - mid == 1) {
-        s.put(terms[mid].minus ? ") - " : ") + ");
-        s.put(terms[mid].body);
-        return;
-    }
-    s.put(") + (");
-    writeTree(terms, mid, hi, s);
-    s.put(')');
-}
-
 // The terms of the sum: a product's or a power's many, a single factor's one.
 std::uint64_t termCount(const Formula& f) {
     return f.identity ? f.identity->sum->count() : hasFraction(f) ? 2 : 1;
@@ -172,7 +119,21 @@ std::uint64_t termCount(const Formula& f) {
 // A sum without a fraction or a factor in front stays one chain while it is short.
 bool plainChain(const Formula& f) {
     return f.kind == FormulaKind::Quotient ||
-           (!hasFraction(f) && !hasCommonFactor(f) && termCount(f) <= kChain);
+           (!hasFraction(f) && !hasCommonFactor(f) && termCount(f) <= SumTree::kChain);
+}
+
+// How many terms the sum that writeSum writes has: a product's and a description's say it,
+// a power's short text is counted.
+std::uint64_t sumTerms(const Formula& f) {
+    if (f.identity) {
+        return f.identity->sum->count();
+    }
+    if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
+        return engine::ProductTerms(f.factorKinds).count();
+    }
+    Sink sum(nullptr);
+    writeSum(f, kC, sum);
+    return SumTree::termsIn(sum.take());
 }
 
 }  // namespace
@@ -184,17 +145,20 @@ void writeC(const Formula& f, Sink& s) {
         writeOneLine(f, kC, "1/", s);
         return;
     }
-    Sink sum(nullptr);
-    writeSum(f, kC, sum);
-    const std::string text = sum.take();
-    const std::vector<Term> terms = termsOf(text);
     if (hasCommonFactor(f)) {
         writeCommonFactor(f, kC, s);
         s.put('*');
     }
     const bool parenthesized = hasFraction(f) || hasCommonFactor(f);
     s.put(parenthesized ? "(" : "");
-    writeTree(terms, 0, terms.size(), s);
+    SumTree tree(sumTerms(f), s);
+    const std::function<void(std::string_view)> pieces = [&tree](std::string_view piece) {
+        tree(piece);
+    };
+    Sink sum(&pieces);
+    writeSum(f, kC, sum);
+    sum.flush();
+    tree.finish();
     s.put(parenthesized ? ")" : "");
     if (hasFraction(f)) {
         s.put('/');

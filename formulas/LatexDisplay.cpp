@@ -221,10 +221,19 @@ void writeLatexDisplay(const Formula& f, Sink& s) {
             .betweenTerms = "\n",
             .insideTerm =
                 termSource + (tight ? 2 * (productFactors - 1) : 0) > kSourceLine ? "\n" : ""};
+        // A close-set term, one to a line, has its own sign set close too, as an ordinary
+        // symbol: a cos(...) of 16 close-set arguments after a spaced sign is 2 pt wider than
+        // an 11 pt page.
+        SumStyle style = latexStyle();
+        if (tight) {
+            style.plusTerm = "{+}";
+            style.minusTerm = "{-}";
+            style.firstMinus = "{-}";
+        }
         if (describedProduct) {
-            writeProductSum(*describedProduct, latexStyle(), s, breaks, tight);
+            writeProductSum(*describedProduct, style, s, breaks, tight);
         } else {
-            writeProductSum(engine::ProductTerms(f.factorKinds), latexStyle(), s, breaks, tight);
+            writeProductSum(engine::ProductTerms(f.factorKinds), style, s, breaks, tight);
         }
     } else if (f.identity) {
         writeDescribedTerms(*f.identity,

@@ -8,6 +8,12 @@ Sink::Sink(const std::function<void(std::string_view)>* out) : out_(out) {
     }
 }
 
+void Sink::handOnWholePages() {
+    const std::size_t whole = buffer_.size() / kPage * kPage;
+    (*out_)(std::string_view(buffer_).substr(0, whole));
+    buffer_.erase(0, whole);
+}
+
 void Sink::flush() {
     if (out_) {
         (*out_)(buffer_);

@@ -16,7 +16,7 @@ public:
     void put(std::string_view text) {
         buffer_.append(text);
         if (out_ && buffer_.size() >= kChunk) {
-            flush();
+            handOnWholePages();
         }
     }
     void put(char c) { buffer_.push_back(c); }
@@ -24,11 +24,17 @@ public:
         put(text);
         return *this;
     }
+    // Hands on everything collected.
     void flush();
     std::string take() { return std::move(buffer_); }
 
 private:
+    // Hands on whole pages only and keeps the rest: a pipe holds whole pages, and a write
+    // a few bytes beyond them waits for the reader to empty a page for the few bytes.
+    void handOnWholePages();
+
     static constexpr std::size_t kChunk = 1 << 16;
+    static constexpr std::size_t kPage = 4096;
     const std::function<void(std::string_view)>* out_;
     std::string buffer_;
 };

@@ -208,8 +208,9 @@ TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
             // A term wider than a line goes on after its factor, indented deeper.
             if (sumLine && !firstTerm && line.find("= ") == std::string::npos && line != "&") {
                 ASSERT_TRUE(line.rfind("&\\qquad{}+", 0) == 0 ||
-                            line.rfind("&\\qquad{}-", 0) == 0 || line.rfind("&{}+", 0) == 0 ||
-                            line.rfind("&{}-", 0) == 0 || line.rfind("&\\qquad\\quad{}\\", 0) == 0)
+                            line.rfind("&\\qquad{}-", 0) == 0 || line.rfind("&{}{+}", 0) == 0 ||
+                            line.rfind("&{}{-}", 0) == 0 ||
+                            line.rfind("&\\qquad\\quad{}\\", 0) == 0)
                     << line;
             }
             sumLine = sumLine || line.find("= ") != std::string::npos;
@@ -250,8 +251,8 @@ TEST(Formats, LongLatexDisplaysGoOnInFurtherDisplays) {
             EXPECT_EQ(body.find("\\bigr)") != std::string::npos,
                       display.find("\\begin{align*}", end) == std::string::npos);
             if (displays > 1) {
-                EXPECT_TRUE(body.starts_with("\\begin{align*}\n&{}+") ||
-                            body.starts_with("\\begin{align*}\n&{}-") ||
+                EXPECT_TRUE(body.starts_with("\\begin{align*}\n&{}{+}") ||
+                            body.starts_with("\\begin{align*}\n&{}{-}") ||
                             body.starts_with("\\begin{align*}\n&\\qquad{}+") ||
                             body.starts_with("\\begin{align*}\n&\\qquad{}-"))
                     << body.substr(0, 40);
