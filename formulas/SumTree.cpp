@@ -39,7 +39,8 @@ void SumTree::beginTerm(bool minus) {
         out_->put(minus ? " - " : " + ");
         return;
     }
-    // A tree of 2^63 terms is 63 deep.
+    // The parentheses that open or close at one place: 13 at most in the 32,768 terms of a
+    // product of 16 factors.
     static constexpr std::string_view kCloses =
         "))))))))))))))))))))))))))))))))"
         "))))))))))))))))))))))))))))))))";

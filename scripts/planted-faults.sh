@@ -11,7 +11,7 @@
 # Usage: scripts/planted-faults.sh [FAULT_NAME...]
 # VESTREL_FAULTS_MINUTES=M plants faults, in an order drawn from VESTREL_FAULTS_SEED (a
 # number, or "new" for a fresh one, printed), only until M minutes are spent: CI's share of
-# the whole table, which takes some 30 minutes on 15 cores. Every fault's text is checked
+# the whole table, which takes some 20 minutes on 15 cores. Every fault's text is checked
 # in every run.
 # VESTREL_FAULTS_DIR names another scratch folder, VESTREL_JOBS the build's jobs (all cores).
 # The table goes to build-faults/report.txt. Needs what scripts/test.sh installs (weston
