@@ -8,8 +8,9 @@
 #include "tools/FormulaCommand.h"
 
 // The command line of vestrel-formula from arbitrary bytes, split into arguments at NUL
-// bytes. Properties: status 0 prints one line on stdout and nothing on stderr; status 2
-// prints nothing on stdout and one line on stderr.
+// bytes. Properties: status 0 prints whole lines on stdout, none of them empty (one for a
+// formula, the lines of a display, the check's line after a formula), and nothing on
+// stderr; status 2 prints nothing on stdout and one line on stderr.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);
     for (std::size_t i = 0; i < size; ++i) {
@@ -22,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = FormulaCommand().run(args, out, err);
     const std::string o = out.str(), e = err.str();
-    const bool helped = o.rfind("usage:", 0) == 0;
-    if (status == 0 && !(e.empty() && (helped || o.find('\n') == o.size() - 1))) {
+    const bool wholeLines =
+        !o.empty() && o.back() == '\n' && o.front() != '\n' && o.find("\n\n") == std::string::npos;
+    if (status == 0 && !(e.empty() && wholeLines)) {
         std::abort();
     }
     if (status == 2 && !(o.empty() && e.find('\n') == e.size() - 1)) {
