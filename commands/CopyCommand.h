@@ -5,7 +5,6 @@
 
 #include "commands/WindowCommands.h"
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
 
 namespace commands {
 
@@ -15,7 +14,7 @@ enum class Panel { Upper, Lower };
 
 // The formula the panel last drew, whole whatever part of it is in view; none while the panel
 // shows no formula.
-const std::optional<formulas::Formula>& panelFormula(const WindowCommands& commands, Panel panel);
+const std::optional<PanelFormula>& panelFormula(const WindowCommands& commands, Panel panel);
 
 // That formula written in the format, its right side or the whole identity, for the
 // clipboard; none while the panel shows none.

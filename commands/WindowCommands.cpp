@@ -16,7 +16,7 @@ int lengthOf(std::string_view text) {
 
 // A quotient moves left by 5 pixels per character of its longer text over the whole
 // scroll range.
-int quotientOffset(const formulas::Formula& f, int position) {
+int quotientOffset(const PanelFormula& f, int position) {
     const long long longer = static_cast<long long>(std::max(f.sum.size(), f.denominator.size()));
     return static_cast<int>(longer * position * kQuotientPixelsPerCharacter / kQuotientScrollRange);
 }
@@ -56,7 +56,7 @@ void WindowCommands::product(engine::Kind function) {
     // The panel kind and the formula are in place before the maximum moves: a maximum below
     // the position redraws from them inside the assignment.
     state_.panelKind = PanelKind::Product;
-    upper_ = formulas::productFormula(function, static_cast<int>(n));
+    upper_ = productPanelFormula(function, static_cast<int>(n));
     ++upperRevision_;
     controls_.setScrollMaximum(lengthOf(upper_->sum));
     controls_.drawProduct(controls_.scrollPosition(), upper_->coefficient, upper_->sum);
@@ -72,7 +72,7 @@ void WindowCommands::quotient(engine::QuotientKind kind) {
         n = kMaxQuotientFactors;
         controls_.setFieldText(NumberField::Factors, std::to_string(kMaxQuotientFactors));
     }
-    upper_ = formulas::quotientFormula(kind, n);
+    upper_ = quotientPanelFormula(kind, n);
     ++upperRevision_;
     controls_.setScrollMaximum(kQuotientScrollRange);
     const int position = controls_.scrollPosition();
@@ -85,7 +85,7 @@ void WindowCommands::scrolled() {
     if (!upper_ || kind == PanelKind::None) {
         return;
     }
-    const formulas::Formula& f = *upper_;
+    const PanelFormula& f = *upper_;
     if (kind == PanelKind::Product) {
         controls_.setScrollMaximum(lengthOf(f.sum));
         controls_.drawProduct(controls_.scrollPosition(), f.coefficient, f.sum);
@@ -114,7 +114,7 @@ void WindowCommands::power(engine::Kind function) {
         state_.powerMode = PowerMode::Off;  // an empty field: nothing was expanded, nothing shown
         return;
     }
-    lower_ = formulas::powerFromExpansion(function, powerExpansion_, n);
+    lower_ = powerPanelFormula(function, powerExpansion_, n);
     ++lowerRevision_;
     state_.powerMode = PowerMode::Off;
     controls_.drawPower(lower_->coefficient, lower_->sum);

@@ -5,7 +5,7 @@
 
 #include "commands/WindowControls.h"
 #include "commands/WindowState.h"
-#include "formulas/Formula.h"
+#include "commands/PanelFormula.h"
 #include "pictures/Clock.h"
 
 namespace commands {
@@ -37,8 +37,8 @@ public:
     void pointerMoved();
 
     // The whole formula each panel last drew; none before the first drawing.
-    const std::optional<formulas::Formula>& upperFormula() const { return upper_; }
-    const std::optional<formulas::Formula>& lowerFormula() const { return lower_; }
+    const std::optional<PanelFormula>& upperFormula() const { return upper_; }
+    const std::optional<PanelFormula>& lowerFormula() const { return lower_; }
     // Counts the formulas each panel has been given, so that a caller can tell a new formula
     // from a redraw of the same one without comparing texts.
     unsigned long long upperRevision() const { return upperRevision_; }
@@ -61,8 +61,8 @@ private:
 
     WindowControls& controls_;
     WindowState state_;
-    std::optional<formulas::Formula> upper_;
-    std::optional<formulas::Formula> lower_;
+    std::optional<PanelFormula> upper_;
+    std::optional<PanelFormula> lower_;
     std::string powerExpansion_;
     unsigned long long upperRevision_ = 0;
     unsigned long long lowerRevision_ = 0;

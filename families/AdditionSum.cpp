@@ -43,13 +43,12 @@ void AdditionSum::term(std::uint64_t index, Term& out) const {
     const std::uint32_t set = sineSets_[index];
     const Function sine = sineOf(family_);
     const Function cosine = cosineOf(family_);
-    out.minus = minus_[index];
-    out.coefficient = 1;
+    out.coefficient = minus_[index] ? -1 : 1;
     out.factors.resize(static_cast<std::size_t>(n_));
     Factor* factor = out.factors.data();
     for (int j = 1; j <= n_; ++j, ++factor) {
         factor->function = (set >> (j - 1)) & 1 ? sine : cosine;
-        factor->argument = Argument::variable(j);
+        factor->argument = indexedVariable(j);
         factor->exponent = 1;
     }
 }

@@ -23,6 +23,7 @@ public:
     void term(std::uint64_t index, Term& out) const override;
 
     int arguments() const { return n_; }
+    Family family() const { return family_; }
     // Bit j-1 set where factor j of term t is the sine.
     std::uint32_t sineFactors(std::uint64_t t) const { return sineSets_[t]; }
     bool termMinus(std::uint64_t t) const { return minus_[t]; }

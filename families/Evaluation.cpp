@@ -1,35 +1,37 @@
 #include "families/Evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "families/Sum.h"
 
 namespace families {
 
-std::vector<int> argumentCoefficients(const Argument& argument, int variables) {
-    std::vector<int> coefficients(static_cast<std::size_t>(variables) + 1, 0);
-    if (argument.isMultipleOfX()) {
-        coefficients[0] = argument.multiple;
-        return coefficients;
-    }
-    for (int k = 1; k <= variables; ++k) {
-        if (argument.hasVariable(k)) {
-            coefficients[static_cast<std::size_t>(k)] = argument.minusBefore(k) ? -1 : 1;
-        }
-    }
-    return coefficients;
+long double Point::valueOf(const Variable& variable) const {
+    const auto at = std::lower_bound(
+        values.begin(), values.end(), variable,
+        [](const std::pair<Variable, long double>& v, const Variable& x) { return v.first < x; });
+    return at != values.end() && at->first == variable ? at->second : 0.0L;
 }
 
-long double argumentValue(const Argument& argument, std::span<const long double> point) {
-    if (argument.isMultipleOfX()) {
-        return static_cast<long double>(argument.multiple) * point[0];
+long double rationalValue(const Rational& r) {
+    return static_cast<long double>(r.numerator().toDouble()) /
+           static_cast<long double>(r.denominator().toDouble());
+}
+
+long double monomialValue(const Rational& coefficient, const std::vector<Power>& powers,
+                          const Point& point) {
+    long double value = rationalValue(coefficient);
+    for (const Power& p : powers) {
+        value *= std::pow(point.valueOf(p.variable), static_cast<long double>(p.exponent));
     }
+    return value;
+}
+
+long double polynomialValue(const Polynomial& polynomial, const Point& point) {
     long double value = 0;
-    for (int k = 1; k < static_cast<int>(point.size()); ++k) {
-        if (argument.hasVariable(k)) {
-            const long double x = point[static_cast<std::size_t>(k)];
-            value += argument.minusBefore(k) ? -x : x;
-        }
+    for (const Monomial& m : polynomial.monomials()) {
+        value += monomialValue(m.coefficient, m.powers, point);
     }
     return value;
 }
@@ -56,17 +58,21 @@ long double functionValue(Function function, long double a) {
     return 0;
 }
 
-long double factorValue(const Factor& factor, std::span<const long double> point) {
-    return std::pow(functionValue(factor.function, argumentValue(factor.argument, point)),
+long double factorValue(const Factor& factor, const Point& point) {
+    return std::pow(functionValue(factor.function, polynomialValue(factor.argument, point)),
                     static_cast<long double>(factor.exponent));
 }
 
-long double termValue(const Term& term, std::span<const long double> point) {
-    long double value = static_cast<long double>(term.coefficient);
+long double termValue(const Term& term, const Point& point) {
+    const Coefficient& c = term.coefficient;
+    long double value = monomialValue(c.number, c.variables, point);
+    if (c.over) {
+        value /= polynomialValue(*c.over, point);
+    }
     for (const Factor& factor : term.factors) {
         value *= factorValue(factor, point);
     }
-    return term.minus ? -value : value;
+    return value;
 }
 
 namespace {
@@ -76,7 +82,7 @@ struct SumValue {
     long double magnitude = 0;
 };
 
-SumValue sumValue(const Sum& sum, std::span<const long double> point) {
+SumValue sumValue(const Sum& sum, const Point& point) {
     SumValue s;
     Term term;
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
@@ -90,7 +96,7 @@ SumValue sumValue(const Sum& sum, std::span<const long double> point) {
 
 }  // namespace
 
-SideValues evaluateSides(const Identity& identity, std::span<const long double> point) {
+SideValues evaluateSides(const Identity& identity, const Point& point) {
     SideValues sides;
     sides.left = 1;
     for (const Factor& factor : identity.left) {
@@ -102,7 +108,7 @@ SideValues evaluateSides(const Identity& identity, std::span<const long double> 
     if (identity.over) {
         sides.right /= sumValue(*identity.over, point).value;
     }
-    long double scale = 1 / static_cast<long double>(identity.denominator);
+    long double scale = 1 / static_cast<long double>(identity.denominator.toDouble());
     if (identity.commonFactor) {
         scale *= factorValue(*identity.commonFactor, point);
     }

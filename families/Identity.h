@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,28 +7,22 @@
 
 #include "families/Coefficient.h"
 #include "families/Function.h"
+#include "families/Integer.h"
+#include "families/Polynomial.h"
+#include "families/Variable.h"
 
 namespace families {
 
 class Sum;
 
-// The argument of a function: a multiple m·x of the single variable x, or a signed sum of
-// some of the variables x1 ... x16 in increasing order.
-struct Argument {
-    int multiple = 0;             // m >= 1 for m·x; 0 for a sum of variables
-    std::uint32_t variables = 0;  // bit k-1: x_k is in the sum
-    std::uint32_t negative = 0;   // bit k-1: x_k stands with a minus (a subset of variables)
+// The argument of a function: a polynomial in named variables (4x, x1+x2-x3, ωt+φ/2).
+using Argument = Polynomial;
 
-    static Argument multipleOfX(int m) { return {m, 0, 0}; }
-    static Argument variable(int k) { return {0, std::uint32_t{1} << (k - 1), 0}; }
-    // x1 + x2 + ... + xn.
-    static Argument sumOfVariables(int n) { return {0, (std::uint32_t{1} << n) - 1, 0}; }
-
-    bool isMultipleOfX() const { return multiple != 0; }
-    bool hasVariable(int k) const { return (variables >> (k - 1)) & 1; }
-    bool minusBefore(int k) const { return (negative >> (k - 1)) & 1; }
-    bool operator==(const Argument&) const = default;
-};
+// m·x, the argument of a power's and a multiple angle's terms.
+Argument multipleOfX(int m);
+// x_k alone, and x1 + … + xn.
+Argument indexedVariable(int k);
+Argument sumOfIndexedVariables(int n);
 
 // function^exponent(argument); an exponent of 1 is written without one.
 struct Factor {
@@ -39,12 +32,13 @@ struct Factor {
     bool operator==(const Factor&) const = default;
 };
 
-// A term of a sum: its sign, exact coefficient and factors in the order they are written.
-// A term without factors is the constant coefficient.
+// A term of a sum: its exact coefficient with its sign and its factors in the order they are
+// written. A term without factors is its coefficient alone.
 struct Term {
-    bool minus = false;
     Coefficient coefficient = 1;
     std::vector<Factor> factors;
+
+    bool minus() const { return coefficient.isNegative(); }
 };
 
 enum class IdentityKind { Product, Power, Quotient, Expansion, MultipleAngle };
@@ -56,14 +50,16 @@ enum class IdentityKind { Product, Power, Quotient, Expansion, MultipleAngle };
 struct Identity {
     IdentityKind kind = IdentityKind::Product;
     Family family = Family::Hyperbolic;
-    int n = 0;          // the command's N: factors, exponent, arguments or multiple
-    int variables = 0;  // the right side uses x1 ... x_variables; 0: the single variable x
+    int n = 0;  // the command's N: factors, exponent, arguments or multiple
     std::vector<Factor> left;
-    Coefficient denominator = 1;
+    Integer denominator = 1;
     std::optional<Factor> commonFactor;
     std::shared_ptr<const Sum> sum;
     std::shared_ptr<const Sum> over;  // a quotient's denominator; null otherwise
 };
+
+// The variables of the identity in their order, from its left side, which names them all.
+std::vector<Variable> variablesOf(const Identity& identity);
 
 // What a builder gives: the identity, or why there is none in a sentence the command line
 // can print after "vestrel-formula: ".

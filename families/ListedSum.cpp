@@ -4,7 +4,6 @@ namespace families {
 
 void ListedSum::term(std::uint64_t index, Term& out) const {
     const Term& t = terms_[index];
-    out.minus = t.minus;
     out.coefficient = t.coefficient;
     out.factors.assign(t.factors.begin(), t.factors.end());
 }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "families/Binomial.h"
 #include "families/Builders.h"
 #include "families/ListedSum.h"
 #include "families/Refusals.h"
@@ -9,8 +10,9 @@ namespace families {
 
 namespace {
 
-Term multipleTerm(bool minus, Coefficient coefficient, Function function, int multiple) {
-    return {minus, coefficient, {Factor{function, Argument::multipleOfX(multiple), 1}}};
+Term multipleTerm(bool minus, std::uint64_t coefficient, Function function, int multiple) {
+    const Integer magnitude(static_cast<unsigned long long>(coefficient));
+    return {minus ? -magnitude : magnitude, {Factor{function, multipleOfX(multiple), 1}}};
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ Built powerIdentity(Function function, int n) {
     if (n % 2 == 0) {
         const int k = n / 2;
         const bool minus = sine && family == Family::Hyperbolic && k % 2 == 1;
-        terms.push_back({minus, binomial(n, k) / 2, {}});
+        const Integer middle(static_cast<unsigned long long>(binomial(n, k) / 2));
+        terms.push_back({minus ? -middle : middle, {}});
     }
     if (!sine) {
         terms.push_back(multipleTerm(false, 1, reduced, n));
@@ -48,7 +51,7 @@ Built powerIdentity(Function function, int n) {
     identity.kind = IdentityKind::Power;
     identity.family = family;
     identity.n = n;
-    identity.left.push_back({function, Argument::multipleOfX(1), n});
+    identity.left.push_back({function, multipleOfX(1), n});
     identity.denominator = powerOfTwo(n - 1);
     identity.sum = std::make_shared<ListedSum>(std::move(terms));
     return {std::move(identity), {}};

@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "families/Binomial.h"
 #include "families/Builders.h"
 #include "families/ProductSum.h"
 #include "families/Refusals.h"
@@ -33,9 +34,8 @@ Built productIdentity(std::span<const Function> factors) {
     identity.kind = IdentityKind::Product;
     identity.family = familyOf(factors[0]);
     identity.n = n;
-    identity.variables = n;
-    for (int j = 1; j <= n; ++j) {
-        identity.left.push_back({factors[static_cast<std::size_t>(j - 1)], Argument::variable(j)});
+        for (int j = 1; j <= n; ++j) {
+        identity.left.push_back({factors[static_cast<std::size_t>(j - 1)], indexedVariable(j)});
     }
     identity.denominator = powerOfTwo(n - 1);
     identity.sum =

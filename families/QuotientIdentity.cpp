@@ -13,7 +13,7 @@ namespace {
 std::shared_ptr<const Sum> sumOver(Function function, int n) {
     std::vector<Term> terms;
     for (int k = 1; k <= n; ++k) {
-        terms.push_back({false, 1, {Factor{function, Argument::variable(k), 1}}});
+        terms.push_back({1, {Factor{function, indexedVariable(k), 1}}});
     }
     return std::make_shared<ListedSum>(std::move(terms));
 }
@@ -36,9 +36,8 @@ Built quotientIdentity(Function function, int n) {
     identity.kind = IdentityKind::Quotient;
     identity.family = family;
     identity.n = n;
-    identity.variables = n;
-    for (int k = 1; k <= n; ++k) {
-        identity.left.push_back({function, Argument::variable(k), 1});
+        for (int k = 1; k <= n; ++k) {
+        identity.left.push_back({function, indexedVariable(k), 1});
     }
     identity.sum = sumOver(function, n);
     if (n == 2) {

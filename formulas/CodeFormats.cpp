@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ProductTerms.h"
+#include "families/Sum.h"
+#include "formulas/Frame.h"
 #include "formulas/SumStyle.h"
 #include "formulas/SumTree.h"
 #include "formulas/SumWriter.h"
-#include "formulas/TextFormats.h"
 
 namespace formulas {
 
@@ -41,6 +41,40 @@ void pythonPowerClose(Sink& s, std::string_view exponent) {
     s.put(exponent);
 }
 
+// C divides integers to an integer: a ratio has a double on one side.
+void cRatio(Sink& s, std::string_view numerator, std::string_view denominator) {
+    s.put('(');
+    s.put(numerator);
+    s.put(".0/");
+    s.put(denominator);
+    s.put(')');
+}
+
+void pythonRatio(Sink& s, std::string_view numerator, std::string_view denominator) {
+    s.put('(');
+    s.put(numerator);
+    s.put('/');
+    s.put(denominator);
+    s.put(')');
+}
+
+void cVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
+    s.put("pow(");
+    s.put(variable.name());
+    s.put(',');
+    s.put(exponent);
+    s.put(')');
+}
+
+void pythonVariablePower(Sink& s, const families::Variable& variable,
+                         std::string_view exponent) {
+    s.put(variable.name());
+    s.put("**");
+    s.put(exponent[0] == '-' ? "(" : "");
+    s.put(exponent);
+    s.put(exponent[0] == '-' ? ")" : "");
+}
+
 // A C integer constant is exact up to the largest long long; a larger coefficient (cos(64x)'s
 // reach 2.6e23) is written as a double constant with all its digits, the nearest double.
 void cNumber(Sink& s, std::string_view digits) {
@@ -64,12 +98,13 @@ constexpr SumStyle kC{.plusTerm = " + ",
                       .name = codeName,
                       .variable = writePlainVariable,
                       .number = cNumber,
-                      .other = writeVerbatimChar,
                       .timesFactor = "*",
                       .beforeSum = "*",
                       .poweredName = codePoweredName,
                       .powerOpen = "pow(",
-                      .powerClose = cPowerClose};
+                      .powerClose = cPowerClose,
+                      .ratio = cRatio,
+                      .variablePower = cVariablePower};
 
 // Python's integers are exact at any size.
 constexpr SumStyle kPython{.plusTerm = " + ",
@@ -84,12 +119,13 @@ constexpr SumStyle kPython{.plusTerm = " + ",
                            .name = codeName,
                            .variable = writePlainVariable,
                            .number = writeVerbatim,
-                           .other = writeVerbatimChar,
-                           .timesFactor = "*",
+                                .timesFactor = "*",
                            .beforeSum = "*",
                            .poweredName = codePoweredName,
                            .powerOpen = "",
-                           .powerClose = pythonPowerClose};
+                           .powerClose = pythonPowerClose,
+                           .ratio = pythonRatio,
+                           .variablePower = pythonVariablePower};
 
 // The terms as the items of one tuple for math.fsum.
 constexpr SumStyle kPythonItems{.plusTerm = ", ",
@@ -104,86 +140,76 @@ constexpr SumStyle kPythonItems{.plusTerm = ", ",
                                 .name = codeName,
                                 .variable = writePlainVariable,
                                 .number = writeVerbatim,
-                                .other = writeVerbatimChar,
-                                .timesFactor = "*",
+                                          .timesFactor = "*",
                                 .beforeSum = "*",
                                 .poweredName = codePoweredName,
                                 .powerOpen = "",
-                                .powerClose = pythonPowerClose};
+                                .powerClose = pythonPowerClose,
+                           .ratio = pythonRatio,
+                           .variablePower = pythonVariablePower};
 
-// The terms of the sum: a product's or a power's many, a single factor's one.
-std::uint64_t termCount(const Formula& f) {
-    return f.identity ? f.identity->sum->count() : hasFraction(f) ? 2 : 1;
+// A quotient, and a sum alone of a few terms, as one chain: (tanh(x1) + tanh(x2))/(...).
+constexpr FrameStyle kCChain{.sum = &kC,
+                             .quotientOpen = "(",
+                             .quotientBar = ")/(",
+                             .quotientClose = ")"};
+constexpr FrameStyle kPythonChain{.sum = &kPython,
+                                  .divisionOpen = "/",
+                                  .open = "(",
+                                  .close = ")",
+                                  .quotientOpen = "(",
+                                  .quotientBar = ")/(",
+                                  .quotientClose = ")"};
+// C divides in double only with a double on one side.
+constexpr FrameStyle kCTree{.sum = &kC,
+                            .divisionOpen = "/",
+                            .divisionClose = ".0",
+                            .open = "(",
+                            .close = ")"};
+constexpr FrameStyle kPythonSum{.sum = &kPythonItems,
+                                .divisionOpen = "/",
+                                .open = "fsum((",
+                                .close = "))",
+                                .aloneOpen = "fsum((",
+                                .aloneClose = "))"};
+
+// A long sum added as one chain of 2^15 additions takes gcc's optimiser minutes; a balanced
+// tree keeps each sum shallow.
+void treeOfChains(const families::Sum& sum, const SumStyle& style, Sink& s) {
+    SumTree tree(sum.count(), s);
+    const std::function<void(std::string_view)> pieces = [&tree](std::string_view piece) {
+        tree(piece);
+    };
+    Sink chains(&pieces);
+    writeSum(sum, style, chains);
+    chains.flush();
+    tree.finish();
 }
 
 // A sum without a fraction or a factor in front stays one chain while it is short.
-bool plainChain(const Formula& f) {
-    return f.kind == FormulaKind::Quotient ||
-           (!hasFraction(f) && !hasCommonFactor(f) && termCount(f) <= SumTree::kChain);
-}
-
-// How many terms the sum that writeSum writes has: a product's and a description's say it,
-// a power's short text is counted.
-std::uint64_t sumTerms(const Formula& f) {
-    if (f.identity) {
-        return f.identity->sum->count();
-    }
-    if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
-        return engine::ProductTerms(f.factorKinds).count();
-    }
-    Sink sum(nullptr);
-    writeSum(f, kC, sum);
-    return SumTree::termsIn(sum.take());
+bool plainChain(const families::Identity& identity) {
+    return identity.kind == families::IdentityKind::Quotient ||
+           (!hasFraction(identity) && !hasCommonFactor(identity) &&
+            identity.sum->count() <= SumTree::kChain);
 }
 
 }  // namespace
 
-// C divides in double only with a double on one side. A long sum added as one chain of
-// 2^15 additions takes gcc's optimiser minutes; a balanced tree keeps each sum shallow.
-void writeC(const Formula& f, Sink& s) {
-    if (plainChain(f)) {
-        writeOneLine(f, kC, "1/", s);
-        return;
-    }
-    if (hasCommonFactor(f)) {
-        writeCommonFactor(f, kC, s);
-        s.put('*');
-    }
-    const bool parenthesized = hasFraction(f) || hasCommonFactor(f);
-    s.put(parenthesized ? "(" : "");
-    SumTree tree(sumTerms(f), s);
-    const std::function<void(std::string_view)> pieces = [&tree](std::string_view piece) {
-        tree(piece);
-    };
-    Sink sum(&pieces);
-    writeSum(f, kC, sum);
-    sum.flush();
-    tree.finish();
-    s.put(parenthesized ? ")" : "");
-    if (hasFraction(f)) {
-        s.put('/');
-        s.put(f.coefficient);
-        s.put(".0");
+void writeC(const families::Identity& identity, Sink& s) {
+    if (plainChain(identity)) {
+        writeOneLine(identity, kCChain, false, s);
+    } else {
+        writeOneLine(identity, kCTree, false, s, treeOfChains);
     }
 }
 
 // One flat call of fsum over a tuple: CPython compiles a sum of 2^15 terms written with +
 // into a tree too deep for its compiler, and fsum adds them without losing digits.
-void writePython(const Formula& f, Sink& s) {
-    if (plainChain(f) || termCount(f) < 2) {
-        writeOneLine(f, kPython, "1/", s);
-        return;
-    }
-    if (hasCommonFactor(f)) {
-        writeCommonFactor(f, kPython, s);
-        s.put('*');
-    }
-    s.put("fsum((");
-    writeSum(f, kPythonItems, s);
-    s.put("))");
-    if (hasFraction(f)) {
-        s.put('/');
-        s.put(f.coefficient);
+void writePython(const families::Identity& identity, Sink& s) {
+    if (plainChain(identity) || identity.sum->count() < 2) {
+        writeOneLine(identity, kPythonChain, false, s);
+    } else {
+        writeOneLine(identity, kPythonSum, false, s);
     }
 }
 

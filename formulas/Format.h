@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formulas/Formula.h"
+#include "families/Identity.h"
 
 namespace formulas {
 
@@ -33,13 +33,16 @@ enum class Sides { Right, Both };
 // nor the engine's own sum; the display always does.
 bool writesBothSides(Format format);
 
-std::string formatFormula(const Formula& formula, Format format, Sides sides = Sides::Right);
+// The identity written in the format: its right side, or both sides where the format writes
+// them.
+std::string formatIdentity(const families::Identity& identity, Format format,
+                           Sides sides = Sides::Right);
 
 // The same, written to out in pieces as it is made: a product of 16 factors is megabytes.
-void writeFormula(const Formula& formula, Format format, std::ostream& out,
-                  Sides sides = Sides::Right);
+void writeIdentity(const families::Identity& identity, Format format, std::ostream& out,
+                   Sides sides = Sides::Right);
 // The same, handed to write in pieces: no stream, for a program that uses none.
-void writeFormula(const Formula& formula, Format format,
-                  const std::function<void(std::string_view)>& write, Sides sides = Sides::Right);
+void writeIdentity(const families::Identity& identity, Format format,
+                   const std::function<void(std::string_view)>& write, Sides sides = Sides::Right);
 
 }  // namespace formulas

@@ -1,6 +1,9 @@
 #include "formulas/LatexFormat.h"
 
-#include "formulas/SumWriter.h"
+#include <string>
+#include <vector>
+
+#include "formulas/LatexLeftSide.h"
 
 namespace formulas {
 
@@ -25,12 +28,33 @@ void latexPower(Sink& s, std::string_view name, std::string_view exponent) {
     s.put('}');
 }
 
-void latexVariable(Sink& s, std::string_view index) {
-    s.put('x');
-    if (!index.empty()) {
+void latexVariable(Sink& s, const families::Variable& variable) {
+    s.put(variable.letter());
+    if (!variable.index().empty()) {
         s.put("_{");
-        s.put(index);
+        s.put(variable.index());
         s.put('}');
+    }
+}
+
+void latexRatio(Sink& s, std::string_view numerator, std::string_view denominator) {
+    s.put("\\tfrac{");
+    s.put(numerator);
+    s.put("}{");
+    s.put(denominator);
+    s.put('}');
+}
+
+void latexExponent(Sink& s, const families::Variable& variable, std::string_view exponent) {
+    latexVariable(s, variable);
+    s.put("^{");
+    s.put(exponent);
+    s.put('}');
+}
+
+void latexLeftSide(const families::Identity& identity, Sink& s) {
+    for (const std::string& piece : latexLeftSidePieces(identity)) {
+        s.put(piece);
     }
 }
 
@@ -46,10 +70,24 @@ constexpr SumStyle kLatex{.plusTerm = "+",
                           .name = latexName,
                           .variable = latexVariable,
                           .number = writeVerbatim,
-                          .other = writeVerbatimChar,
                           .timesFactor = "",
                           .beforeSum = "",
-                          .poweredName = latexPower};
+                          .poweredName = latexPower,
+                          .ratio = latexRatio,
+                          .variablePower = latexExponent,
+                          .overOpen = "/\\left(",
+                          .overClose = "\\right)"};
+
+constexpr FrameStyle kLatexFrame{.sum = &kLatex,
+                                 .fractionOpen = "\\frac{1}{",
+                                 .fractionClose = "}",
+                                 .open = "\\left(",
+                                 .close = "\\right)",
+                                 .quotientOpen = "\\frac{",
+                                 .quotientBar = "}{",
+                                 .quotientClose = "}",
+                                 .equals = " = ",
+                                 .leftSide = latexLeftSide};
 
 }  // namespace
 
@@ -57,40 +95,8 @@ const SumStyle& latexStyle() {
     return kLatex;
 }
 
-std::string latexOfText(std::string_view text) {
-    Sink s(nullptr);
-    writeSumText(text, kLatex, s);
-    return s.take();
-}
-
-void writeLatex(const Formula& f, Sink& s) {
-    if (f.kind == FormulaKind::Quotient) {
-        if (f.denominator.empty()) {
-            writeSumText(f.sum, kLatex, s);
-            return;
-        }
-        s.put("\\frac{");
-        writeSumText(f.sum, kLatex, s);
-        s.put("}{");
-        writeSumText(f.denominator, kLatex, s);
-        s.put('}');
-        return;
-    }
-    if (!hasFraction(f) && !hasCommonFactor(f)) {
-        writeSum(f, kLatex, s);
-        return;
-    }
-    if (hasFraction(f)) {
-        s.put("\\frac{1}{");
-        s.put(f.coefficient);
-        s.put('}');
-    }
-    if (hasCommonFactor(f)) {
-        writeCommonFactor(f, kLatex, s);
-    }
-    s.put("\\left(");
-    writeSum(f, kLatex, s);
-    s.put("\\right)");
+const FrameStyle& latexFrame() {
+    return kLatexFrame;
 }
 
 }  // namespace formulas

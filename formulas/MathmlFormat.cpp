@@ -1,11 +1,6 @@
 #include "formulas/MathmlFormat.h"
 
-#include <string>
 #include <string_view>
-
-#include "formulas/LeftSide.h"
-#include "formulas/SumStyle.h"
-#include "formulas/SumWriter.h"
 
 namespace formulas {
 
@@ -23,24 +18,43 @@ void mathmlPower(Sink& s, std::string_view name, std::string_view exponent) {
     s.put(exponent);
     s.put("</mn></msup><mo>&#x2061;</mo>");
 }
-void mathmlVariable(Sink& s, std::string_view index) {
-    if (index.empty()) {
-        s.put("<mi>x</mi>");
+// A name's text with the markup characters escaped.
+void escaped(Sink& s, std::string_view text) {
+    for (const char c : text) {
+        s.put(c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string_view(&c, 1));
+    }
+}
+void mathmlVariable(Sink& s, const families::Variable& variable) {
+    if (variable.index().empty()) {
+        s.put("<mi>");
+        escaped(s, variable.letter());
+        s.put("</mi>");
         return;
     }
-    s.put("<msub><mi>x</mi><mn>");
-    s.put(index);
+    s.put("<msub><mi>");
+    escaped(s, variable.letter());
+    s.put("</mi><mn>");
+    escaped(s, variable.index());
     s.put("</mn></msub>");
+}
+void mathmlVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
+    s.put("<msup>");
+    mathmlVariable(s, variable);
+    s.put("<mn>");
+    s.put(exponent);
+    s.put("</mn></msup>");
 }
 void mathmlNumber(Sink& s, std::string_view digits) {
     s.put("<mn>");
     s.put(digits);
     s.put("</mn>");
 }
-void mathmlOther(Sink& s, char c) {
-    s.put("<mo>");
-    s.put(c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string_view(&c, 1));
-    s.put("</mo>");
+void mathmlRatio(Sink& s, std::string_view numerator, std::string_view denominator) {
+    s.put("<mfrac><mn>");
+    s.put(numerator);
+    s.put("</mn><mn>");
+    s.put(denominator);
+    s.put("</mn></mfrac>");
 }
 
 constexpr SumStyle kMathml{.plusTerm = "<mo>+</mo>",
@@ -55,76 +69,38 @@ constexpr SumStyle kMathml{.plusTerm = "<mo>+</mo>",
                            .name = mathmlName,
                            .variable = mathmlVariable,
                            .number = mathmlNumber,
-                           .other = mathmlOther,
                            .timesFactor = "<mo>&#x2062;</mo>",
                            .beforeSum = "<mo>&#x2062;</mo>",
-                           .poweredName = mathmlPower};
+                           .poweredName = mathmlPower,
+                           .ratio = mathmlRatio,
+                           .variablePower = mathmlVariablePower,
+                           .overOpen = "<mo>/</mo><mrow><mo>(</mo>",
+                           .overClose = "<mo>)</mo></mrow>"};
 
-void mathmlPoweredName(Sink& s, std::string_view name, long long power) {
-    s.put("<msup><mi>");
-    s.put(name);
-    s.put("</mi><mn>");
-    s.put(std::to_string(power));
-    s.put("</mn></msup><mo>&#x2061;</mo>");
-}
-
-constexpr LeftSideStyle kMathmlLeft{.sum = &kMathml,
-                                    .between = "<mo>&#x2062;</mo>",
-                                    .poweredName = mathmlPoweredName,
-                                    .powerOpen = "",
-                                    .powerClose = "",
-                                    .equals = "<mo>=</mo>"};
-
-void writeRightSide(const Formula& f, Sink& s) {
-    if (f.kind == FormulaKind::Quotient) {
-        if (!f.denominator.empty()) {
-            s.put("<mfrac>");
-        }
-        s.put("<mrow>");
-        writeSumText(f.sum, kMathml, s);
-        s.put("</mrow>");
-        if (!f.denominator.empty()) {
-            s.put("<mrow>");
-            writeSumText(f.denominator, kMathml, s);
-            s.put("</mrow></mfrac>");
-        }
-    } else if (!hasFraction(f) && !hasCommonFactor(f)) {
-        s.put("<mrow>");
-        writeSum(f, kMathml, s);
-        s.put("</mrow>");
-    } else {
-        if (hasFraction(f)) {
-            s.put("<mfrac><mn>1</mn><mn>");
-            s.put(f.coefficient);
-            s.put("</mn></mfrac><mo>&#x2062;</mo>");
-        }
-        if (hasCommonFactor(f)) {
-            writeCommonFactor(f, kMathml, s);
-            s.put("<mo>&#x2062;</mo>");
-        }
-        s.put("<mrow><mo>(</mo>");
-        writeSum(f, kMathml, s);
-        s.put("<mo>)</mo></mrow>");
-    }
-}
-
-constexpr std::string_view kMathOpen =
-    "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">";
+constexpr FrameStyle kMathmlFrame{
+    .sum = &kMathml,
+    .fractionOpen = "<mfrac><mn>1</mn><mn>",
+    .fractionClose = "</mn></mfrac><mo>&#x2062;</mo>",
+    .open = "<mrow><mo>(</mo>",
+    .close = "<mo>)</mo></mrow>",
+    .aloneOpen = "<mrow>",
+    .aloneClose = "</mrow>",
+    .quotientOpen = "<mfrac><mrow>",
+    .quotientBar = "</mrow><mrow>",
+    .quotientClose = "</mrow></mfrac>",
+    .singleOpen = "<mrow>",
+    .singleClose = "</mrow>",
+    .wholeOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">",
+    .wholeClose = "</math>",
+    .bothOpen = "<mrow>",
+    .bothClose = "</mrow>",
+    .leftBetween = "<mo>&#x2062;</mo>",
+    .equals = "<mo>=</mo>"};
 
 }  // namespace
 
-void writeMathml(const Formula& f, Sink& s) {
-    s.put(kMathOpen);
-    writeRightSide(f, s);
-    s.put("</math>");
-}
-
-void writeMathmlIdentity(const Formula& f, Sink& s) {
-    s.put(kMathOpen);
-    s.put("<mrow>");
-    writeLeftSide(f, kMathmlLeft, s);
-    writeRightSide(f, s);
-    s.put("</mrow></math>");
+const FrameStyle& mathmlFrame() {
+    return kMathmlFrame;
 }
 
 }  // namespace formulas

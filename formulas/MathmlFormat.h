@@ -1,14 +1,12 @@
 #pragma once
 
-#include "formulas/Formula.h"
-#include "formulas/Sink.h"
+#include "formulas/Frame.h"
 
 namespace formulas {
 
 // A presentation MathML <math> element, the names applied to their arguments and a number
-// before a name multiplying it invisibly.
-void writeMathml(const Formula& f, Sink& s);
-// The whole identity in one <math> element, the sides joined by <mo>=</mo>.
-void writeMathmlIdentity(const Formula& f, Sink& s);
+// before a name multiplying it invisibly; the whole identity in one element, its sides
+// joined by <mo>=</mo>.
+const FrameStyle& mathmlFrame();
 
 }  // namespace formulas

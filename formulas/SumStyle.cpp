@@ -6,13 +6,8 @@ void writeVerbatim(Sink& s, std::string_view text) {
     s.put(text);
 }
 
-void writeVerbatimChar(Sink& s, char c) {
-    s.put(c);
-}
-
-void writePlainVariable(Sink& s, std::string_view index) {
-    s.put('x');
-    s.put(index);
+void writePlainVariable(Sink& s, const families::Variable& variable) {
+    s.put(variable.name());
 }
 
 void writeCaretPower(Sink& s, std::string_view name, std::string_view exponent) {
@@ -20,5 +15,12 @@ void writeCaretPower(Sink& s, std::string_view name, std::string_view exponent) 
     s.put('^');
     s.put(exponent);
 }
+
+void writeSlashRatio(Sink& s, std::string_view numerator, std::string_view denominator) {
+    s.put(numerator);
+    s.put('/');
+    s.put(denominator);
+}
+
 
 }  // namespace formulas

@@ -1,81 +1,73 @@
 #include "formulas/SumWriter.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "formulas/DescribedSum.h"
+#include "families/AdditionSum.h"
+#include "families/ProductSum.h"
+#include "formulas/AdditionSumWriter.h"
+#include "formulas/ProductSumWriter.h"
 
 namespace formulas {
 
 namespace {
 
-// Overwrites the characters at place with a sign of the same length; a sign is a few
-// characters, which a loop copies faster than a call.
-void put(std::string& text, std::size_t place, std::string_view sign) {
-    char* at = text.data() + place;
-    for (const char c : sign) {
-        *at++ = c;
+// The magnitude of a rational: its digits, or its ratio.
+void writeMagnitude(const families::Rational& value, const SumStyle& style, Sink& s) {
+    const families::Rational magnitude = value.abs();
+    if (magnitude.isInteger()) {
+        style.number(s, magnitude.numerator().decimalText());
+    } else if (style.ratio) {
+        style.ratio(s, magnitude.numerator().decimalText(), magnitude.denominator().decimalText());
+    } else {
+        writeSlashRatio(s, magnitude.numerator().decimalText(),
+                        magnitude.denominator().decimalText());
     }
+}
+
+// The variables of a monomial side by side, each with its power.
+void writePowers(const std::vector<families::Power>& powers, const SumStyle& style, Sink& s) {
+    for (std::size_t k = 0; k < powers.size(); ++k) {
+        if (k > 0) {
+            s.put(style.timesVariable);
+        }
+        if (powers[k].exponent == 1) {
+            style.variable(s, powers[k].variable);
+            continue;
+        }
+        const std::string exponent = std::to_string(powers[k].exponent);
+        if (style.variablePower) {
+            style.variablePower(s, powers[k].variable, exponent);
+        } else {
+            style.variable(s, powers[k].variable);
+            s.put('^');
+            s.put(exponent);
+        }
+    }
+}
+
+// The coefficient without its sign, and whether anything was written.
+bool writeCoefficient(const families::Coefficient& c, bool alone, const SumStyle& style,
+                      Sink& s) {
+    const bool number = !c.number.abs().isOne() || (alone && c.variables.empty() && !c.over);
+    if (number) {
+        writeMagnitude(c.number, style, s);
+    }
+    if (!c.variables.empty()) {
+        if (number) {
+            s.put(style.timesVariable);
+        }
+        writePowers(c.variables, style, s);
+    }
+    if (c.over) {
+        if (!number && c.variables.empty()) {
+            style.number(s, "1");
+        }
+        s.put(style.overOpen);
+        writeArgument(*c.over, style, s);
+        s.put(style.overClose);
+    }
+    return number || !c.variables.empty() || c.over;
 }
 
 }  // namespace
-
-void writeSumText(std::string_view text, const SumStyle& style, Sink& s) {
-    int depth = 0;
-    bool first = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '+' || c == '-') {
-            const bool minus = c == '-';
-            if (depth > 0) {
-                s.put(minus ? style.minusArgument : style.plusArgument);
-            } else if (!first) {
-                s.put(minus ? style.minusTerm : style.plusTerm);
-            } else if (minus) {
-                s.put(style.firstMinus);
-            }
-            ++i;
-            first = false;
-            continue;
-        }
-        first = false;
-        if (isDigit(c)) {
-            const std::size_t from = i;
-            while (i < text.size() && isDigit(text[i])) {
-                ++i;
-            }
-            style.number(s, text.substr(from, i - from));
-            if (i < text.size() && text[i] == 'x') {
-                s.put(style.timesVariable);
-            } else if (i < text.size() && isLetter(text[i])) {
-                s.put(style.timesName);
-            }
-        } else if (c == 'x') {
-            const std::size_t from = ++i;
-            while (i < text.size() && isDigit(text[i])) {
-                ++i;
-            }
-            style.variable(s, text.substr(from, i - from));
-        } else if (isLetter(c)) {
-            const std::size_t from = i;
-            while (i < text.size() && isLetter(text[i]) && text[i] != 'x') {
-                ++i;
-            }
-            style.name(s, text.substr(from, i - from));
-        } else {
-            if (c == '(') {
-                ++depth;
-                s.put(style.open);
-            } else if (c == ')') {
-                --depth;
-                s.put(style.close);
-            } else {
-                style.other(s, c);
-            }
-            ++i;
-        }
-    }
-}
 
 std::string_view termSeparator(const LineBreaks& breaks, std::uint64_t t) {
     if (breaks.perDisplay != 0 && t % breaks.perDisplay == 0) {
@@ -93,164 +85,105 @@ std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view te
     return s.take();
 }
 
-// A product's sum, term by term from its factors. A term is its sign, a head that the
-// signs of the first arguments decide and a tail that the last k signs decide: the 2^k tails
-// are made once, the head once for each run of 2^k terms, so that each term costs three
-// copies.
-// The engine's and the families' products have the same accessors: factors(), count(),
-// termMinus(t), argumentMinus(t, j).
-template <class ProductTerms>
-void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
-                       const SumStyle& style, Sink& s, const LineBreaks& breaks,
-                       bool tightArguments) {
-    const int n = terms.factors();
-    const int k = std::min(n / 2, 8);  // the factors n-k+1 .. n make the tail
-    const std::string name = rendered(style.name, displayName);
-    std::vector<std::string> variables(static_cast<std::size_t>(n) + 1);
-    for (int j = 1; j <= n; ++j) {
-        variables[static_cast<std::size_t>(j)] = rendered(style.variable, std::to_string(j));
-    }
-    const std::string_view plus = tightArguments ? "{+}" : style.plusArgument;
-    const std::string_view minus = tightArguments ? "{-}" : style.minusArgument;
-    const std::uint64_t tails = std::uint64_t{1} << k;
-    std::vector<std::string> tail(tails);
-    std::vector<bool> tailMinus(tails);
-    for (std::uint64_t low = 0; low < tails; ++low) {
-        if (k > 0) {
-            tail[low] = breaks.insideTerm;
+std::string renderedVariable(const SumStyle& style, const families::Variable& variable) {
+    Sink s(nullptr);
+    style.variable(s, variable);
+    return s.take();
+}
+
+void writeArgument(const families::Argument& argument, const SumStyle& style, Sink& s) {
+    bool first = true;
+    for (const families::Monomial& m : argument.monomials()) {
+        if (m.coefficient.sign() < 0) {
+            s.put(style.minusArgument);
+        } else if (!first) {
+            s.put(style.plusArgument);
         }
-        for (int j = n - k + 1; j <= n; ++j) {
-            tail[low] += terms.argumentMinus(low, j) ? minus : plus;
-            tail[low] += variables[static_cast<std::size_t>(j)];
-        }
-        tail[low] += style.close;
-        tailMinus[low] = terms.termMinus(low);
-    }
-    const auto separator = [&](std::uint64_t t) { return termSeparator(breaks, t); };
-    // The head of the run from term t, and where in it each argument's sign stands.
-    std::string head;
-    std::vector<std::size_t> signAt(static_cast<std::size_t>(n) + 1, 0);
-    const auto makeHead = [&](std::uint64_t t) {
-        head = name;
-        head += style.open;
-        head += variables[1];
-        for (int j = 2; j <= n - k; ++j) {
-            signAt[static_cast<std::size_t>(j)] = head.size();
-            head += terms.argumentMinus(t, j) ? minus : plus;
-            head += variables[static_cast<std::size_t>(j)];
-        }
-    };
-    // The run of terms from t, without what stands before its first term.
-    const auto writeRun = [&](std::uint64_t t, auto& out) {
-        makeHead(t);
-        const bool headMinus = terms.termMinus(t);
-        for (std::uint64_t low = 0; low < tails; ++low) {
-            if (low > 0) {
-                out += separator(t + low);
-            }
-            if (t + low > 0) {
-                out += headMinus != tailMinus[low] ? style.minusTerm : style.plusTerm;
-            }
-            out += head;
-            out += tail[low];
-        }
-    };
-    // Where every sign is as long as the other sign of its place and the breaks inside a
-    // run fall alike in every run, a run differs from the one before only in some of its
-    // characters: the second run is written out once and then changed in place for each
-    // next one.
-    const bool samePlaces =
-        plus.size() == minus.size() && style.plusTerm.size() == style.minusTerm.size() &&
-        (breaks.perLine == 0 || (breaks.perLine <= tails && tails % breaks.perLine == 0) ||
-         breaks.perLine % tails == 0) &&
-        (breaks.perDisplay == 0 || breaks.perDisplay % tails == 0);
-    std::string run;
-    writeRun(0, run);
-    s.put(run);
-    if (terms.count() == tails) {
-        return;
-    }
-    if (!samePlaces) {
-        for (std::uint64_t t = tails; t < terms.count(); t += tails) {
-            s.put(separator(t));
-            writeRun(t, s);
-        }
-        return;
-    }
-    run.clear();
-    writeRun(tails, run);
-    // The start of each term's head in the run, its sign just before it.
-    std::vector<std::size_t> headAt(tails);
-    const std::size_t termSign = style.plusTerm.size();
-    {
-        std::size_t at = 0;
-        for (std::uint64_t low = 0; low < tails; ++low) {
-            if (low > 0) {
-                at += separator(tails + low).size();
-            }
-            headAt[low] = at + termSign;
-            at += termSign + head.size() + tail[low].size();
-        }
-    }
-    bool runMinus = terms.termMinus(tails);
-    s.put(separator(tails));
-    s.put(run);
-    for (std::uint64_t t = 2 * tails; t < terms.count(); t += tails) {
-        const std::uint64_t changed = t ^ (t - tails);
-        for (int j = 2; j <= n - k; ++j) {
-            if ((changed >> (n - j)) & 1) {
-                const std::string_view sign = terms.argumentMinus(t, j) ? minus : plus;
-                const std::size_t place = signAt[static_cast<std::size_t>(j)];
-                for (std::uint64_t low = 0; low < tails; ++low) {
-                    put(run, headAt[low] + place, sign);
-                }
+        first = false;
+        const bool number = !m.coefficient.abs().isOne() || m.powers.empty();
+        if (number) {
+            writeMagnitude(m.coefficient, style, s);
+            if (!m.powers.empty()) {
+                s.put(style.timesVariable);
             }
         }
-        const bool headMinus = terms.termMinus(t);
-        if (headMinus != runMinus) {
-            runMinus = headMinus;
-            for (std::uint64_t low = 0; low < tails; ++low) {
-                put(run, headAt[low] - termSign,
-                    headMinus != tailMinus[low] ? style.minusTerm : style.plusTerm);
-            }
-        }
-        s.put(separator(t));
-        s.put(run);
+        writePowers(m.powers, style, s);
+    }
+    if (first) {
+        style.number(s, "0");
     }
 }
 
-void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
-                     const LineBreaks& breaks, bool tightArguments) {
-    writeProductTerms(terms, terms.function() == engine::Kind::Sin ? "sh" : "ch", style, s, breaks,
-                      tightArguments);
-}
-
-void writeProductSum(const families::ProductSum& terms, const SumStyle& style, Sink& s,
-                     const LineBreaks& breaks, bool tightArguments) {
-    writeProductTerms(terms, families::functionName(terms.function()), style, s, breaks,
-                      tightArguments);
-}
-
-void writeSum(const Formula& f, const SumStyle& style, Sink& s) {
-    if (f.identity) {
-        writeDescribedSum(*f.identity->sum, style, s);
-    } else if (f.kind == FormulaKind::Product && !f.factorKinds.empty()) {
-        writeProductSum(engine::ProductTerms(f.factorKinds), style, s);
+void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s) {
+    const std::string_view name = families::functionName(factor.function);
+    const std::string exponent =
+        factor.exponent == 1 ? std::string() : std::to_string(factor.exponent);
+    if (exponent.empty()) {
+        style.name(s, name);
     } else {
-        writeSumText(f.bareSum(), style, s);
+        s.put(style.powerOpen);
+        style.poweredName(s, name, exponent);
+    }
+    s.put(style.open);
+    writeArgument(factor.argument, style, s);
+    s.put(style.close);
+    if (!exponent.empty() && style.powerClose) {
+        style.powerClose(s, exponent);
     }
 }
 
-bool hasFraction(const Formula& f) {
-    return f.kind != FormulaKind::Quotient && f.coefficient != "1";
+std::string writtenFactor(const families::Factor& factor, const SumStyle& style) {
+    Sink s(nullptr);
+    writeFactor(factor, style, s);
+    return s.take();
 }
 
-bool hasCommonFactor(const Formula& f) {
-    return f.identity && f.identity->commonFactor;
+void writeTerm(const families::Term& term, bool first, const SumStyle& style, Sink& s,
+               const LineBreaks& breaks) {
+    if (!first) {
+        s.put(term.minus() ? style.minusTerm : style.plusTerm);
+    } else if (term.minus()) {
+        s.put(style.firstMinus);
+    }
+    if (writeCoefficient(term.coefficient, term.factors.empty(), style, s) &&
+        !term.factors.empty()) {
+        s.put(style.timesName);
+    }
+    for (std::size_t k = 0; k < term.factors.size(); ++k) {
+        if (k > 0) {
+            if (breaks.factorsPerLine > 0 &&
+                k % static_cast<std::size_t>(breaks.factorsPerLine) == 0) {
+                s.put(breaks.factorBreak);
+            }
+            s.put(style.timesFactor);
+        }
+        writeFactor(term.factors[k], style, s);
+    }
 }
 
-void writeCommonFactor(const Formula& f, const SumStyle& style, Sink& s) {
-    writeDescribedFactor(*f.identity->commonFactor, style, s);
+void writeSum(const families::Sum& sum, const SumStyle& style, Sink& s, const LineBreaks& breaks,
+              bool tightArguments) {
+    if (const auto* product = dynamic_cast<const families::ProductSum*>(&sum)) {
+        writeProductSum(*product, style, s, breaks, tightArguments);
+        return;
+    }
+    if (const auto* addition = dynamic_cast<const families::AdditionSum*>(&sum)) {
+        writeAdditionSum(*addition, style, s, breaks);
+        return;
+    }
+    writeTermByTerm(sum, style, s, breaks);
+}
+
+void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks) {
+    families::Term term;
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, term);
+        if (t > 0) {
+            s.put(termSeparator(breaks, t));
+        }
+        writeTerm(term, t == 0, style, s, breaks);
+    }
 }
 
 }  // namespace formulas

@@ -4,25 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ProductTerms.h"
-#include "families/ProductSum.h"
-#include "formulas/Formula.h"
+#include "families/Identity.h"
+#include "families/Sum.h"
 #include "formulas/Sink.h"
 #include "formulas/SumStyle.h"
 
 namespace formulas {
-
-inline bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-inline bool isLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
-// The one walk over a sum that every form writes through its SumStyle: signs outside
-// parentheses separate terms, a number before a name or x multiplies it, x followed by
-// digits is a subscripted variable, letters are a function's display name.
-void writeSumText(std::string_view text, const SumStyle& style, Sink& s);
 
 // Where a long sum breaks: before every perLine-th term the text lineBreak, before every
 // perDisplay-th (a multiple of perLine) the text displayBreak instead, before any other term
@@ -43,27 +30,25 @@ struct LineBreaks {
 // What stands before term t > 0, its sign apart.
 std::string_view termSeparator(const LineBreaks& breaks, std::uint64_t t);
 
-// A product's sum term by term from its factors, without the megabytes of its text: the
-// same pieces writeSumText would write from the product's display text. Close-set
-// arguments take their signs as {+} and {-}, for LaTeX.
-void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
-                     const LineBreaks& breaks = {}, bool tightArguments = false);
-// The same for a product of the families, hyperbolic or circular: the same shape of terms,
-// its own function and signs.
-void writeProductSum(const families::ProductSum& terms, const SumStyle& style, Sink& s,
-                     const LineBreaks& breaks = {}, bool tightArguments = false);
-
-// The sum of a product or power without its parentheses; a formula of the families from
-// its description (DescribedSum).
-void writeSum(const Formula& f, const SumStyle& style, Sink& s);
-
-// Whether the formula is 1 over its coefficient beside its sum.
-bool hasFraction(const Formula& f);
-// Whether a factor stands in front of the sum's parentheses: sin(x) (4cos^2(x)-1).
-bool hasCommonFactor(const Formula& f);
-void writeCommonFactor(const Formula& f, const SumStyle& style, Sink& s);
-
 // A piece written on its own, to be copied many times.
 std::string rendered(void (*piece)(Sink&, std::string_view), std::string_view text);
+std::string renderedVariable(const SumStyle& style, const families::Variable& variable);
+
+// The one walk over a description that every form writes through its SumStyle: an
+// argument's monomials with their signs, a function with its power and argument, a term's
+// sign, coefficient and factors side by side, a sum term by term. A product's and an
+// addition theorem's sums go fast ways of their own (ProductSumWriter, AdditionSumWriter),
+// which must write what the term-by-term walk writes.
+void writeArgument(const families::Argument& argument, const SumStyle& style, Sink& s);
+void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s);
+std::string writtenFactor(const families::Factor& factor, const SumStyle& style);
+// A term with its sign: first decides whether a plus is written.
+void writeTerm(const families::Term& term, bool first, const SumStyle& style, Sink& s,
+               const LineBreaks& breaks = {});
+// Close-set arguments take their signs as {+} and {-}, for LaTeX.
+void writeSum(const families::Sum& sum, const SumStyle& style, Sink& s,
+              const LineBreaks& breaks = {}, bool tightArguments = false);
+void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
+                     const LineBreaks& breaks = {});
 
 }  // namespace formulas

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "formulas/SumWriter.h"
-
 namespace formulas {
 
 namespace {
@@ -18,22 +16,51 @@ void internalPower(Sink& s, std::string_view name, std::string_view exponent) {
     s.put(exponent);
 }
 
-// cos³(x): the exponent's digits as superscripts.
-void unicodePower(Sink& s, std::string_view name, std::string_view exponent) {
-    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    s.put(name);
+constexpr const char* kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                         "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+
+// ³ or ⁻¹: the exponent's sign and digits raised.
+void unicodeExponent(Sink& s, std::string_view exponent) {
     for (const char d : exponent) {
-        s.put(kSuperscripts[d - '0']);
+        s.put(d == '-' ? "\u207b" : kSuperscripts[d - '0']);
     }
 }
 
-void unicodeVariable(Sink& s, std::string_view index) {
-    s.put('x');
+void unicodeVariable(Sink& s, const families::Variable& variable);
+
+void unicodeVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
+    unicodeVariable(s, variable);
+    unicodeExponent(s, exponent);
+}
+
+// cos³(x).
+void unicodePower(Sink& s, std::string_view name, std::string_view exponent) {
+    s.put(name);
+    unicodeExponent(s, exponent);
+}
+
+// x₁₂: an index of digits lowered; any other index after an underscore, as written.
+void unicodeVariable(Sink& s, const families::Variable& variable) {
+    s.put(variable.letter());
+    const std::string_view index = variable.index();
+    bool digits = !index.empty();
+    for (const char d : index) {
+        digits = digits && d >= '0' && d <= '9';
+    }
+    if (!digits) {
+        s.put(std::string_view(variable.name()).substr(variable.letter().size()));
+        return;
+    }
     for (const char d : index) {
         const char subscript[] = {'\xe2', '\x82', static_cast<char>('\x80' + (d - '0'))};
         s.put(std::string_view(subscript, 3));
     }
+}
+
+void unicodeRatio(Sink& s, std::string_view numerator, std::string_view denominator) {
+    s.put(numerator);
+    s.put("\u2044");
+    s.put(denominator);
 }
 
 constexpr SumStyle kText{.plusTerm = "+",
@@ -48,7 +75,6 @@ constexpr SumStyle kText{.plusTerm = "+",
                          .name = writeVerbatim,
                          .variable = writePlainVariable,
                          .number = writeVerbatim,
-                         .other = writeVerbatimChar,
                          .timesFactor = "",
                          .beforeSum = " ",
                          .poweredName = writeCaretPower};
@@ -64,7 +90,6 @@ constexpr SumStyle kInternal{.plusTerm = "+",
                              .name = internalName,
                              .variable = writePlainVariable,
                              .number = writeVerbatim,
-                             .other = writeVerbatimChar,
                              .timesFactor = "",
                              .beforeSum = " ",
                              .poweredName = internalPower};
@@ -80,33 +105,39 @@ constexpr SumStyle kUnicode{.plusTerm = " + ",
                             .name = writeVerbatim,
                             .variable = unicodeVariable,
                             .number = writeVerbatim,
-                            .other = writeVerbatimChar,
                             .timesFactor = "\u00b7",
                             .beforeSum = " ",
-                            .poweredName = unicodePower};
+                            .poweredName = unicodePower,
+                            .ratio = unicodeRatio,
+                            .variablePower = unicodeVariablePower};
 
-// The digits of a power raised: ⁰ ¹ ² ³ ⁴ … ⁹.
-void unicodePoweredName(Sink& s, std::string_view name, long long power) {
-    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    s.put(name);
-    for (const char d : std::to_string(power)) {
-        s.put(kSuperscripts[d - '0']);
-    }
-}
-
-constexpr LeftSideStyle kTextLeft{.sum = &kText,
-                                  .between = " ",
-                                  .poweredName = nullptr,
-                                  .powerOpen = "^",
-                                  .powerClose = "",
-                                  .equals = " = "};
-constexpr LeftSideStyle kUnicodeLeft{.sum = &kUnicode,
-                                     .between = " ",
-                                     .poweredName = unicodePoweredName,
-                                     .powerOpen = "",
-                                     .powerClose = "",
-                                     .equals = " = "};
+constexpr FrameStyle kTextFrame{.sum = &kText,
+                                .fractionOpen = "1/",
+                                .fractionClose = " ",
+                                .open = "(",
+                                .close = ")",
+                                .quotientOpen = "(",
+                                .quotientBar = ")/(",
+                                .quotientClose = ")",
+                                .leftBetween = " ",
+                                .equals = " = "};
+// The engine holds the sum without its fraction; a factor in front belongs to it.
+constexpr FrameStyle kInternalFrame{.sum = &kInternal,
+                                    .open = "(",
+                                    .close = ")",
+                                    .quotientOpen = "(",
+                                    .quotientBar = ")/(",
+                                    .quotientClose = ")"};
+constexpr FrameStyle kUnicodeFrame{.sum = &kUnicode,
+                                   .fractionOpen = "1\u2044",
+                                   .fractionClose = " ",
+                                   .open = "(",
+                                   .close = ")",
+                                   .quotientOpen = "(",
+                                   .quotientBar = ")/(",
+                                   .quotientClose = ")",
+                                   .leftBetween = " ",
+                                   .equals = " = "};
 
 }  // namespace
 
@@ -114,66 +145,16 @@ const SumStyle& textStyle() {
     return kText;
 }
 
-const LeftSideStyle& textLeftSide() {
-    return kTextLeft;
+const FrameStyle& textFrame() {
+    return kTextFrame;
 }
 
-const LeftSideStyle& unicodeLeftSide() {
-    return kUnicodeLeft;
+const FrameStyle& internalFrame() {
+    return kInternalFrame;
 }
 
-void writeOneLine(const Formula& f, const SumStyle& style, std::string_view oneOver, Sink& s) {
-    if (f.kind == FormulaKind::Quotient) {
-        if (f.denominator.empty()) {
-            writeSumText(f.sum, style, s);
-            return;
-        }
-        s.put('(');
-        writeSumText(f.sum, style, s);
-        s.put(")/(");
-        writeSumText(f.denominator, style, s);
-        s.put(')');
-        return;
-    }
-    if (!hasFraction(f) && !hasCommonFactor(f)) {
-        writeSum(f, style, s);
-        return;
-    }
-    if (hasFraction(f)) {
-        s.put(oneOver);
-        s.put(f.coefficient);
-        s.put(' ');
-    }
-    if (hasCommonFactor(f)) {
-        writeCommonFactor(f, style, s);
-        s.put(style.beforeSum);
-    }
-    s.put('(');
-    writeSum(f, style, s);
-    s.put(')');
-}
-
-void writeText(const Formula& f, Sink& s) {
-    writeOneLine(f, kText, "1/", s);
-}
-
-void writeInternal(const Formula& f, Sink& s) {
-    if (f.kind == FormulaKind::Quotient) {
-        writeText(f, s);
-    } else if (hasCommonFactor(f)) {
-        // The sum as the engine would hold it, without the fraction: the factor in front
-        // belongs to it.
-        writeCommonFactor(f, kInternal, s);
-        s.put(" (");
-        writeSum(f, kInternal, s);
-        s.put(')');
-    } else {
-        writeSum(f, kInternal, s);
-    }
-}
-
-void writeUnicode(const Formula& f, Sink& s) {
-    writeOneLine(f, kUnicode, "1\u2044", s);
+const FrameStyle& unicodeFrame() {
+    return kUnicodeFrame;
 }
 
 }  // namespace formulas

@@ -1,8 +1,7 @@
 #include "tools/CommandWords.h"
 
-#include "engine/Quotient.h"
 #include "families/Builders.h"
-#include "formulas/Limits.h"
+#include "families/FamilyLimits.h"
 #include "messages/MessageText.h"
 
 namespace {
@@ -14,11 +13,11 @@ struct Limits {
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, formulas::kMaxWideProductFactors};
-const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, formulas::kMaxWidePower};
-const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, formulas::kMaxQuotientFactors};
-const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, formulas::kMaxAdditionArguments};
-const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, formulas::kMaxMultiple};
+const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, families::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, families::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, families::kMaxQuotientFactors};
+const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, families::kMaxAdditionArguments};
+const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, families::kMaxMultiple};
 
 std::string kindList(const Limits& limits) {
     return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] + " or " +
@@ -137,42 +136,15 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     return std::nullopt;
 }
 
-std::optional<std::string> CommandWords::build(formulas::Formula& formula) const {
+std::optional<std::string> CommandWords::build(families::Identity& identity) const {
     std::vector<families::Function> functions;
     for (const std::string& word : kinds_) {
         functions.push_back(*families::functionNamed(word));
     }
     const families::Function first = functions[0];
-    const bool hyperbolic = families::familyOf(first) == families::Family::Hyperbolic;
-    if (command_ == Command::Quotient && hyperbolic) {
-        formula = formulas::quotientFormula(
-            first == families::Function::Th ? engine::QuotientKind::Th : engine::QuotientKind::Cth,
-            n_);
-        return std::nullopt;
-    }
-    const auto kindOf = [](families::Function f) {
-        return f == families::Function::Sh ? engine::Kind::Sin : engine::Kind::Cos;
-    };
-    if (command_ == Command::Power && hyperbolic) {
-        formula = formulas::powerFormula(kindOf(first), n_);
-        return std::nullopt;
-    }
     if (functions.size() == 1) {
         functions.assign(static_cast<std::size_t>(n_), first);
     }
-    bool allHyperbolic = true;
-    for (const families::Function f : functions) {
-        allHyperbolic = allHyperbolic && families::familyOf(f) == families::Family::Hyperbolic;
-    }
-    if (command_ == Command::Product && allHyperbolic) {
-        std::vector<engine::Kind> kinds;
-        for (const families::Function f : functions) {
-            kinds.push_back(kindOf(f));
-        }
-        formula = formulas::productFormula(kinds, formulas::PanelTexts::Omitted);
-        return std::nullopt;
-    }
-    // The circular twins, the addition theorems and the multiple angles.
     families::Built built;
     switch (command_) {
         case Command::Product:
@@ -194,6 +166,6 @@ std::optional<std::string> CommandWords::build(formulas::Formula& formula) const
     if (!built.identity) {
         return built.refusal;
     }
-    formula = formulas::describedFormula(std::move(*built.identity));
+    identity = std::move(*built.identity);
     return std::nullopt;
 }

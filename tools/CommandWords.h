@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "formulas/Formula.h"
+#include "families/Identity.h"
 
 // The words of vestrel-formula's command line that name a formula: the command, its
 // functions and N ("product sh 3", "product ch sh sh", "power cos 5"), and the formula they
@@ -16,8 +16,8 @@ public:
 
     // Reads the words; a message when they are no command.
     std::optional<std::string> read(const std::vector<std::string>& words);
-    // The formula of the words read; the builder's reason when it refuses the functions.
-    std::optional<std::string> build(formulas::Formula& formula) const;
+    // The identity of the words read; the builder's reason when it refuses the functions.
+    std::optional<std::string> build(families::Identity& identity) const;
 
 private:
     enum class Command { Product, Power, Quotient, Expansion, MultipleAngle };

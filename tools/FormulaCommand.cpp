@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
 #include "messages/MessageText.h"
 #include "tools/IdentityCheck.h"
 #include "vestrel/Version.h"
@@ -64,8 +63,8 @@ const char* formatName(formulas::Format format) {  // the name --format takes
 
 }  // namespace
 
-std::string FormulaCommand::textForm(const formulas::Formula& formula) {
-    return formulas::formatFormula(formula, formulas::Format::Text);
+std::string FormulaCommand::textForm(const families::Identity& identity) {
+    return formulas::formatIdentity(identity, formulas::Format::Text);
 }
 
 const char* FormulaCommand::usage() {
@@ -196,15 +195,15 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
                                 " form is an expression, with no equals sign") +
                      "; leave --identity out for the formula alone");
     }
-    formulas::Formula f;
+    families::Identity f;
     if (const std::optional<std::string> refusal = words_.build(f)) {
         return fail(err, *refusal);
     }
     // With --check the check's line stands in the formula's place, unless a format or
     // --identity asks for the formula too: then it comes first.
     if (!check_ || format_ || identity_) {
-        formulas::writeFormula(f, format, out,
-                               identity_ ? formulas::Sides::Both : formulas::Sides::Right);
+        formulas::writeIdentity(f, format, out,
+                                identity_ ? formulas::Sides::Both : formulas::Sides::Right);
         out("\n");
         if (!check_) {
             return 0;

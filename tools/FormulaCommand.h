@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
+#include "families/Identity.h"
 #include "tools/CommandWords.h"
 #include "tools/MpfrLibrary.h"
 
@@ -22,8 +22,8 @@ class FormulaCommand {
 public:
     // The right side that --check reads for a formula: its text form. A test puts a wrong
     // one in its place to see the command's verdict on a failed check.
-    using RightSide = std::function<std::string(const formulas::Formula&)>;
-    static std::string textForm(const formulas::Formula& formula);
+    using RightSide = std::function<std::string(const families::Identity&)>;
+    static std::string textForm(const families::Identity& identity);
 
     // mpfrLibrary: the file --check loads MPFR from.
     explicit FormulaCommand(const char* mpfrLibrary = MpfrLibrary::kName,

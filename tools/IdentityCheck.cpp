@@ -74,17 +74,6 @@ std::uint64_t nextRandom(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// The function of factor k (1-based) of the left side.
-Op factorOp(const formulas::Formula& f, std::size_t k) {
-    if (f.kind == formulas::FormulaKind::Quotient) {
-        return f.quotientKind == engine::QuotientKind::Th ? Op::Th : Op::Cth;
-    }
-    const engine::Kind kind = f.kind == formulas::FormulaKind::Product && k <= f.factorKinds.size()
-                                  ? f.factorKinds[k - 1]
-                                  : f.function;
-    return kind == engine::Kind::Sin ? Op::Sh : Op::Ch;
-}
-
 // The left side of a formula of the families, each factor a function of its argument's tree.
 int describedLeftSide(const families::Identity& identity, PrintedFormula& tree) {
     constexpr Op kOps[] = {Op::Sh, Op::Ch, Op::Th, Op::Cth, Op::Sin, Op::Cos, Op::Tg, Op::Ctg};
@@ -92,26 +81,16 @@ int describedLeftSide(const families::Identity& identity, PrintedFormula& tree) 
     for (const families::Factor& factor : identity.left) {
         const families::Argument& a = factor.argument;
         std::vector<PrintedFormula::LinearTerm> argument;
-        if (a.isMultipleOfX()) {
-            argument.push_back({static_cast<std::int16_t>(a.multiple), 0});
-        }
-        for (int k = 1; k <= identity.variables; ++k) {
-            if (a.hasVariable(k)) {
-                argument.push_back({static_cast<std::int16_t>(a.minusBefore(k) ? -1 : 1),
-                                    static_cast<std::uint8_t>(k)});
-            }
+        for (const families::Monomial& m : a.monomials()) {
+            const std::string_view index = m.powers[0].variable.index();
+            argument.push_back(
+                {static_cast<std::int16_t>(m.coefficient.numerator().toDouble()),
+                 static_cast<std::uint8_t>(index.empty() ? 0 : std::stoi(std::string(index)))});
         }
         factors.push_back(
             tree.addFactor(kOps[static_cast<int>(factor.function)], argument, factor.exponent));
     }
     return tree.addProduct(factors);
-}
-
-std::size_t leftFactors(const formulas::Formula& f) {
-    if (f.kind == formulas::FormulaKind::Quotient) {
-        return f.denominator.empty() ? 1 : 2;
-    }
-    return static_cast<std::size_t>(std::max<long long>(f.factors, 1));
 }
 
 // Runs work(p) for every p below count, each in a thread of its own when threaded, and
@@ -154,7 +133,7 @@ void spread(int count, bool threaded, const MpfrLibrary& mpfr, const Work& work)
 
 }  // namespace
 
-CheckResult checkIdentity(const formulas::Formula& formula, std::string_view rightSide,
+CheckResult checkIdentity(const families::Identity& identity, std::string_view rightSide,
                           std::uint64_t seed, int points, const char* mpfrLibrary) {
     CheckResult result;
     const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(mpfrLibrary, result.unavailable);
@@ -166,18 +145,7 @@ CheckResult checkIdentity(const formulas::Formula& formula, std::string_view rig
         return result;
     }
     // The left side as a product of its functions of the variables, evaluated as themselves.
-    int leftRoot = 0;
-    if (formula.identity) {
-        leftRoot = describedLeftSide(*formula.identity, *tree);
-    } else {
-        const bool power = formula.kind == formulas::FormulaKind::Power;
-        std::vector<int> factors;
-        for (std::size_t k = 1; k <= leftFactors(formula); ++k) {
-            factors.push_back(
-                tree->addFunction(factorOp(formula, k), power ? 0 : static_cast<int>(k)));
-        }
-        leftRoot = tree->addProduct(factors);
-    }
+    const int leftRoot = describedLeftSide(identity, *tree);
 
     std::uint64_t state = seed;
     std::vector<std::vector<double>> x(static_cast<std::size_t>(std::max(points, 0)));

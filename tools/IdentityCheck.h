@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "formulas/Formula.h"
+#include "families/Identity.h"
 #include "tools/MpfrLibrary.h"
 
 // What the check found over all its points.
@@ -27,6 +27,6 @@ inline constexpr int kCheckPoints = 16;
 // every variable at ±[1/64, 4]. Each point gets the precision that leaves 128 correct bits
 // after the cancellation among the terms, which a first pass in double estimates. The
 // points are spread over the machine's cores; MPFR is loaded from the library named.
-CheckResult checkIdentity(const formulas::Formula& formula, std::string_view rightSide,
+CheckResult checkIdentity(const families::Identity& identity, std::string_view rightSide,
                           std::uint64_t seed, int points = kCheckPoints,
                           const char* mpfrLibrary = MpfrLibrary::kName);

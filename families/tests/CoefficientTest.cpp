@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "families/Coefficient.h"
+#include "families/Binomial.h"
+#include "families/Integer.h"
 
 namespace families {
 namespace {
@@ -14,18 +15,30 @@ std::string gmpDecimal(const mpz_t value) {
     return text.get();
 }
 
-// Every power of two a 128-bit coefficient holds, and each less one, against GMP's digits.
+// Every power of two of 128 bits and a few beyond, each less one, and all of them negated,
+// against GMP's digits; then the edges of 128 bits, signed and unsigned.
 TEST(CoefficientTest, DecimalTextMatchesGmpAcrossTheWholeRange) {
     mpz_t expected;
     mpz_init(expected);
-    EXPECT_EQ(decimalText(0), "0");
-    for (int e = 0; e < 128; ++e) {
+    EXPECT_EQ(Integer(0).decimalText(), "0");
+    for (int e = 0; e < 131; ++e) {
         mpz_ui_pow_ui(expected, 2, static_cast<unsigned long>(e));
-        EXPECT_EQ(decimalText(powerOfTwo(e)), gmpDecimal(expected)) << e;
+        EXPECT_EQ(powerOfTwo(e).decimalText(), gmpDecimal(expected)) << e;
+        mpz_neg(expected, expected);
+        EXPECT_EQ((-powerOfTwo(e)).decimalText(), gmpDecimal(expected)) << e;
+        mpz_neg(expected, expected);
         mpz_sub_ui(expected, expected, 1);
-        EXPECT_EQ(decimalText(powerOfTwo(e) - 1), gmpDecimal(expected)) << e;
+        EXPECT_EQ((powerOfTwo(e) - 1).decimalText(), gmpDecimal(expected)) << e;
+        mpz_neg(expected, expected);
+        EXPECT_EQ((1 - powerOfTwo(e)).decimalText(), gmpDecimal(expected)) << e;
     }
-    EXPECT_EQ(decimalText(~Coefficient{0}), "340282366920938463463374607431768211455");
+    EXPECT_EQ(Integer(~static_cast<unsigned __int128>(0)).decimalText(),
+              "340282366920938463463374607431768211455");
+    const Integer largest = (powerOfTwo(126) - 1) * 2 + 1;
+    EXPECT_EQ(largest.decimalText(), "170141183460469231731687303715884105727");
+    EXPECT_EQ((-largest - 1).decimalText(), "-170141183460469231731687303715884105728");
+    EXPECT_EQ(Integer(-1).decimalText(), "-1");
+    EXPECT_EQ(Integer(~0ULL).decimalText(), "18446744073709551615");
     mpz_clear(expected);
 }
 

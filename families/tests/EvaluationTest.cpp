@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "families/Builders.h"
@@ -10,12 +11,34 @@
 namespace families {
 namespace {
 
+Point pointOfNames(std::vector<std::pair<const char*, long double>> values) {
+    Point point;
+    for (const auto& [name, value] : values) {
+        point.values.emplace_back(Variable(name), value);
+    }
+    return point;
+}
+
+// Each variable at a power of ten shows its coefficient in the argument's value as a digit.
 TEST(EvaluationTest, ArgumentsGiveTheirCoefficientPerVariable) {
-    EXPECT_EQ(argumentCoefficients(Argument::multipleOfX(7), 0), (std::vector<int>{7}));
-    Argument a = Argument::sumOfVariables(4);
-    a.negative = 0b1010;  // x2 and x4
-    EXPECT_EQ(argumentCoefficients(a, 4), (std::vector<int>{0, 1, -1, 1, -1}));
-    EXPECT_EQ(argumentCoefficients(Argument::variable(3), 5), (std::vector<int>{0, 0, 0, 1, 0, 0}));
+    const Point x = pointOfNames({{"x", 1}});
+    EXPECT_EQ(polynomialValue(multipleOfX(7), x), 7);
+    EXPECT_EQ(polynomialValue(multipleOfX(-3), pointOfNames({{"x", 0.5}})), -1.5);
+    const Point tens =
+        pointOfNames({{"x", 1e6}, {"x1", 1}, {"x2", 10}, {"x3", 100}, {"x4", 1000}, {"x5", 1e4}});
+    const Argument signedSum = indexedVariable(1) - indexedVariable(2) + indexedVariable(3) -
+                               indexedVariable(4);  // x2 and x4 with a minus
+    EXPECT_EQ(polynomialValue(signedSum, tens), 1 - 10 + 100 - 1000);
+    EXPECT_EQ(polynomialValue(sumOfIndexedVariables(4), tens), 1111);
+    EXPECT_EQ(polynomialValue(indexedVariable(3), tens), 100);
+    // x3 alone: x and the others give nothing; a variable the point does not give is 0.
+    EXPECT_EQ(polynomialValue(indexedVariable(3), x), 0);
+    EXPECT_EQ(polynomialValue(sumOfIndexedVariables(6), tens), 11111);
+    // Rational coefficients and powers: x^2/2 - 3/4 at x = 2.
+    const Argument rational =
+        Polynomial::variable(Variable::x(), Rational(1, 2)) * Polynomial::variable(Variable::x()) -
+        Polynomial::constant(Rational(3, 4));
+    EXPECT_EQ(polynomialValue(rational, pointOfNames({{"x", 2}})), 1.25);
 }
 
 // Both sides agree in long double to within rounding times the magnitudes the right side adds
@@ -37,8 +60,7 @@ TEST(EvaluationTest, BothSidesAgreeInLongDoubleAtModerateSizes) {
     for (const Built& built : cases) {
         ASSERT_TRUE(built.identity);
         for (int p = 0; p < 8; ++p) {
-            const std::vector<double> drawn = testing::randomPoint(state);
-            const std::vector<long double> point(drawn.begin(), drawn.end());
+            const Point point = testing::pointOf(testing::randomPoint(state));
             const SideValues sides = evaluateSides(*built.identity, point);
             const long double scale =
                 built.identity->over ? std::fabs(sides.left) : sides.magnitude;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <complex>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "families/AdditionSum.h"
@@ -51,6 +52,11 @@ TEST(ExpansionIdentityTest, SmallExpansionsAreTheAdditionTheorems) {
 // integers: cos of the sum is its real part, sin its imaginary part; with e^(Σx) = Π(ch + sh),
 // ch and sh are its even and odd parts.
 TEST(ExpansionIdentityTest, EveryExpansionIsTheProductOfExponentials) {
+    std::vector<std::vector<Monomial>> variableAlone(kMaxAdditionArguments + 1);  // x_j: 1·x_j
+    for (int j = 1; j <= kMaxAdditionArguments; ++j) {
+        variableAlone[static_cast<std::size_t>(j)] = {
+            {1, {{Variable("x" + std::to_string(j)), 1}}}};
+    }
     for (const Function f : {Sh, Ch, Sin, Cos}) {
         const bool circular = familyOf(f) == Family::Circular;
         std::map<std::uint32_t, std::complex<long long>> monomials{{0, 1}};  // sine set -> coeff
@@ -76,18 +82,21 @@ TEST(ExpansionIdentityTest, EveryExpansionIsTheProductOfExponentials) {
             Term term;
             for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
                 identity.sum->term(t, term);
-                ASSERT_EQ(term.coefficient, 1u);
+                ASSERT_TRUE(term.coefficient.variables.empty() && !term.coefficient.over);
+                ASSERT_EQ(term.coefficient.number.abs(), Rational(1));
                 ASSERT_EQ(term.factors.size(), static_cast<std::size_t>(n));
                 std::uint32_t set = 0;
                 for (int j = 1; j <= n; ++j) {
                     const Factor& factor = term.factors[static_cast<std::size_t>(j - 1)];
-                    ASSERT_EQ(factor.argument, Argument::variable(j));
+                    ASSERT_EQ(factor.argument.monomials(),
+                              variableAlone[static_cast<std::size_t>(j)])
+                        << j;
                     ASSERT_EQ(familyOf(factor.function), familyOf(f));
                     if (isSine(factor.function)) {
                         set |= 1u << (j - 1);
                     }
                 }
-                found[set] = term.minus ? -1 : 1;
+                found[set] = term.minus() ? -1 : 1;
             }
             ASSERT_EQ(found, expected) << functionName(f) << " " << n;
         }

@@ -101,11 +101,15 @@ std::vector<std::string> builtPolynomial(const Identity& identity, std::size_t s
         for (const Factor& factor : term.factors) {
             if (!isSine(factor.function)) {
                 power = factor.exponent;
-                EXPECT_EQ(factor.argument, Argument::multipleOfX(1));
+                const std::vector<Monomial> x{{1, {{Variable("x"), 1}}}};
+                EXPECT_EQ(factor.argument.monomials(), x);
             }
         }
-        const std::string digits = decimalText(term.coefficient);
-        coefficients[static_cast<std::size_t>(power)] = term.minus ? "-" + digits : digits;
+        EXPECT_TRUE(term.coefficient.variables.empty() && !term.coefficient.over);
+        EXPECT_TRUE(term.coefficient.number.isInteger());
+        // The numerator's digits carry the term's sign.
+        coefficients[static_cast<std::size_t>(power)] =
+            term.coefficient.number.numerator().decimalText();
     }
     return coefficients;
 }
@@ -167,8 +171,7 @@ TEST(MultipleAngleIdentityTest, TheCoefficientsAddUpToTheValuesAtZero) {
             Term term;
             for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
                 identity.sum->term(t, term);
-                const __int128 c = static_cast<__int128>(term.coefficient);
-                total += term.minus ? -c : c;
+                total += testing::integerValue(term.coefficient);
             }
             EXPECT_TRUE(total == (f == Cos ? 1 : n)) << functionName(f) << " " << n;
         }

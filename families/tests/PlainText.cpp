@@ -1,28 +1,51 @@
 #include "families/tests/PlainText.h"
 
+#include <gtest/gtest.h>
+
 namespace families::testing {
 
 namespace {
 
-std::string plainArgument(const Argument& argument) {
-    if (argument.isMultipleOfX()) {
-        return argument.multiple == 1 ? "x" : std::to_string(argument.multiple) + "x";
+// The magnitude as digits, or p/q.
+std::string plainMagnitude(const Rational& number) {
+    const Rational magnitude = number.abs();
+    std::string text = magnitude.numerator().decimalText();
+    if (!magnitude.denominator().isOne()) {
+        text += "/" + magnitude.denominator().decimalText();
     }
+    return text;
+}
+
+std::string plainPowers(const std::vector<Power>& powers) {
     std::string text;
-    for (int k = 1; k <= 32; ++k) {
-        if (argument.hasVariable(k)) {
-            if (argument.minusBefore(k)) {
-                text += '-';
-            } else if (!text.empty()) {
-                text += '+';
-            }
-            text += "x" + std::to_string(k);
+    for (const Power& power : powers) {
+        text += power.variable.name();
+        if (power.exponent != 1) {
+            text += "^" + std::to_string(power.exponent);
         }
     }
     return text;
 }
 
+// The sign before a term or monomial: a minus always, a plus after the first.
+std::string plainSign(bool minus, bool first) {
+    return minus ? "-" : first ? "" : "+";
+}
+
 }  // namespace
+
+std::string plainPolynomial(const Polynomial& polynomial) {
+    std::string text;
+    for (const Monomial& monomial : polynomial.monomials()) {
+        text += plainSign(monomial.coefficient.sign() < 0, text.empty());
+        const bool one = monomial.coefficient.abs() == Rational(1);
+        if (!one || monomial.powers.empty()) {
+            text += plainMagnitude(monomial.coefficient);
+        }
+        text += plainPowers(monomial.powers);
+    }
+    return text.empty() ? "0" : text;
+}
 
 std::string plainFactor(const Factor& factor, Names names) {
     std::string name(functionName(factor.function));
@@ -34,7 +57,7 @@ std::string plainFactor(const Factor& factor, Names names) {
     if (factor.exponent != 1) {
         name += "^" + std::to_string(factor.exponent);
     }
-    return name + "(" + plainArgument(factor.argument) + ")";
+    return name + "(" + plainPolynomial(factor.argument) + ")";
 }
 
 std::string plainSum(const Sum& sum, Names names) {
@@ -42,13 +65,15 @@ std::string plainSum(const Sum& sum, Names names) {
     Term term;
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         sum.term(t, term);
-        if (term.minus) {
-            text += '-';
-        } else if (t > 0) {
-            text += '+';
+        const Coefficient& c = term.coefficient;
+        text += plainSign(c.number.sign() < 0, t == 0);
+        const bool one = c.number.abs() == Rational(1);
+        if (!one || (term.factors.empty() && c.variables.empty())) {
+            text += plainMagnitude(c.number);
         }
-        if (term.coefficient != 1 || term.factors.empty()) {
-            text += decimalText(term.coefficient);
+        text += plainPowers(c.variables);
+        if (c.over) {
+            text += "/(" + plainPolynomial(*c.over) + ")";
         }
         for (const Factor& factor : term.factors) {
             text += plainFactor(factor, names);
@@ -63,7 +88,7 @@ std::string plainRightSide(const Identity& identity) {
     }
     std::string text;
     if (identity.denominator != 1) {
-        text += "1/" + decimalText(identity.denominator) + " ";
+        text += "1/" + identity.denominator.decimalText() + " ";
     }
     if (identity.commonFactor) {
         text += plainFactor(*identity.commonFactor) + " ";
@@ -81,6 +106,20 @@ std::string plainLeftSide(const Identity& identity) {
         text += plainFactor(factor);
     }
     return text;
+}
+
+__int128 integerValue(const Coefficient& coefficient) {
+    EXPECT_TRUE(coefficient.variables.empty() && !coefficient.over);
+    EXPECT_TRUE(coefficient.number.denominator().isOne());
+    const std::string digits = coefficient.number.numerator().decimalText();
+    const bool negative = !digits.empty() && digits[0] == '-';
+    EXPECT_LE(digits.size(), 38u + negative);  // below 10^38, inside 127 bits
+    __int128 value = 0;
+    for (std::size_t k = negative ? 1 : 0; k < digits.size(); ++k) {
+        EXPECT_TRUE(digits[k] >= '0' && digits[k] <= '9') << digits;
+        value = value * 10 + (digits[k] - '0');
+    }
+    return negative ? -value : value;
 }
 
 }  // namespace families::testing

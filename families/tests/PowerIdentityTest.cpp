@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "families/Binomial.h"
 #include "families/Builders.h"
 #include "families/Sum.h"
 #include "families/tests/PlainText.h"
@@ -21,6 +24,17 @@ Identity power(Function f, int n) {
     Built built = powerIdentity(f, n);
     EXPECT_TRUE(built.identity) << built.refusal;
     return *built.identity;
+}
+
+// m of an argument m·x, an integer m >= 1 read from its digits; 0 for any other argument.
+int multipleOfXIn(const Argument& argument) {
+    const std::vector<Monomial>& monomials = argument.monomials();
+    if (monomials.size() != 1 || monomials[0].powers != std::vector<Power>{{Variable("x"), 1}} ||
+        !monomials[0].coefficient.isInteger() || monomials[0].coefficient.sign() <= 0) {
+        ADD_FAILURE() << "not a multiple of x: " << testing::plainPolynomial(argument);
+        return 0;
+    }
+    return std::stoi(monomials[0].coefficient.numerator().decimalText());
 }
 
 struct HandbookPower {
@@ -123,11 +137,10 @@ TEST(PowerIdentityTest, EveryPowerIsTheProductRulesAppliedFactorByFactor) {
                     const Factor& factor = term.factors[0];
                     ASSERT_EQ(factor.function,
                               p.sine ? sineOf(familyOf(f)) : cosineOf(familyOf(f)));
-                    multiple = factor.argument.multiple;
+                    multiple = multipleOfXIn(factor.argument);
                 }
                 ASSERT_FALSE(found.count(multiple));
-                const __int128 c = static_cast<__int128>(term.coefficient);
-                found[multiple] = term.minus ? -c : c;
+                found[multiple] = testing::integerValue(term.coefficient);
             }
             // The constant of an odd power's sines is the sine of 0x: no term.
             std::map<int, __int128> expected;
@@ -151,7 +164,8 @@ TEST(PowerIdentityTest, TermsComeInTheHyperbolicOrder) {
             Term term;
             for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
                 identity.sum->term(t, term);
-                multiples.push_back(term.factors.empty() ? 0 : term.factors[0].argument.multiple);
+                multiples.push_back(term.factors.empty() ? 0
+                                                         : multipleOfXIn(term.factors[0].argument));
             }
             std::vector<int> expected;
             for (int m = isSine(f) ? n : n - 2; m >= 1; m -= 2) {
@@ -173,20 +187,21 @@ TEST(PowerIdentityTest, TermsComeInTheHyperbolicOrder) {
 TEST(PowerIdentityTest, TheSixtyFourthPowersHaveTheirLargestCoefficientsExactly) {
     for (const Function f : {Sin, Cos, Sh}) {
         const Identity identity = power(f, 64);
-        EXPECT_EQ(decimalText(identity.denominator), "9223372036854775808");
-        Coefficient largest = 0;
+        EXPECT_EQ(identity.denominator.decimalText(), "9223372036854775808");
+        Integer largest = 0;
         Term term;
         for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
             identity.sum->term(t, term);
+            ASSERT_TRUE(term.coefficient.number.isInteger());
             if (term.factors.empty()) {
-                EXPECT_EQ(decimalText(term.coefficient), "916312070471295267");
-                EXPECT_EQ(term.minus, false);
-            } else if (term.factors[0].argument.multiple == 2) {
-                EXPECT_EQ(term.minus, f != Cos);
+                EXPECT_EQ(term.coefficient.number.numerator().decimalText(), "916312070471295267");
+                EXPECT_EQ(term.minus(), false);
+            } else if (multipleOfXIn(term.factors[0].argument) == 2) {
+                EXPECT_EQ(term.minus(), f != Cos);
             }
-            largest = std::max(largest, term.coefficient);
+            largest = std::max(largest, term.coefficient.number.numerator().abs());
         }
-        EXPECT_EQ(decimalText(largest), "1777090076065542336");
+        EXPECT_EQ(largest.decimalText(), "1777090076065542336");
     }
 }
 

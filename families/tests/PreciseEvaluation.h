@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "families/Evaluation.h"
 #include "families/Identity.h"
 
 namespace families::testing {
@@ -26,7 +27,12 @@ private:
 // f(a) with MPFR's own functions.
 void preciseFunction(Function function, mpfr_ptr out, mpfr_srcptr a);
 
-// The right side of the identity at the point (x at index 0, x_k at index k), term by term.
+// A point gives x at index 0 and x_k at index k; the index of a variable of the families.
+std::size_t pointIndexOf(const Variable& variable);
+// The same point as the description's evaluation takes it.
+Point pointOf(const std::vector<double>& point);
+
+// The right side of the identity at the point, term by term.
 void preciseRightSide(const Identity& identity, const std::vector<double>& point, mpfr_ptr out);
 
 // |a - b| / |b| rounded up to a double.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <string>
 #include <vector>
 
 #include "engine/Expansion.h"
+#include "families/Binomial.h"
 #include "families/Builders.h"
 #include "families/ProductSum.h"
 #include "families/tests/PlainText.h"
@@ -29,6 +31,43 @@ std::vector<Function> factorsOf(Family family, int n, std::uint32_t pattern) {
         factors.push_back((pattern >> (n - j)) & 1 ? sineOf(family) : cosineOf(family));
     }
     return factors;
+}
+
+// k of the name x_k, 1 <= k <= n; 0 for any other name.
+int indexOfVariable(const std::string& name, int n) {
+    if (name.size() < 2 || name[0] != 'x' || name[1] == '0') {
+        return 0;
+    }
+    int k = 0;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || k > n) {
+            return 0;
+        }
+        k = k * 10 + (name[i] - '0');
+    }
+    return k <= n ? k : 0;
+}
+
+// The sign of each of x1 ... xn in a signed sum of them, 0 for one that is missing; the sum
+// must be x1 ... xn in their order, each with the coefficient +1 or -1. Called for each of
+// 2^15 terms, it fails only where a monomial is wrong.
+std::vector<int> signsOfVariables(const Argument& argument, int n) {
+    std::vector<int> signs(static_cast<std::size_t>(n) + 1, 0);
+    int previous = 0;
+    for (const Monomial& m : argument.monomials()) {
+        const Integer& c = m.coefficient.numerator();
+        const bool unit = m.coefficient.denominator().isOne() && (c == 1 || c == -1);
+        const bool single = m.powers.size() == 1 && m.powers[0].exponent == 1;
+        const int k = single ? indexOfVariable(m.powers[0].variable.name(), n) : 0;
+        if (!unit || k <= previous) {
+            ADD_FAILURE() << testing::plainPolynomial(argument) << " is no signed sum of x1 ... x"
+                          << n << " in order";
+            break;
+        }
+        signs[static_cast<std::size_t>(k)] = c.sign();
+        previous = k;
+    }
+    return signs;
 }
 
 struct HandbookProduct {
@@ -125,12 +164,13 @@ void expectRewriting(Family family, const std::vector<Function>& factors) {
         identity.sum->term(t, term);
         ASSERT_EQ(term.factors.size(), 1u);
         const Factor& f = term.factors[0];
-        ASSERT_EQ(term.minus, expected[t].minus) << t;
+        ASSERT_EQ(term.minus(), expected[t].minus) << t;
         ASSERT_EQ(f.function, expected[t].sine ? sineOf(family) : cosineOf(family)) << t;
-        ASSERT_FALSE(f.argument.minusBefore(1));
+        const std::vector<int> signs =
+            signsOfVariables(f.argument, static_cast<int>(factors.size()));
+        ASSERT_EQ(signs[1], 1) << t;
         for (std::size_t j = 2; j <= factors.size(); ++j) {
-            ASSERT_EQ(f.argument.minusBefore(static_cast<int>(j)), expected[t].argumentMinus[j - 2])
-                << t << " x" << j;
+            ASSERT_EQ(signs[j], expected[t].argumentMinus[j - 2] ? -1 : 1) << t << " x" << j;
         }
     }
 }
@@ -164,20 +204,25 @@ void expectExponentialForm(Family family, const std::vector<Function>& factors) 
     Term term;
     for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
         identity.sum->term(t, term);
-        ASSERT_EQ(term.coefficient, 1u);
-        const Argument& a = term.factors[0].argument;
-        ASSERT_EQ(a.variables, (1u << n) - 1);
-        ASSERT_FALSE(a.minusBefore(1));
-        seen[a.negative >> 1] = true;
+        ASSERT_TRUE(term.coefficient.variables.empty() && !term.coefficient.over);
+        ASSERT_EQ(term.coefficient.number.abs(), Rational(1));
+        const std::vector<int> signs = signsOfVariables(term.factors[0].argument, n);
+        ASSERT_EQ(signs[1], 1);
+        std::size_t negative = 0;  // bit j-2: x_j with a minus
+        for (int j = 2; j <= n; ++j) {
+            ASSERT_NE(signs[static_cast<std::size_t>(j)], 0) << "no x" << j;
+            negative |= std::size_t{signs[static_cast<std::size_t>(j)] < 0} << (j - 2);
+        }
+        seen[negative] = true;
         for (const int side : {1, -1}) {
             std::complex<int> expected = 1;
             for (int j = 1; j <= n; ++j) {
-                const int epsilon = side * (a.minusBefore(j) ? -1 : 1);
+                const int epsilon = side * signs[static_cast<std::size_t>(j)];
                 if (isSine(factors[static_cast<std::size_t>(j - 1)])) {
                     expected *= unit * epsilon;
                 }
             }
-            const int sign = term.minus ? -1 : 1;
+            const int sign = term.minus() ? -1 : 1;
             const bool sine = isSine(term.factors[0].function);
             const std::complex<int> found = sine ? unit * (sign * side) : std::complex<int>(sign);
             ASSERT_EQ(found, expected) << "term " << t << " side " << side;
@@ -232,7 +277,8 @@ TEST(ProductIdentityTest, TheLeftSideIsTheFactorsOfTheirVariables) {
     EXPECT_EQ(testing::plainLeftSide(identity), "sin(x1) cos(x2) cos(x3)");
     EXPECT_EQ(identity.kind, IdentityKind::Product);
     EXPECT_EQ(identity.family, Family::Circular);
-    EXPECT_EQ(identity.variables, 3);
+    EXPECT_EQ(variablesOf(identity),
+              (std::vector<Variable>{Variable("x1"), Variable("x2"), Variable("x3")}));
     EXPECT_FALSE(identity.over);
     EXPECT_FALSE(identity.commonFactor);
 }

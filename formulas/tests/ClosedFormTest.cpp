@@ -7,11 +7,20 @@
 #include "engine/PowerReduction.h"
 #include "engine/ProductTerms.h"
 #include "engine/Rules.h"
-#include "formulas/PowerClosedForm.h"
+#include "families/Builders.h"
+#include "formulas/Format.h"
 
 namespace {
 
 using engine::Kind;
+
+// The families' power in the engine's internal names, as the engine's reduction writes it.
+std::string reducedPower(Kind kind, int n) {
+    const families::Built built =
+        families::powerIdentity(kind == Kind::Sin ? families::Function::Sh : families::Function::Ch, n);
+    return built.identity ? formulas::formatIdentity(*built.identity, formulas::Format::Internal)
+                          : "";
+}
 
 std::string factorText(Kind kind, int k) {
     return std::string(kind == Kind::Sin ? "sin" : "cos") + "(x" + std::to_string(k) + ")";
@@ -92,11 +101,12 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
 }
 
 // The closed form against the whole rewriting chain, expansion and reduction, for every n
-// the chain reaches: the engine's expansion to twelve factors, the stepwise one beyond.
+// the chain reaches: the engine's expansion to twelve factors, the stepwise one beyond. The
+// families' powers are the window's reduction byte for byte.
 TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
     for (const Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= engine::kMaxFactors; ++n) {
-            EXPECT_EQ(formulas::reducedPower(kind, n),
+            EXPECT_EQ(reducedPower(kind, n),
                       engine::reducePower(engine::expandProduct(kind, n)))
                 << n;
         }
@@ -105,34 +115,20 @@ TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
             const std::vector<Kind> kinds(static_cast<std::size_t>(n), kind);
             expanded = expandFurther(std::move(expanded), kinds, n - 1);
             EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expanded) << n;
-            EXPECT_EQ(formulas::reducedPower(kind, n), engine::reducePower(expanded)) << n;
+            EXPECT_EQ(reducedPower(kind, n), engine::reducePower(expanded)) << n;
         }
     }
 }
 
 TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
-    const std::vector<std::uint64_t> row = formulas::binomialRow(64);
-    ASSERT_EQ(row.size(), 65u);
-    EXPECT_EQ(row[32], 1832624140942590534ULL);  // the central binomial coefficient C(64,32)
-    EXPECT_EQ(row[1], 64u);
-    EXPECT_EQ(row[2], 2016u);
-    std::uint64_t sum = 0;        // 2^64, which wraps to 0
-    std::uint64_t alternate = 0;  // (1-1)^64
-    for (std::size_t k = 0; k < row.size(); ++k) {
-        sum += row[k];
-        alternate += k % 2 ? -row[k] : row[k];
-    }
-    EXPECT_EQ(sum, 0u);
-    EXPECT_EQ(alternate, 0u);
-
     // The largest coefficient and the constant C(64,32)/2 as printed.
-    const std::string sh64 = formulas::reducedPower(Kind::Sin, 64);
+    const std::string sh64 = reducedPower(Kind::Sin, 64);
     EXPECT_EQ(sh64.rfind("cos(64x)-64cos(62x)+2016cos(60x)-41664cos(58x)", 0), 0u);
     EXPECT_NE(sh64.find("-1777090076065542336cos(2x)+916312070471295267"), std::string::npos);
-    const std::string ch63 = formulas::reducedPower(Kind::Cos, 63);
+    const std::string ch63 = reducedPower(Kind::Cos, 63);
     EXPECT_TRUE(ch63.ends_with("+916312070471295267cos(x)+cos(63x)"));
-    EXPECT_EQ(formulas::reducedPower(Kind::Sin, 65), "");
-    EXPECT_EQ(formulas::reducedPower(Kind::Cos, 0), "");
+    EXPECT_EQ(reducedPower(Kind::Sin, 65), "");
+    EXPECT_EQ(reducedPower(Kind::Cos, 0), "");
 }
 
 }  // namespace

@@ -2,45 +2,94 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "families/Builders.h"
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
+#include "engine/ProductTerms.h"
 
 namespace {
 
-using engine::Kind;
+using families::Function;
 using formulas::Format;
-using formulas::formatFormula;
+using formulas::formatIdentity;
 
-std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
-    std::vector<Kind> kinds;
-    for (const char c : pattern) {
-        kinds.push_back(c == 's' ? Kind::Sin : Kind::Cos);
-    }
-    return kinds;
+// The same sum behind an interface the writers know no fast way for: its terms are written
+// one after the other from the description.
+class TermByTerm final : public families::Sum {
+public:
+    explicit TermByTerm(std::shared_ptr<const families::Sum> inner) : inner_(std::move(inner)) {}
+    std::uint64_t count() const override { return inner_->count(); }
+    void term(std::uint64_t index, families::Term& out) const override { inner_->term(index, out); }
+
+private:
+    std::shared_ptr<const families::Sum> inner_;
+};
+
+families::Identity described(families::Built built) {
+    EXPECT_TRUE(built.identity) << built.refusal;
+    return built.identity ? *built.identity : families::Identity{};
 }
 
-// A product's formats are written from its factors, term after term, in runs changed in
-// place; the same formula with its factors taken away is written from its sum's text, one
-// character after another. Both ways agree for every format, the longest products included.
-TEST(SumWriter, AProductFromItsFactorsEqualsItFromItsText) {
-    const std::vector<std::vector<Kind>> products = {kindsOf("cscscscscscscscs"),
-                                                     kindsOf("ssssssssssssssss"),
-                                                     kindsOf("ccccccccccc"),
-                                                     kindsOf("sccsccssc"),
-                                                     kindsOf("cs"),
-                                                     kindsOf("s")};
-    for (const std::vector<Kind>& kinds : products) {
-        const formulas::Formula f = formulas::productFormula(kinds);
-        formulas::Formula fromText = f;
-        fromText.factorKinds.clear();
-        for (const Format format : {Format::Text, Format::Internal, Format::Latex, Format::Mathml,
-                                    Format::Unicode, Format::C, Format::Python}) {
-            EXPECT_TRUE(formatFormula(f, format) == formatFormula(fromText, format))
-                << kinds.size() << " factors, format " << static_cast<int>(format);
+families::Identity termByTerm(families::Identity identity) {
+    identity.sum = std::make_shared<TermByTerm>(identity.sum);
+    return identity;
+}
+
+std::vector<Function> functionsOf(const std::string& pattern) {  // "cSs": cos sin sh
+    std::vector<Function> functions;
+    for (const char c : pattern) {
+        functions.push_back(c == 's'   ? Function::Sh
+                            : c == 'c' ? Function::Ch
+                            : c == 'S' ? Function::Sin
+                                       : Function::Cos);
+    }
+    return functions;
+}
+
+const Format kOneLineFormats[] = {Format::Text,    Format::Internal, Format::Latex, Format::Mathml,
+                                  Format::Unicode, Format::C,        Format::Python};
+
+// The products' runs changed in place and the addition theorems' factors made once per
+// variable write what the terms written one by one from the description give, in every
+// one-line format, to the largest N.
+TEST(SumWriter, TheFastWaysWriteWhatTheTermsGiveOneByOne) {
+    std::vector<families::Identity> identities;
+    for (const char* pattern : {"SSSSSSSSSSSSSSSS", "CCCCCCCCCCCCCCCC", "CSCSCSCSCSCSCSCS",
+                                "SSCSCCSSCCCS", "SC", "CS", "S", "scscscscscscscsc", "cs"}) {
+        identities.push_back(described(families::productIdentity(functionsOf(pattern))));
+    }
+    for (const Function f : {Function::Sh, Function::Ch, Function::Sin, Function::Cos}) {
+        for (const int n : {1, 2, 3, 7, 16}) {
+            identities.push_back(described(families::expansionIdentity(f, n)));
         }
+    }
+    for (const families::Identity& f : identities) {
+        const families::Identity slow = termByTerm(f);
+        for (const Format format : kOneLineFormats) {
+            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+                << f.n << " factors, kind " << static_cast<int>(f.kind) << ", format "
+                << static_cast<int>(format);
+        }
+    }
+}
+
+// The families' sh and ch products, with their own signs, are the window's rewriting byte
+// for byte: the engine's expansion of any mixed product in its internal names.
+TEST(SumWriter, TheFamiliesHyperbolicProductsAreTheEngines) {
+    for (const char* pattern :
+         {"ssssssssssssssss", "cccccccccccccccc", "cscscscscscscscs", "sccsccssc", "ccs", "s"}) {
+        const std::vector<Function> functions = functionsOf(pattern);
+        std::vector<engine::Kind> kinds;
+        for (const Function f : functions) {
+            kinds.push_back(f == Function::Sh ? engine::Kind::Sin : engine::Kind::Cos);
+        }
+        const families::Identity family = described(families::productIdentity(functions));
+        EXPECT_TRUE(engine::ProductTerms(kinds).internalText() ==
+                    formatIdentity(family, Format::Internal))
+            << pattern;
     }
 }
 

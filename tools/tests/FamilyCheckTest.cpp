@@ -6,7 +6,7 @@
 
 #include "families/Builders.h"
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
+#include "formulas/Format.h"
 #include "tools/FormulaCommand.h"
 #include "tools/IdentityCheck.h"
 
@@ -14,9 +14,9 @@ namespace {
 
 using families::Function;
 
-formulas::Formula family(families::Built built) {
+families::Identity family(families::Built built) {
     EXPECT_TRUE(built.identity) << built.refusal;
-    return formulas::describedFormula(std::move(*built.identity));
+    return built.identity ? *built.identity : families::Identity{};
 }
 
 // The heaviest case of each family through the command, as a user runs it: the products of
@@ -55,7 +55,7 @@ TEST(FamilyCheck, TheHeaviestCaseOfEachFamilyPasses) {
 TEST(FamilyCheck, PrecisionGrowsWithTheCircularCancellation) {
     const CheckResult sine =
         checkIdentity(family(families::powerIdentity(Function::Sin, 64)),
-                      formulas::formatFormula(family(families::powerIdentity(Function::Sin, 64)),
+                      formulas::formatIdentity(family(families::powerIdentity(Function::Sin, 64)),
                                               formulas::Format::Text),
                       1);
     EXPECT_TRUE(sine.passed);
@@ -67,14 +67,14 @@ TEST(FamilyCheck, PrecisionGrowsWithTheCircularCancellation) {
 // lost minus of an addition theorem, an exponent or a coefficient off by one, one unit in
 // the 24th digit of cos(64x)'s largest coefficient (which a reading in double would lose).
 TEST(FamilyCheck, AWrongCircularIdentityFails) {
-    const formulas::Formula cosine64 = family(families::multipleAngleIdentity(Function::Cos, 64));
-    std::string offByOne = formulas::formatFormula(cosine64, formulas::Format::Text);
+    const families::Identity cosine64 = family(families::multipleAngleIdentity(Function::Cos, 64));
+    std::string offByOne = formulas::formatIdentity(cosine64, formulas::Format::Text);
     const std::size_t at = offByOne.find("260324519118652707962880cos^46");
     ASSERT_NE(at, std::string::npos);
     offByOne[at + 23] = '1';
     const struct {
         const char* name;
-        formulas::Formula formula;
+        families::Identity formula;
         std::string right;
         double least;  // the error at least
     } cases[] = {
@@ -101,7 +101,7 @@ TEST(FamilyCheck, AWrongCircularIdentityFails) {
 }
 
 TEST(FamilyCheck, AnExponentMustBeAWholeNumber) {
-    const formulas::Formula cosine2 = family(families::multipleAngleIdentity(Function::Cos, 2));
+    const families::Identity cosine2 = family(families::multipleAngleIdentity(Function::Cos, 2));
     EXPECT_TRUE(checkIdentity(cosine2, "2cos^2(x)-1", 1).passed);
     EXPECT_TRUE(checkIdentity(cosine2, "2cos(x)cos(x)-1", 1).passed);
     for (const std::string right : {"2cos^(x)-1", "2cos^0(x)-1", "2cos^256(x)-1", "2cos^-2(x)-1",

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
+#include "families/ListedSum.h"
+#include "formulas/Format.h"
 #include "tools/FormulaCommand.h"
 
 // Forms read back into the text form by their own rules, at the largest sizes offered, and
@@ -98,16 +99,18 @@ TEST(FormatsReadBack, TheDisplayFormsLeftSideNamesEveryFactor) {
               std::string::npos);
 }
 
-TEST(FormatsReadBack, MathmlEscapesTheMarkupCharactersOfAnyText) {
-    formulas::Formula f;
-    f.kind = formulas::FormulaKind::Quotient;
-    f.sum = "th(x1)<th(x2)&th(x3)>0";
-    const std::string mathml = formulas::formatFormula(f, formulas::Format::Mathml);
-    EXPECT_NE(mathml.find("<mo>&lt;</mo>"), std::string::npos) << mathml;
-    EXPECT_NE(mathml.find("<mo>&amp;</mo>"), std::string::npos) << mathml;
-    EXPECT_NE(mathml.find("<mo>&gt;</mo>"), std::string::npos) << mathml;
-    EXPECT_EQ(mathml.find("<mo><</mo>"), std::string::npos) << mathml;
-    EXPECT_EQ(mathml.find("<mo>&</mo>"), std::string::npos) << mathml;
+// A variable's name is written into the markup escaped, whatever it holds.
+TEST(FormatsReadBack, MathmlEscapesTheMarkupCharactersOfAnyName) {
+    families::Identity identity;
+    identity.kind = families::IdentityKind::Quotient;
+    const families::Variable odd("<&>");
+    identity.sum = std::make_shared<families::ListedSum>(std::vector<families::Term>{
+        {1, {{families::Function::Th, families::Polynomial::variable(odd), 1}}}});
+    const std::string mathml = formulas::formatIdentity(identity, formulas::Format::Mathml);
+    EXPECT_NE(mathml.find("<msub><mi>&lt;</mi><mn>&amp;&gt;</mn></msub>"), std::string::npos)
+        << mathml;
+    EXPECT_EQ(mathml.find("<mi><"), std::string::npos) << mathml;
+    EXPECT_EQ(mathml.find("&>"), std::string::npos) << mathml;
 }
 
 // Arguments are set close ("{+}") only where a term of many factors would not fit a line

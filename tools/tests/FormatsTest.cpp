@@ -13,14 +13,13 @@
 
 #include "families/Builders.h"
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
 #include "tools/FormulaCommand.h"
 
 namespace {
 
-using engine::Kind;
+using families::Function;
 using formulas::Format;
-using formulas::formatFormula;
+using formulas::formatIdentity;
 
 std::string run(std::vector<std::string> args) {
     std::ostringstream out, err;
@@ -34,15 +33,15 @@ std::string run(std::vector<std::string> args) {
 }
 
 // A formula of the families, from its builder.
-formulas::Formula family(families::Built built) {
+families::Identity family(families::Built built) {
     EXPECT_TRUE(built.identity) << built.refusal;
-    return formulas::describedFormula(std::move(*built.identity));
+    return built.identity ? *built.identity : families::Identity{};
 }
 
-std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
-    std::vector<Kind> kinds;
+std::vector<Function> kindsOf(const std::string& pattern) {  // "css" -> ch sh sh
+    std::vector<Function> kinds;
     for (const char c : pattern) {
-        kinds.push_back(c == 's' ? Kind::Sin : Kind::Cos);
+        kinds.push_back(c == 's' ? Function::Sh : Function::Ch);
     }
     return kinds;
 }
@@ -105,28 +104,27 @@ TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
 
 // Every identity the display test typesets: the powers to 64, the products to 8 factors of
 // one kind and some mixed ones, the quotients.
-std::vector<formulas::Formula> displayedFormulas() {
-    std::vector<formulas::Formula> all;
-    for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
-        all.push_back(formulas::powerFormula(Kind::Sin, n));
-        all.push_back(formulas::powerFormula(Kind::Cos, n));
+std::vector<families::Identity> displayedFormulas() {
+    std::vector<families::Identity> all;
+    for (int n = 1; n <= families::kMaxWidePower; ++n) {
+        all.push_back(family(families::powerIdentity(Function::Sh, n)));
+        all.push_back(family(families::powerIdentity(Function::Ch, n)));
     }
     for (int n = 1; n <= 8; ++n) {
-        all.push_back(formulas::productFormula(std::vector<Kind>(n, Kind::Sin)));
-        all.push_back(formulas::productFormula(std::vector<Kind>(n, Kind::Cos)));
+        all.push_back(family(families::productIdentity(Function::Sh, n)));
+        all.push_back(family(families::productIdentity(Function::Ch, n)));
     }
     for (const char* pattern : {"cs", "sc", "css", "scc", "cccs", "scsc", "ccccs", "sssssc",
                                 "cscscsc", "scscscsc", "ccssccss", "cccccccs"}) {
-        all.push_back(formulas::productFormula(kindsOf(pattern)));
+        all.push_back(family(families::productIdentity(kindsOf(pattern))));
     }
     for (long long n = 1; n <= 2; ++n) {
-        all.push_back(formulas::quotientFormula(engine::QuotientKind::Th, n));
-        all.push_back(formulas::quotientFormula(engine::QuotientKind::Cth, n));
+        all.push_back(family(families::quotientIdentity(Function::Th, static_cast<int>(n))));
+        all.push_back(family(families::quotientIdentity(Function::Cth, static_cast<int>(n))));
     }
     // The families: the circular twins, the addition theorems to 10 arguments, whose terms
     // break between factors from 9 on, and every multiple angle.
-    using families::Function;
-    for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
+    for (int n = 1; n <= families::kMaxWidePower; ++n) {
         all.push_back(family(families::powerIdentity(Function::Sin, n)));
         all.push_back(family(families::powerIdentity(Function::Cos, n)));
         for (const Function f : {Function::Sh, Function::Ch, Function::Sin, Function::Cos}) {
@@ -182,15 +180,15 @@ std::vector<std::string> texLines(std::string display) {
 // Lines break between terms only: every line after the first starts a term with its sign,
 // and no parenthesis stays open across a break.
 TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
-    std::vector<formulas::Formula> all = displayedFormulas();
+    std::vector<families::Identity> all = displayedFormulas();
     all.push_back(
-        formulas::productFormula(std::vector<Kind>(16, Kind::Sin), formulas::PanelTexts::Omitted));
+        family(families::productIdentity(Function::Sh, 16)));
     all.push_back(
-        formulas::productFormula(kindsOf("cscscscscscscs"), formulas::PanelTexts::Omitted));
-    for (const formulas::Formula& f : all) {
+        family(families::productIdentity(kindsOf("cscscscscscscs"))));
+    for (const families::Identity& f : all) {
         bool sumLine = false;
         bool afterFraction = false;
-        for (std::string line : texLines(formatFormula(f, Format::LatexDisplay))) {
+        for (std::string line : texLines(formatIdentity(f, Format::LatexDisplay))) {
             // The first term may start the line under "= \frac{1}{n}\bigl(" unsigned.
             const bool firstTerm = afterFraction;
             afterFraction = line.ends_with("\\bigl(");
@@ -223,17 +221,17 @@ TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
 // the next starting with its first term's sign, in source lines of at most 100 characters.
 TEST(Formats, LongLatexDisplaysGoOnInFurtherDisplays) {
     const struct {
-        std::vector<Kind> kinds;
+        std::vector<Function> kinds;
         std::size_t displays;
     } cases[] = {
-        {std::vector<Kind>(16, Kind::Sin), 32},
+        {std::vector<Function>(16, Function::Sh), 32},
         {kindsOf("cscscscscscscscs"), 32},
-        {std::vector<Kind>(13, Kind::Cos), 4},
-        {std::vector<Kind>(11, Kind::Cos), 1},
+        {std::vector<Function>(13, Function::Ch), 4},
+        {std::vector<Function>(11, Function::Ch), 1},
     };
     for (const auto& c : cases) {
-        const std::string display = formatFormula(
-            formulas::productFormula(c.kinds, formulas::PanelTexts::Omitted), Format::LatexDisplay);
+        const std::string display = formatIdentity(
+            family(families::productIdentity(c.kinds)), Format::LatexDisplay);
         std::size_t displays = 0, terms = 0, longest = 0, lineStart = 0;
         for (std::size_t at = 0; (at = display.find("\\begin{align*}", at)) != std::string::npos;
              ++at) {
@@ -308,8 +306,8 @@ TEST(Formats, LatexDisplaysFitAnArticlePage) {
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
     std::string body;
-    for (const formulas::Formula& f : displayedFormulas()) {
-        body += "Identity:\n" + formatFormula(f, Format::LatexDisplay) + "\n\n";
+    for (const families::Identity& f : displayedFormulas()) {
+        body += "Identity:\n" + formatIdentity(f, Format::LatexDisplay) + "\n\n";
     }
     for (const char* size : {"10pt", "11pt", "12pt"}) {
         const std::string name = std::string("displays-") + size;
@@ -335,30 +333,29 @@ const double kPoint[] = {0.7, 0.3, -0.45, 0.6, 0.25, -0.8, 0.55, 0.4, -0.35};
 
 struct CodeCase {
     std::string name;
-    formulas::Formula formula;
+    families::Identity formula;
     bool evaluate;  // the double evaluation of the highest powers cancels to noise
 };
 
 std::vector<CodeCase> codeCases() {
     std::vector<CodeCase> cases;
     for (int n = 1; n <= 10; ++n) {
-        cases.push_back({"sh" + std::to_string(n), formulas::powerFormula(Kind::Sin, n), true});
-        cases.push_back({"ch" + std::to_string(n), formulas::powerFormula(Kind::Cos, n), true});
+        cases.push_back({"sh" + std::to_string(n), family(families::powerIdentity(Function::Sh, n)), true});
+        cases.push_back({"ch" + std::to_string(n), family(families::powerIdentity(Function::Ch, n)), true});
     }
-    cases.push_back({"sh64", formulas::powerFormula(Kind::Sin, 64), false});
-    cases.push_back({"ch63", formulas::powerFormula(Kind::Cos, 63), false});
+    cases.push_back({"sh64", family(families::powerIdentity(Function::Sh, 64)), false});
+    cases.push_back({"ch63", family(families::powerIdentity(Function::Ch, 63)), false});
     for (const char* pattern : {"s", "ss", "ccc", "css", "scscs", "ssssssss"}) {
         cases.push_back(
-            {std::string("p") + pattern, formulas::productFormula(kindsOf(pattern)), true});
+            {std::string("p") + pattern, family(families::productIdentity(kindsOf(pattern))), true});
     }
     for (long long n = 1; n <= 2; ++n) {
         cases.push_back({"th" + std::to_string(n),
-                         formulas::quotientFormula(engine::QuotientKind::Th, n), true});
+                         family(families::quotientIdentity(Function::Th, static_cast<int>(n))), true});
         cases.push_back({"cth" + std::to_string(n),
-                         formulas::quotientFormula(engine::QuotientKind::Cth, n), true});
+                         family(families::quotientIdentity(Function::Cth, static_cast<int>(n))), true});
     }
     // The families, with their largest coefficients: in cos(64x) beyond 64 bits.
-    using families::Function;
     const Function functions[] = {Function::Sh, Function::Ch, Function::Sin, Function::Cos};
     for (const Function f : functions) {
         const std::string name(families::functionName(f));
@@ -400,14 +397,10 @@ std::string describedLeftSide(const families::Identity& identity) {
     for (const families::Factor& factor : identity.left) {
         const char* names[] = {"sinh", "cosh", "tanh", "1/tanh", "sin", "cos", "tan", "1/tan"};
         std::string argument;
-        if (factor.argument.isMultipleOfX()) {
-            argument = std::to_string(factor.argument.multiple) + "*x";
-        } else {
-            for (int k = 1; k <= 16; ++k) {
-                if (factor.argument.hasVariable(k)) {
-                    argument += (factor.argument.minusBefore(k) ? "-x" : "+x") + std::to_string(k);
-                }
-            }
+        for (const families::Monomial& m : factor.argument.monomials()) {
+            argument += m.coefficient.sign() < 0 ? "-" : "+";
+            argument += m.coefficient.abs().numerator().decimalText() + "*";
+            argument += m.powers[0].variable.name();
         }
         for (int e = 0; e < factor.exponent; ++e) {
             product +=
@@ -418,30 +411,8 @@ std::string describedLeftSide(const families::Identity& identity) {
 }
 
 // The left side in the language's own terms.
-std::string leftSide(const formulas::Formula& f) {
-    if (f.identity) {
-        return describedLeftSide(*f.identity);
-    }
-    if (f.kind == formulas::FormulaKind::Power) {
-        std::string product = "1";
-        for (long long k = 0; k < f.factors; ++k) {
-            product += f.function == Kind::Sin ? "*sinh(x)" : "*cosh(x)";
-        }
-        return product;
-    }
-    std::string product = "1";
-    if (f.kind == formulas::FormulaKind::Quotient) {
-        const char* name = f.quotientKind == engine::QuotientKind::Th ? "*tanh" : "/tanh";
-        for (long long k = 1; k <= (f.denominator.empty() ? 1 : 2); ++k) {
-            product += name + std::string("(x") + std::to_string(k) + ")";
-        }
-        return product;
-    }
-    for (std::size_t k = 0; k < f.factorKinds.size(); ++k) {
-        product += std::string(f.factorKinds[k] == Kind::Sin ? "*sinh" : "*cosh") + "(x" +
-                   std::to_string(k + 1) + ")";
-    }
-    return product;
+std::string leftSide(const families::Identity& f) {
+    return describedLeftSide(f);
 }
 
 // The program prints, for each formula evaluated, its relative error against the left side.
@@ -464,7 +435,7 @@ std::string codeProgram(bool python) {
         }
     }
     for (const CodeCase& c : codeCases()) {
-        const std::string right = formatFormula(c.formula, python ? Format::Python : Format::C);
+        const std::string right = formatIdentity(c.formula, python ? Format::Python : Format::C);
         if (python) {
             program += "right = " + right + "\nleft = " + leftSide(c.formula) + "\n";
             if (c.evaluate) {

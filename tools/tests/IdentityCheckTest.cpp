@@ -7,30 +7,35 @@
 #include <vector>
 
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
+#include "families/Builders.h"
 #include "tools/FormulaCommand.h"
 
 namespace {
 
-using engine::Kind;
+using families::Function;
 
-CheckResult checkPrinted(const formulas::Formula& f, std::uint64_t seed = 1) {
-    return checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text), seed);
+families::Identity family(families::Built built) {
+    EXPECT_TRUE(built.identity) << built.refusal;
+    return built.identity ? *built.identity : families::Identity{};
+}
+
+CheckResult checkPrinted(const families::Identity& f, std::uint64_t seed = 1) {
+    return checkIdentity(f, formulas::formatIdentity(f, formulas::Format::Text), seed);
 }
 
 TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
     const struct {
         const char* name;
-        formulas::Formula formula;
+        families::Identity formula;
     } cases[] = {
-        {"sh^64", formulas::powerFormula(Kind::Sin, 64)},
-        {"ch^33", formulas::powerFormula(Kind::Cos, 33)},
-        {"sh^2", formulas::powerFormula(Kind::Sin, 2)},
+        {"sh^64", family(families::powerIdentity(Function::Sh, 64))},
+        {"ch^33", family(families::powerIdentity(Function::Ch, 33))},
+        {"sh^2", family(families::powerIdentity(Function::Sh, 2))},
         {"ch(x1)sh(x2)sh(x3)ch(x4)sh(x5)",
-         formulas::productFormula({Kind::Cos, Kind::Sin, Kind::Sin, Kind::Cos, Kind::Sin})},
-        {"ch^7 product", formulas::productFormula(Kind::Cos, 7)},
-        {"th(x1)th(x2)", formulas::quotientFormula(engine::QuotientKind::Th, 2)},
-        {"cth(x1)", formulas::quotientFormula(engine::QuotientKind::Cth, 1)},
+         family(families::productIdentity(std::vector<Function>{Function::Ch, Function::Sh, Function::Sh, Function::Ch, Function::Sh}))},
+        {"ch^7 product", family(families::productIdentity(Function::Ch, 7))},
+        {"th(x1)th(x2)", family(families::quotientIdentity(Function::Th, 2))},
+        {"cth(x1)", family(families::quotientIdentity(Function::Cth, 1))},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkPrinted(c.formula);
@@ -43,30 +48,30 @@ TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
 
 // sh^64 cancels the most: its terms reach 2^63 ch(64x) against a value near x^64.
 TEST(IdentityCheck, PrecisionGrowsWithTheCancellation) {
-    const CheckResult shallow = checkPrinted(formulas::powerFormula(Kind::Sin, 1));
-    const CheckResult deep = checkPrinted(formulas::powerFormula(Kind::Sin, 64));
+    const CheckResult shallow = checkPrinted(family(families::powerIdentity(Function::Sh, 1)));
+    const CheckResult deep = checkPrinted(family(families::powerIdentity(Function::Sh, 64)));
     EXPECT_EQ(shallow.precision, 160);
     EXPECT_GT(deep.precision, shallow.precision + 40);
 }
 
 TEST(IdentityCheck, AWrongIdentityFails) {
-    const formulas::Formula sh4 = formulas::powerFormula(Kind::Sin, 4);
-    const formulas::Formula sh3 = formulas::productFormula(Kind::Sin, 3);
+    const families::Identity sh4 = family(families::powerIdentity(Function::Sh, 4));
+    const families::Identity sh3 = family(families::productIdentity(Function::Sh, 3));
     const struct {
         const char* name;
-        const formulas::Formula& formula;
+        const families::Identity& formula;
         std::string right;
     } cases[] = {
         {"a constant off by one", sh4, "1/8 (ch(4x)-4ch(2x)+4)"},
         {"a coefficient off by one", sh4, "1/8 (ch(4x)-3ch(2x)+3)"},
         {"the common factor halved", sh4, "1/16 (ch(4x)-4ch(2x)+3)"},
-        {"the other kind's identity", formulas::powerFormula(Kind::Cos, 4),
+        {"the other kind's identity", family(families::powerIdentity(Function::Ch, 4)),
          "1/8 (ch(4x)-4ch(2x)+3)"},
         {"one sign of one argument", sh3,
          "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1+x2-x3))"},
         {"a term dropped", sh3, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3))"},
         {"the numerator and denominator swapped",
-         formulas::quotientFormula(engine::QuotientKind::Th, 2),
+         family(families::quotientIdentity(Function::Th, 2)),
          "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
     };
     for (const auto& c : cases) {
@@ -77,7 +82,7 @@ TEST(IdentityCheck, AWrongIdentityFails) {
 }
 
 TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
-    const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
+    const families::Identity sh2 = family(families::powerIdentity(Function::Sh, 2));
     for (const std::string right :
          {"1/2 (ch(2x)-1", "1/2 (tan(2x)-1)", "", "1/2 (ch(2x)-)", "x99", "1/2 (ch(2x+)-1)",
           "1/2 (ch(x65)-1)", "1/2 (ch(2x", "ch(--x)", "sh(99999999999999999999999x)+",
@@ -94,10 +99,10 @@ TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
 // or parentheses around it, make it a tree evaluated by the functions themselves instead of
 // the exponentials; the verdict is the same.
 TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
-    const formulas::Formula sh3 = formulas::powerFormula(Kind::Sin, 3);
-    const formulas::Formula chsh = formulas::productFormula({Kind::Cos, Kind::Sin});
+    const families::Identity sh3 = family(families::powerIdentity(Function::Sh, 3));
+    const families::Identity chsh = family(families::productIdentity(std::vector<Function>{Function::Ch, Function::Sh}));
     const struct {
-        const formulas::Formula& formula;
+        const families::Identity& formula;
         std::string right;
         bool holds;
     } cases[] = {
@@ -125,7 +130,7 @@ TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
 }
 
 TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
-    const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
+    const families::Identity sh2 = family(families::powerIdentity(Function::Sh, 2));
     const CheckResult result =
         checkIdentity(sh2, "1/2 (ch(2x)-1)", 1, kCheckPoints, "libmpfr-missing.so.0");
     EXPECT_FALSE(result.passed);
@@ -135,7 +140,7 @@ TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
 }
 
 TEST(IdentityCheck, TheSeedChoosesThePoints) {
-    const formulas::Formula f = formulas::powerFormula(Kind::Cos, 12);
+    const families::Identity f = family(families::powerIdentity(Function::Ch, 12));
     const CheckResult once = checkPrinted(f, 5);
     const CheckResult again = checkPrinted(f, 5);
     const CheckResult other = checkPrinted(f, 6);
@@ -150,8 +155,8 @@ namespace {
 // ch^64 with its constant one too large: 1 against 2^63 ch(x)^64 at least, a relative error
 // near 1e-19 at the smallest points. It lies between the bound and an obvious error, so
 // that a bound looser than 1e-19 lets it pass.
-std::string ch64WithTheConstantOneLarger(const formulas::Formula& f) {
-    std::string text = formulas::formatFormula(f, formulas::Format::Text);
+std::string ch64WithTheConstantOneLarger(const families::Identity& f) {
+    std::string text = formulas::formatIdentity(f, formulas::Format::Text);
     // C(64, 32) / 2, the constant of ch^64 times 2^63.
     const std::string constant = "+916312070471295267+";
     const std::size_t at = text.find(constant);
@@ -162,8 +167,8 @@ std::string ch64WithTheConstantOneLarger(const formulas::Formula& f) {
 }
 
 // sh(x1)sh(x2)sh(x3) with the last term's last sign turned.
-std::string sh3WithOneSignTurned(const formulas::Formula& f) {
-    std::string text = formulas::formatFormula(f, formulas::Format::Text);
+std::string sh3WithOneSignTurned(const families::Identity& f) {
+    std::string text = formulas::formatIdentity(f, formulas::Format::Text);
     const std::size_t at = text.rfind("-x3");
     if (at == std::string::npos) {
         return "no -x3 in the text of sh^3";
@@ -174,7 +179,7 @@ std::string sh3WithOneSignTurned(const formulas::Formula& f) {
 }  // namespace
 
 TEST(IdentityCheck, AnErrorJustAboveTheBoundFails) {
-    const formulas::Formula ch64 = formulas::powerFormula(Kind::Cos, 64);
+    const families::Identity ch64 = family(families::powerIdentity(Function::Ch, 64));
     const CheckResult result = checkIdentity(ch64, ch64WithTheConstantOneLarger(ch64), 1);
     EXPECT_TRUE(result.problem.empty()) << result.problem;
     EXPECT_FALSE(result.passed) << result.largestRelativeError;
@@ -214,7 +219,7 @@ TEST(CheckVerdict, AFailedCheckEndsTheCommandWithStatusOne) {
          "FAILED\n"},
         {"an unreadable right side",
          {"quotient", "th", "2", "--check"},
-         [](const formulas::Formula&) { return std::string("(th(x1)+th(x2))/("); },
+         [](const families::Identity&) { return std::string("(th(x1)+th(x2))/("); },
          1,
          nullptr},
     };

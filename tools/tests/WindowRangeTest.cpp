@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
 #include "formulas/Format.h"
-#include "formulas/Formula.h"
 #include "tools/FormulaCommand.h"
 
 namespace {
@@ -247,29 +245,6 @@ TEST(WindowRanges, EveryOutputIsTheReleasedOneByteForByte) {
         EXPECT_EQ(formula.size(), g.length)
             << g.command << " " << g.kind << " " << g.n << " " << g.format;
         EXPECT_EQ(fnv1a(formula), g.hash)
-            << g.command << " " << g.kind << " " << g.n << " " << g.format;
-    }
-}
-
-// The window builds its formulas through the engine (the product by expansion, the power by
-// reducing that expansion); the copy menu formats those. They match the released forms too.
-TEST(WindowRanges, TheWindowsOwnFormulasFormatAsReleased) {
-    for (const Golden& g : kGolden) {
-        const std::string kind = g.kind;
-        if (kind != "sh" && kind != "ch") {
-            continue;
-        }
-        const engine::Kind function = kind == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
-        const formulas::Formula f =
-            std::string(g.command) == "product"
-                ? formulas::productFormula(function, g.n)
-                : formulas::powerFromExpansion(function, engine::expandProduct(function, g.n), g.n);
-        const std::string format = g.format;
-        const formulas::Format which = format == "text"       ? formulas::Format::Text
-                                       : format == "internal" ? formulas::Format::Internal
-                                       : format == "latex"    ? formulas::Format::Latex
-                                                              : formulas::Format::Mathml;
-        EXPECT_EQ(fnv1a(formulas::formatFormula(f, which)), g.hash)
             << g.command << " " << g.kind << " " << g.n << " " << g.format;
     }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands/CopyCommand.h"
+#include "families/Builders.h"
 #include "commands/Limits.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
@@ -160,7 +161,7 @@ struct Command {
     Panel panel;
     int largestN;
     std::function<std::string(int)> plain;
-    std::function<formulas::Formula(int)> builtForTheIdentity;
+    std::function<families::Identity(int)> builtForTheIdentity;
 };
 
 std::string productText(bool ch, int n) {
@@ -174,22 +175,22 @@ std::string powerText(bool ch, int n) {
 const Command kCommands[] = {
     {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxProductFactors, [](int n) { return productText(false, n); },
-     [](int n) { return formulas::productFormula(engine::Kind::Sin, n); }},
+     [](int n) { return *families::productIdentity(families::Function::Sh, n).identity; }},
     {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxProductFactors, [](int n) { return productText(true, n); },
-     [](int n) { return formulas::productFormula(engine::Kind::Cos, n); }},
+     [](int n) { return *families::productIdentity(families::Function::Ch, n).identity; }},
     {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); },
-     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Th, n); }},
+     [](int n) { return *families::quotientIdentity(families::Function::Th, n).identity; }},
     {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(false, n); },
-     [](int n) { return formulas::quotientFormula(engine::QuotientKind::Cth, n); }},
+     [](int n) { return *families::quotientIdentity(families::Function::Cth, n).identity; }},
     {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
      commands::kMaxPowerExponent, [](int n) { return powerText(false, n); },
-     [](int n) { return formulas::powerFormula(engine::Kind::Sin, n); }},
+     [](int n) { return *families::powerIdentity(families::Function::Sh, n).identity; }},
     {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
      commands::kMaxPowerExponent, [](int n) { return powerText(true, n); },
-     [](int n) { return formulas::powerFormula(engine::Kind::Cos, n); }},
+     [](int n) { return *families::powerIdentity(families::Function::Ch, n).identity; }},
 };
 
 const Format kFormats[] = {Format::Text, Format::Latex, Format::Mathml};
@@ -204,17 +205,17 @@ TEST_F(CopyTest, EveryKindAndEveryNIsCopiedWholeInEachFormat) {
             // Scrolled on, the panel shows only the end of a product; the copy is whole.
             dragTo(form->widgets().formulaScrollBar->maximum());
             const std::string plain = command.plain(n);
-            const formulas::Formula expected = command.builtForTheIdentity(n);
+            const families::Identity expected = command.builtForTheIdentity(n);
             // The whole identity, a display with both sides and MathML in one element: a same-code
             // comparison with the writers, which tools' tests hold against pdflatex and MPFR.
             form->copyFormula(command.panel, Format::LatexDisplay, formulas::Sides::Both);
             EXPECT_EQ(
                 clipboard().text.toStdString(),
-                formulas::formatFormula(expected, Format::LatexDisplay, formulas::Sides::Both));
+                formulas::formatIdentity(expected, Format::LatexDisplay, formulas::Sides::Both));
             form->copyFormula(command.panel, Format::Mathml, formulas::Sides::Both);
             const Copied identity = clipboard();
             EXPECT_EQ(identity.mathml.toStdString(),
-                      formulas::formatFormula(expected, Format::Mathml, formulas::Sides::Both));
+                      formulas::formatIdentity(expected, Format::Mathml, formulas::Sides::Both));
             EXPECT_EQ(identity.text.count("<mo>=</mo>"), 1);
             // Its right side read token by token is the closed form's.
             const std::string tokens = readable(identity.text, Format::Mathml, plain);
@@ -342,8 +343,8 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
     draw(form->widgets().shPowerButton, form->widgets().exponentField, 5);
     const std::string upper = productText(true, 3);
     const std::string lower = powerText(false, 5);
-    const formulas::Formula upperBuilt = formulas::productFormula(engine::Kind::Cos, 3);
-    const formulas::Formula lowerBuilt = formulas::powerFormula(engine::Kind::Sin, 5);
+    const families::Identity upperBuilt = *families::productIdentity(families::Function::Ch, 3).identity;
+    const families::Identity lowerBuilt = *families::powerIdentity(families::Function::Sh, 5).identity;
     const struct {
         QKeyCombination keys;
         const std::string* formula;
@@ -374,9 +375,9 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
             QTest::keyClick(focus, c.keys.key(), c.keys.keyboardModifiers());
             if (c.sides == formulas::Sides::Both) {
                 // The whole identity: a same-code comparison with the writers.
-                const formulas::Formula& built = c.formula == &upper ? upperBuilt : lowerBuilt;
+                const families::Identity& built = c.formula == &upper ? upperBuilt : lowerBuilt;
                 EXPECT_EQ(clipboard().text.toStdString(),
-                          formulas::formatFormula(built, c.format, c.sides));
+                          formulas::formatIdentity(built, c.format, c.sides));
             } else {
                 EXPECT_EQ(readable(clipboard().text, c.format, *c.formula),
                           expectedReadable(*c.formula, c.format));

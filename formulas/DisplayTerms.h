@@ -7,22 +7,12 @@
 
 #include "families/Identity.h"
 #include "formulas/Sink.h"
-#include "formulas/SumStyle.h"
+#include "formulas/LatexWidth.h"
 
 namespace formulas {
 
-// The parts of the latex-display of a formula of the families that its description decides:
-// the left side, the width of an addition theorem's terms and the lines of a sum other than a
-// product's. The display's measure of a text in display names is handed in.
-using TextWidth = double (*)(std::string_view text);
-
-// A factor written in a style, on its own.
-std::string writtenFactor(const families::Factor& factor, const SumStyle& style);
-
-// The left side's factors in LaTeX, \prod for a product of three or more of one function and
-// \dots in the argument of an addition theorem of more than four.
-std::vector<std::string> describedLeftSide(const families::Identity& identity);
-double describedLeftSideWidth(const families::Identity& identity, TextWidth width);
+// The parts of the latex-display that the sum decides: the width of an addition theorem's
+// terms and the lines of a sum other than a product's.
 
 // Every term of an addition theorem as wide as the widest, its factors each the wider of the
 // sine and the cosine, and the widest factor; 0 for any other identity.
@@ -47,6 +37,6 @@ struct DisplayLines {
 // The terms of the sum, each with its sign, broken where the next would not fit; a term wider
 // than a line (an addition theorem's of many factors) breaks between its factors, its
 // continuation indented deeper.
-void writeDescribedTerms(const families::Identity& identity, const DisplayLines& lines, Sink& s);
+void writeDisplayTerms(const families::Identity& identity, const DisplayLines& lines, Sink& s);
 
 }  // namespace formulas

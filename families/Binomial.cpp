@@ -1,4 +1,4 @@
-#include "families/Coefficient.h"
+#include "families/Binomial.h"
 
 #include <algorithm>
 #include <array>
@@ -24,18 +24,6 @@ constexpr PascalTriangle makePascalTriangle() {
 constexpr PascalTriangle kPascal = makePascalTriangle();
 
 }  // namespace
-
-std::string decimalText(Coefficient value) {
-    char digits[40];
-    int at = 0;
-    do {
-        digits[at++] = static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
-    } while (value != 0);
-    std::string text(digits, static_cast<std::size_t>(at));
-    std::reverse(text.begin(), text.end());
-    return text;
-}
 
 std::uint64_t binomial(int n, int k) {
     if (n < 0 || n >= kRows || k < 0 || k > n) {

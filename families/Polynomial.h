@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "families/Monomial.h"
+
+namespace families {
+
+// A polynomial in named variables with exact rational coefficients, its like monomials
+// collected and none zero, in monomialOrder: the argument of a function (x1+x2-x3, 4x,
+// ωt+φ/2) or a denominator of a coefficient (a²+b²).
+class Polynomial {
+public:
+    Polynomial() = default;
+    static Polynomial constant(Rational value);
+    static Polynomial variable(Variable variable, Rational coefficient = 1);
+    // Monomials already in order, distinct and non-zero, as a builder makes them.
+    static Polynomial ofOrdered(std::vector<Monomial> monomials);
+
+    const std::vector<Monomial>& monomials() const { return monomials_; }
+    bool isZero() const { return monomials_.empty(); }
+
+    friend Polynomial operator+(const Polynomial& a, const Polynomial& b);
+    friend Polynomial operator-(const Polynomial& a, const Polynomial& b);
+    friend Polynomial operator*(const Polynomial& a, const Polynomial& b);
+    Polynomial operator-() const;
+    Polynomial scaled(const Rational& factor) const;
+    friend bool operator==(const Polynomial&, const Polynomial&) = default;
+
+private:
+    std::vector<Monomial> monomials_;
+};
+
+}  // namespace families
