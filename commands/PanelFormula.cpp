@@ -45,8 +45,8 @@ PanelFormula quotientPanelFormula(engine::QuotientKind kind, long long n) {
     f.denominator = std::move(q.denominator);
     const families::Function function =
         kind == engine::QuotientKind::Th ? families::Function::Th : families::Function::Cth;
-    f.identity = std::move(*families::quotientIdentity(function, f.denominator.empty() ? 1 : 2)
-                                .identity);
+    f.identity =
+        std::move(*families::quotientIdentity(function, f.denominator.empty() ? 1 : 2).identity);
     return f;
 }
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "commands/PanelFormula.h"
 #include "commands/WindowControls.h"
 #include "commands/WindowState.h"
-#include "commands/PanelFormula.h"
 #include "pictures/Clock.h"
 
 namespace commands {

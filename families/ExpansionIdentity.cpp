@@ -17,7 +17,7 @@ Built expansionIdentity(Function function, int n) {
     identity.kind = IdentityKind::Expansion;
     identity.family = familyOf(function);
     identity.n = n;
-        identity.left.push_back({function, sumOfIndexedVariables(n), 1});
+    identity.left.push_back({function, sumOfIndexedVariables(n), 1});
     identity.sum = std::make_shared<AdditionSum>(function, n);
     return {std::move(identity), {}};
 }

@@ -31,10 +31,10 @@ Polynomial operator+(const Polynomial& a, const Polynomial& b) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.monomials_.size() || j < b.monomials_.size()) {
-        const auto order = i == a.monomials_.size()   ? std::weak_ordering::greater
-                           : j == b.monomials_.size() ? std::weak_ordering::less
-                                                      : monomialOrder(a.monomials_[i].powers,
-                                                                      b.monomials_[j].powers);
+        const auto order = i == a.monomials_.size() ? std::weak_ordering::greater
+                           : j == b.monomials_.size()
+                               ? std::weak_ordering::less
+                               : monomialOrder(a.monomials_[i].powers, b.monomials_[j].powers);
         if (order < 0) {
             sum.monomials_.push_back(a.monomials_[i++]);
         } else if (order > 0) {

@@ -34,7 +34,7 @@ Built productIdentity(std::span<const Function> factors) {
     identity.kind = IdentityKind::Product;
     identity.family = familyOf(factors[0]);
     identity.n = n;
-        for (int j = 1; j <= n; ++j) {
+    for (int j = 1; j <= n; ++j) {
         identity.left.push_back({factors[static_cast<std::size_t>(j - 1)], indexedVariable(j)});
     }
     identity.denominator = powerOfTwo(n - 1);

@@ -28,7 +28,8 @@ void ProductSum::term(std::uint64_t index, Term& out) const {
     std::vector<Monomial> monomials;
     monomials.reserve(static_cast<std::size_t>(n));
     for (int j = 1; j <= n; ++j) {
-        monomials.push_back({j >= 2 && argumentMinus(index, j) ? -1 : 1, {{Variable::indexed(j), 1}}});
+        monomials.push_back(
+            {j >= 2 && argumentMinus(index, j) ? -1 : 1, {{Variable::indexed(j), 1}}});
     }
     out.coefficient = termMinus(index) ? -1 : 1;
     out.factors.resize(1);

@@ -36,7 +36,7 @@ Built quotientIdentity(Function function, int n) {
     identity.kind = IdentityKind::Quotient;
     identity.family = family;
     identity.n = n;
-        for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n; ++k) {
         identity.left.push_back({function, indexedVariable(k), 1});
     }
     identity.sum = sumOver(function, n);

@@ -18,8 +18,7 @@ public:
     Rational(Integer value) : numerator_(std::move(value)) {}
     // Whole numbers convert as Integer does: 1 and -3 stand for themselves.
     template <std::integral Value>
-        requires(!std::same_as<Value, bool>)
-    Rational(Value value) : numerator_(value) {}
+    requires(!std::same_as<Value, bool>) Rational(Value value) : numerator_(value) {}
     // Needs a nonzero denominator; the sign and common factors are taken out.
     Rational(Integer numerator, Integer denominator);
 

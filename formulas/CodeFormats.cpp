@@ -66,8 +66,7 @@ void cVariablePower(Sink& s, const families::Variable& variable, std::string_vie
     s.put(')');
 }
 
-void pythonVariablePower(Sink& s, const families::Variable& variable,
-                         std::string_view exponent) {
+void pythonVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
     s.put(variable.name());
     s.put("**");
     s.put(exponent[0] == '-' ? "(" : "");
@@ -119,7 +118,7 @@ constexpr SumStyle kPython{.plusTerm = " + ",
                            .name = codeName,
                            .variable = writePlainVariable,
                            .number = writeVerbatim,
-                                .timesFactor = "*",
+                           .timesFactor = "*",
                            .beforeSum = "*",
                            .poweredName = codePoweredName,
                            .powerOpen = "",
@@ -140,19 +139,17 @@ constexpr SumStyle kPythonItems{.plusTerm = ", ",
                                 .name = codeName,
                                 .variable = writePlainVariable,
                                 .number = writeVerbatim,
-                                          .timesFactor = "*",
+                                .timesFactor = "*",
                                 .beforeSum = "*",
                                 .poweredName = codePoweredName,
                                 .powerOpen = "",
                                 .powerClose = pythonPowerClose,
-                           .ratio = pythonRatio,
-                           .variablePower = pythonVariablePower};
+                                .ratio = pythonRatio,
+                                .variablePower = pythonVariablePower};
 
 // A quotient, and a sum alone of a few terms, as one chain: (tanh(x1) + tanh(x2))/(...).
-constexpr FrameStyle kCChain{.sum = &kC,
-                             .quotientOpen = "(",
-                             .quotientBar = ")/(",
-                             .quotientClose = ")"};
+constexpr FrameStyle kCChain{
+    .sum = &kC, .quotientOpen = "(", .quotientBar = ")/(", .quotientClose = ")"};
 constexpr FrameStyle kPythonChain{.sum = &kPython,
                                   .divisionOpen = "/",
                                   .open = "(",
@@ -161,11 +158,8 @@ constexpr FrameStyle kPythonChain{.sum = &kPython,
                                   .quotientBar = ")/(",
                                   .quotientClose = ")"};
 // C divides in double only with a double on one side.
-constexpr FrameStyle kCTree{.sum = &kC,
-                            .divisionOpen = "/",
-                            .divisionClose = ".0",
-                            .open = "(",
-                            .close = ")"};
+constexpr FrameStyle kCTree{
+    .sum = &kC, .divisionOpen = "/", .divisionClose = ".0", .open = "(", .close = ")"};
 constexpr FrameStyle kPythonSum{.sum = &kPythonItems,
                                 .divisionOpen = "/",
                                 .open = "fsum((",

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "families/Identity.h"
-#include "formulas/Sink.h"
 #include "formulas/LatexWidth.h"
+#include "formulas/Sink.h"
 
 namespace formulas {
 

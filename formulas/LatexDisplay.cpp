@@ -67,8 +67,8 @@ Layout layoutOf(const families::Identity& identity) {
     const double leftWidth = latexLeftSideWidth(identity, latexWidth);
     // A short left side stands before the alignment point; a long one, or one beside which
     // a product's term would not fit, gets its own lines, and the sum then starts under it.
-    layout.leftApart = leftWidth > 120 || layout.termWidth + kQquad + kBigParen >
-                                              kLineWidth - leftWidth;
+    layout.leftApart =
+        leftWidth > 120 || layout.termWidth + kQquad + kBigParen > kLineWidth - leftWidth;
     layout.budget = kLineWidth - (layout.leftApart ? 0 : leftWidth);
     // Arguments with their signs set close: the only way a term of many factors still fits
     // a line.
@@ -189,8 +189,7 @@ void writeProductTerms(const families::ProductSum& product, const Layout& layout
         s.put(layout.tight ? "\\\\\n&" : "\\\\\n&\\qquad ");  // the first term under the fraction
     }
     const double lineRoom = layout.budget - kQquad - kBigParen;
-    std::uint64_t perLine =
-        static_cast<std::uint64_t>(std::max(1.0, lineRoom / layout.termWidth));
+    std::uint64_t perLine = static_cast<std::uint64_t>(std::max(1.0, lineRoom / layout.termWidth));
     if (perLine >= count) {
         perLine = 0;
     }

@@ -22,5 +22,4 @@ void writeSlashRatio(Sink& s, std::string_view numerator, std::string_view denom
     s.put(denominator);
 }
 
-
 }  // namespace formulas

@@ -44,8 +44,7 @@ void writePowers(const std::vector<families::Power>& powers, const SumStyle& sty
 }
 
 // The coefficient without its sign, and whether anything was written.
-bool writeCoefficient(const families::Coefficient& c, bool alone, const SumStyle& style,
-                      Sink& s) {
+bool writeCoefficient(const families::Coefficient& c, bool alone, const SumStyle& style, Sink& s) {
     const bool number = !c.number.abs().isOne() || (alone && c.variables.empty() && !c.over);
     if (number) {
         writeMagnitude(c.number, style, s);

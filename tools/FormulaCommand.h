@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "formulas/Format.h"
 #include "families/Identity.h"
+#include "formulas/Format.h"
 #include "tools/CommandWords.h"
 #include "tools/MpfrLibrary.h"
 

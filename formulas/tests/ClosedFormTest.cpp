@@ -16,8 +16,8 @@ using engine::Kind;
 
 // The families' power in the engine's internal names, as the engine's reduction writes it.
 std::string reducedPower(Kind kind, int n) {
-    const families::Built built =
-        families::powerIdentity(kind == Kind::Sin ? families::Function::Sh : families::Function::Ch, n);
+    const families::Built built = families::powerIdentity(
+        kind == Kind::Sin ? families::Function::Sh : families::Function::Ch, n);
     return built.identity ? formulas::formatIdentity(*built.identity, formulas::Format::Internal)
                           : "";
 }
@@ -106,8 +106,7 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
 TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
     for (const Kind kind : {Kind::Sin, Kind::Cos}) {
         for (int n = 1; n <= engine::kMaxFactors; ++n) {
-            EXPECT_EQ(reducedPower(kind, n),
-                      engine::reducePower(engine::expandProduct(kind, n)))
+            EXPECT_EQ(reducedPower(kind, n), engine::reducePower(engine::expandProduct(kind, n)))
                 << n;
         }
         std::string expanded = engine::expandProduct(kind, engine::kMaxFactors);

@@ -26,20 +26,22 @@ TEST(Formats, WriteEachFormulaInEveryForm) {
         const char* latex;
         const char* internal;
     } cases[] = {
-        {built(families::productIdentity(Function::Sh, 1)), "sh(x1)", "\\operatorname{sh}(x_{1})", "sin(x1)"},
+        {built(families::productIdentity(Function::Sh, 1)), "sh(x1)", "\\operatorname{sh}(x_{1})",
+         "sin(x1)"},
         {built(families::productIdentity(Function::Ch, 2)), "1/2 (ch(x1-x2)+ch(x1+x2))",
          "\\frac{1}{2}\\left(\\operatorname{ch}(x_{1}-x_{2})+\\operatorname{ch}(x_{1}+x_{2})"
          "\\right)",
          "cos(x1-x2)+cos(x1+x2)"},
         {built(families::powerIdentity(Function::Sh, 2)), "1/2 (ch(2x)-1)",
          "\\frac{1}{2}\\left(\\operatorname{ch}(2x)-1\\right)", "cos(2x)-1"},
-        {built(families::powerIdentity(Function::Ch, 1)), "ch(x)", "\\operatorname{ch}(x)", "cos(x)"},
+        {built(families::powerIdentity(Function::Ch, 1)), "ch(x)", "\\operatorname{ch}(x)",
+         "cos(x)"},
         {built(families::quotientIdentity(Function::Th, 2)), "(th(x1)+th(x2))/(cth(x1)+cth(x2))",
          "\\frac{\\operatorname{th}(x_{1})+\\operatorname{th}(x_{2})}{\\operatorname{cth}(x_{1})+"
          "\\operatorname{cth}(x_{2})}",
          "(th(x1)+th(x2))/(cth(x1)+cth(x2))"},
-        {built(families::quotientIdentity(Function::Cth, 1)), "cth(x1)", "\\operatorname{cth}(x_{1})",
-         "cth(x1)"},
+        {built(families::quotientIdentity(Function::Cth, 1)), "cth(x1)",
+         "\\operatorname{cth}(x_{1})", "cth(x1)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatIdentity(c.identity, Format::Text), c.text);
@@ -72,25 +74,27 @@ TEST(Formats, ArgumentsAndCoefficientsOfNamedVariables) {
     families::Term term;
     term.coefficient.number = Rational(-3, 4);
     term.coefficient.variables = {{i, 1}, {v, 1}};
-    term.coefficient.over = std::make_shared<Polynomial>(
-        Polynomial::ofOrdered({{1, {{a, 2}}}, {1, {{b, 2}}}}));
-    term.factors.push_back({Function::Cos,
-                            Polynomial::ofOrdered({{1, {{t, 1}, {omega, 1}}}, {Rational(-1, 2), {{phi, 1}}}}),
-                            1});
+    term.coefficient.over =
+        std::make_shared<Polynomial>(Polynomial::ofOrdered({{1, {{a, 2}}}, {1, {{b, 2}}}}));
+    term.factors.push_back(
+        {Function::Cos,
+         Polynomial::ofOrdered({{1, {{t, 1}, {omega, 1}}}, {Rational(-1, 2), {{phi, 1}}}}), 1});
     families::Term constant;
     constant.coefficient.number = 2;
     constant.coefficient.variables = {{t, -1}};
     families::Identity identity;
     identity.kind = families::IdentityKind::Power;
-    identity.sum = std::make_shared<families::ListedSum>(std::vector<families::Term>{term, constant});
+    identity.sum =
+        std::make_shared<families::ListedSum>(std::vector<families::Term>{term, constant});
     EXPECT_EQ(formatIdentity(identity, Format::Text),
               "-3/4IV/(a^2+b^2)cos(t\u03c9-1/2\u03c6)+2t^-1");
     EXPECT_EQ(formatIdentity(identity, Format::Python),
               "-(3/4)*I*V/(a**2+b**2)*cos(t*\u03c9-(1/2)*\u03c6) + 2*t**(-1)");
     EXPECT_EQ(formatIdentity(identity, Format::C),
               "-(3.0/4)*I*V/(pow(a,2)+pow(b,2))*cos(t*\u03c9-(1.0/2)*\u03c6) + 2*pow(t,-1)");
-    EXPECT_EQ(formatIdentity(identity, Format::Latex),
-              "-\\tfrac{3}{4}IV/\\left(a^{2}+b^{2}\\right)\\cos(t\u03c9-\\tfrac{1}{2}\u03c6)+2t^{-1}");
+    EXPECT_EQ(
+        formatIdentity(identity, Format::Latex),
+        "-\\tfrac{3}{4}IV/\\left(a^{2}+b^{2}\\right)\\cos(t\u03c9-\\tfrac{1}{2}\u03c6)+2t^{-1}");
 }
 
 }  // namespace

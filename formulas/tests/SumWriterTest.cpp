@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ProductTerms.h"
 #include "families/Builders.h"
 #include "formulas/Format.h"
-#include "engine/ProductTerms.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "families/Builders.h"
 #include "formulas/Format.h"
-#include "formulas/Format.h"
 #include "tools/FormulaCommand.h"
 #include "tools/IdentityCheck.h"
 
@@ -56,7 +55,7 @@ TEST(FamilyCheck, PrecisionGrowsWithTheCircularCancellation) {
     const CheckResult sine =
         checkIdentity(family(families::powerIdentity(Function::Sin, 64)),
                       formulas::formatIdentity(family(families::powerIdentity(Function::Sin, 64)),
-                                              formulas::Format::Text),
+                                               formulas::Format::Text),
                       1);
     EXPECT_TRUE(sine.passed);
     EXPECT_GT(sine.precision, 160 + 200);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "formulas/Format.h"
 #include "families/ListedSum.h"
 #include "formulas/Format.h"
 #include "tools/FormulaCommand.h"

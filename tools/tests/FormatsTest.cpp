@@ -181,10 +181,8 @@ std::vector<std::string> texLines(std::string display) {
 // and no parenthesis stays open across a break.
 TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
     std::vector<families::Identity> all = displayedFormulas();
-    all.push_back(
-        family(families::productIdentity(Function::Sh, 16)));
-    all.push_back(
-        family(families::productIdentity(kindsOf("cscscscscscscs"))));
+    all.push_back(family(families::productIdentity(Function::Sh, 16)));
+    all.push_back(family(families::productIdentity(kindsOf("cscscscscscscs"))));
     for (const families::Identity& f : all) {
         bool sumLine = false;
         bool afterFraction = false;
@@ -230,8 +228,8 @@ TEST(Formats, LongLatexDisplaysGoOnInFurtherDisplays) {
         {std::vector<Function>(11, Function::Ch), 1},
     };
     for (const auto& c : cases) {
-        const std::string display = formatIdentity(
-            family(families::productIdentity(c.kinds)), Format::LatexDisplay);
+        const std::string display =
+            formatIdentity(family(families::productIdentity(c.kinds)), Format::LatexDisplay);
         std::size_t displays = 0, terms = 0, longest = 0, lineStart = 0;
         for (std::size_t at = 0; (at = display.find("\\begin{align*}", at)) != std::string::npos;
              ++at) {
@@ -340,20 +338,24 @@ struct CodeCase {
 std::vector<CodeCase> codeCases() {
     std::vector<CodeCase> cases;
     for (int n = 1; n <= 10; ++n) {
-        cases.push_back({"sh" + std::to_string(n), family(families::powerIdentity(Function::Sh, n)), true});
-        cases.push_back({"ch" + std::to_string(n), family(families::powerIdentity(Function::Ch, n)), true});
+        cases.push_back(
+            {"sh" + std::to_string(n), family(families::powerIdentity(Function::Sh, n)), true});
+        cases.push_back(
+            {"ch" + std::to_string(n), family(families::powerIdentity(Function::Ch, n)), true});
     }
     cases.push_back({"sh64", family(families::powerIdentity(Function::Sh, 64)), false});
     cases.push_back({"ch63", family(families::powerIdentity(Function::Ch, 63)), false});
     for (const char* pattern : {"s", "ss", "ccc", "css", "scscs", "ssssssss"}) {
-        cases.push_back(
-            {std::string("p") + pattern, family(families::productIdentity(kindsOf(pattern))), true});
+        cases.push_back({std::string("p") + pattern,
+                         family(families::productIdentity(kindsOf(pattern))), true});
     }
     for (long long n = 1; n <= 2; ++n) {
         cases.push_back({"th" + std::to_string(n),
-                         family(families::quotientIdentity(Function::Th, static_cast<int>(n))), true});
+                         family(families::quotientIdentity(Function::Th, static_cast<int>(n))),
+                         true});
         cases.push_back({"cth" + std::to_string(n),
-                         family(families::quotientIdentity(Function::Cth, static_cast<int>(n))), true});
+                         family(families::quotientIdentity(Function::Cth, static_cast<int>(n))),
+                         true});
     }
     // The families, with their largest coefficients: in cos(64x) beyond 64 bits.
     const Function functions[] = {Function::Sh, Function::Ch, Function::Sin, Function::Cos};

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "formulas/Format.h"
 #include "families/Builders.h"
+#include "formulas/Format.h"
 #include "tools/FormulaCommand.h"
 
 namespace {
@@ -32,7 +32,8 @@ TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
         {"ch^33", family(families::powerIdentity(Function::Ch, 33))},
         {"sh^2", family(families::powerIdentity(Function::Sh, 2))},
         {"ch(x1)sh(x2)sh(x3)ch(x4)sh(x5)",
-         family(families::productIdentity(std::vector<Function>{Function::Ch, Function::Sh, Function::Sh, Function::Ch, Function::Sh}))},
+         family(families::productIdentity(std::vector<Function>{
+             Function::Ch, Function::Sh, Function::Sh, Function::Ch, Function::Sh}))},
         {"ch^7 product", family(families::productIdentity(Function::Ch, 7))},
         {"th(x1)th(x2)", family(families::quotientIdentity(Function::Th, 2))},
         {"cth(x1)", family(families::quotientIdentity(Function::Cth, 1))},
@@ -71,8 +72,7 @@ TEST(IdentityCheck, AWrongIdentityFails) {
          "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1+x2-x3))"},
         {"a term dropped", sh3, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3))"},
         {"the numerator and denominator swapped",
-         family(families::quotientIdentity(Function::Th, 2)),
-         "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
+         family(families::quotientIdentity(Function::Th, 2)), "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkIdentity(c.formula, c.right, 1);
@@ -100,7 +100,8 @@ TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
 // the exponentials; the verdict is the same.
 TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
     const families::Identity sh3 = family(families::powerIdentity(Function::Sh, 3));
-    const families::Identity chsh = family(families::productIdentity(std::vector<Function>{Function::Ch, Function::Sh}));
+    const families::Identity chsh =
+        family(families::productIdentity(std::vector<Function>{Function::Ch, Function::Sh}));
     const struct {
         const families::Identity& formula;
         std::string right;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "commands/CopyCommand.h"
-#include "families/Builders.h"
 #include "commands/Limits.h"
+#include "families/Builders.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
@@ -343,8 +343,10 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
     draw(form->widgets().shPowerButton, form->widgets().exponentField, 5);
     const std::string upper = productText(true, 3);
     const std::string lower = powerText(false, 5);
-    const families::Identity upperBuilt = *families::productIdentity(families::Function::Ch, 3).identity;
-    const families::Identity lowerBuilt = *families::powerIdentity(families::Function::Sh, 5).identity;
+    const families::Identity upperBuilt =
+        *families::productIdentity(families::Function::Ch, 3).identity;
+    const families::Identity lowerBuilt =
+        *families::powerIdentity(families::Function::Sh, 5).identity;
     const struct {
         QKeyCombination keys;
         const std::string* formula;
