@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "engine/Quotient.h"
 
 namespace commands {

@@ -48,7 +48,7 @@ void WindowCommands::exponentChanged() {
     clamp(NumberField::Exponent, kMaxPowerExponent);
 }
 
-void WindowCommands::product(engine::Kind function) {
+void WindowCommands::product(engine::HyperbolicFunction function) {
     const long long n = fieldValue(NumberField::Factors);
     if (n == 0) {
         return;  // an empty field: nothing changes, the panel kind included
@@ -96,7 +96,7 @@ void WindowCommands::scrolled() {
     }
 }
 
-void WindowCommands::expandForPower(engine::Kind function) {
+void WindowCommands::expandForPower(engine::HyperbolicFunction function) {
     const long long n = fieldValue(NumberField::Exponent);
     if (n != 0) {
         powerExpansion_ = engine::expandProduct(function, static_cast<int>(n));
@@ -106,7 +106,7 @@ void WindowCommands::expandForPower(engine::Kind function) {
 // The power reduces the expanded product of its n factors, read from the exponent field
 // once for the expansion and once more for the power; the upper panel, its formula, the
 // scroll bar and the panel kind stay as they were.
-void WindowCommands::power(engine::Kind function) {
+void WindowCommands::power(engine::HyperbolicFunction function) {
     state_.powerMode = PowerMode::On;
     expandForPower(function);
     const long long n = fieldValue(NumberField::Exponent);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Coefficient.h"
+#include "engine/CoefficientText.h"
 #include "engine/PowerReduction.h"
 #include "engine/ProductTerms.h"
 #include "engine/Rules.h"
@@ -16,7 +16,8 @@ namespace formulas {
 namespace {
 
 // Display names, parentheses unless n is 1, the coefficient in front.
-Formula displayed(FormulaKind kind, engine::Kind function, std::string internal, long long n) {
+Formula displayed(FormulaKind kind, engine::HyperbolicFunction function, std::string internal,
+                  long long n) {
     Formula f;
     f.kind = kind;
     f.function = function;
@@ -40,13 +41,13 @@ std::string_view Formula::bareSum() const {
     return all;
 }
 
-Formula productFormula(engine::Kind function, int n) {
+Formula productFormula(engine::HyperbolicFunction function, int n) {
     Formula f = displayed(FormulaKind::Product, function, engine::expandProduct(function, n), n);
     f.factorKinds.assign(static_cast<std::size_t>(n), function);
     return f;
 }
 
-Formula productFormula(const std::vector<engine::Kind>& kinds, PanelTexts texts) {
+Formula productFormula(const std::vector<engine::HyperbolicFunction>& kinds, PanelTexts texts) {
     const engine::ProductTerms terms(kinds);
     const long long n = terms.factors();
     Formula f;
@@ -62,11 +63,12 @@ Formula productFormula(const std::vector<engine::Kind>& kinds, PanelTexts texts)
     return f;
 }
 
-Formula powerFormula(engine::Kind function, int n) {
+Formula powerFormula(engine::HyperbolicFunction function, int n) {
     return displayed(FormulaKind::Power, function, reducedPower(function, n), n);
 }
 
-Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n) {
+Formula powerFromExpansion(engine::HyperbolicFunction function, std::string_view expanded,
+                           long long n) {
     return displayed(FormulaKind::Power, function, engine::reducePower(expanded), n);
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "engine/Quotient.h"
 #include "families/Identity.h"
 #include "formulas/Limits.h"
@@ -19,14 +19,16 @@ enum class FormulaKind { Product, Power, Quotient, Expansion, MultipleAngle };
 // over the denominator.
 struct Formula {
     FormulaKind kind = FormulaKind::Product;
-    engine::Kind function = engine::Kind::Sin;  // the factors' kind; a mixed product's first
+    engine::HyperbolicFunction function =
+        engine::HyperbolicFunction::Sh;  // the factors' kind; a mixed product's first
     engine::QuotientKind quotientKind = engine::QuotientKind::Th;  // quotient
     long long factors = 0;                                         // n
     std::string coefficient;  // "1": no fraction; empty for a quotient
     std::string sum;          // display names; the numerator of a quotient
     std::string denominator;  // quotient; empty for one factor
     std::string internal;     // product and power: the engine's text in internal names
-    std::vector<engine::Kind> factorKinds;  // product: the kind of x1, x2, ... in order
+    std::vector<engine::HyperbolicFunction>
+        factorKinds;  // product: the kind of x1, x2, ... in order
     // A formula of the families (describedFormula): its sum is written from the description,
     // and only a quotient's texts are filled.
     std::shared_ptr<const families::Identity> identity;
@@ -37,9 +39,9 @@ struct Formula {
 
 // The formula builders: everything that shows or prints a formula takes it from here.
 // n must lie in the range of the command (1..kMaxFactors of the engine for products).
-Formula productFormula(engine::Kind function, int n);
+Formula productFormula(engine::HyperbolicFunction function, int n);
 // sh^n or ch^n for n from 1 to kMaxWidePower, from the binomial closed form.
-Formula powerFormula(engine::Kind function, int n);
+Formula powerFormula(engine::HyperbolicFunction function, int n);
 Formula quotientFormula(engine::QuotientKind kind, long long n);
 
 // Whether a builder fills the panel's texts (sum and internal). The formats are written
@@ -48,7 +50,7 @@ enum class PanelTexts { Filled, Omitted };
 
 // The product of factors of the given kinds, x1 ... xn in order, 1 to kMaxWideProductFactors
 // of them; the factors of one kind give what productFormula gives.
-Formula productFormula(const std::vector<engine::Kind>& kinds,
+Formula productFormula(const std::vector<engine::HyperbolicFunction>& kinds,
                        PanelTexts texts = PanelTexts::Filled);
 
 // A formula of the families library: the circular products, powers and quotients, the
@@ -56,6 +58,7 @@ Formula productFormula(const std::vector<engine::Kind>& kinds,
 Formula describedFormula(families::Identity identity);
 
 // The power of n factors from their expanded product, as the power commands reduce it.
-Formula powerFromExpansion(engine::Kind function, std::string_view expanded, long long n);
+Formula powerFromExpansion(engine::HyperbolicFunction function, std::string_view expanded,
+                           long long n);
 
 }  // namespace formulas

@@ -75,7 +75,7 @@ double leftSideWidth(const Formula& f) {
     const std::size_t n =
         f.kind == FormulaKind::Quotient ? (f.denominator.empty() ? 1 : 2) : f.factorKinds.size();
     bool oneKind = true;
-    for (const engine::Kind kind : f.factorKinds) {
+    for (const engine::HyperbolicFunction kind : f.factorKinds) {
         oneKind = oneKind && kind == f.factorKinds[0];
     }
     if (f.kind == FormulaKind::Product && oneKind && n >= 3) {

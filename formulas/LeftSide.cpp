@@ -8,12 +8,12 @@ namespace formulas {
 
 namespace {
 
-const char* displayName(engine::Kind kind) {
-    return kind == engine::Kind::Sin ? "sh" : "ch";
+const char* displayName(engine::HyperbolicFunction kind) {
+    return kind == engine::HyperbolicFunction::Sh ? "sh" : "ch";
 }
 
 bool oneKind(const Formula& f) {
-    for (const engine::Kind kind : f.factorKinds) {
+    for (const engine::HyperbolicFunction kind : f.factorKinds) {
         if (kind != f.factorKinds[0]) {
             return false;
         }
@@ -33,7 +33,7 @@ std::vector<LeftFactor> leftSideFactors(const Formula& f) {
             factors.push_back({name, std::to_string(k), 1});
         }
     } else {
-        std::vector<engine::Kind> kinds = f.factorKinds;
+        std::vector<engine::HyperbolicFunction> kinds = f.factorKinds;
         if (kinds.empty()) {
             kinds.assign(static_cast<std::size_t>(f.factors), f.function);
         }

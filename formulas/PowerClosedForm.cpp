@@ -35,16 +35,16 @@ void appendConstant(std::string& out, bool minus, std::uint64_t value) {
 
 }  // namespace
 
-std::string reducedPower(engine::Kind kind, int n) {
+std::string reducedPower(engine::HyperbolicFunction kind, int n) {
     if (n < 1 || n > kMaxWidePower) {
         return {};
     }
     const std::vector<std::uint64_t> c = binomialRow(n);
     const char* name = n % 2 == 1 ? "sin(" : "cos(";
-    if (kind == engine::Kind::Cos) {
+    if (kind == engine::HyperbolicFunction::Ch) {
         name = "cos(";
     }
-    const bool sh = kind == engine::Kind::Sin;
+    const bool sh = kind == engine::HyperbolicFunction::Sh;
     std::string out;
     for (int k = sh ? 0 : 1; 2 * k < n; ++k) {
         appendTerm(out, sh && k % 2 == 1, c[static_cast<std::size_t>(k)], name, n - 2 * k);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "formulas/Limits.h"
 
 namespace formulas {
@@ -18,6 +18,6 @@ std::vector<std::uint64_t> binomialRow(int n);
 // for ch, the multiples n-2, n-4, ... first and n last, because the expansion reaches
 // cos(nx) only with its last term. An even power ends its run of multiples with the
 // constant C(n, n/2)/2. Empty outside 1..kMaxWidePower.
-std::string reducedPower(engine::Kind kind, int n);
+std::string reducedPower(engine::HyperbolicFunction kind, int n);
 
 }  // namespace formulas

@@ -221,8 +221,8 @@ void writeProductTerms(const ProductTerms& terms, std::string_view displayName,
 
 void writeProductSum(const engine::ProductTerms& terms, const SumStyle& style, Sink& s,
                      const LineBreaks& breaks, bool tightArguments) {
-    writeProductTerms(terms, terms.function() == engine::Kind::Sin ? "sh" : "ch", style, s, breaks,
-                      tightArguments);
+    writeProductTerms(terms, terms.function() == engine::HyperbolicFunction::Sh ? "sh" : "ch",
+                      style, s, breaks, tightArguments);
 }
 
 void writeProductSum(const families::ProductSum& terms, const SumStyle& style, Sink& s,

@@ -151,7 +151,8 @@ std::optional<std::string> CommandWords::build(formulas::Formula& formula) const
         return std::nullopt;
     }
     const auto kindOf = [](families::Function f) {
-        return f == families::Function::Sh ? engine::Kind::Sin : engine::Kind::Cos;
+        return f == families::Function::Sh ? engine::HyperbolicFunction::Sh
+                                           : engine::HyperbolicFunction::Ch;
     };
     if (command_ == Command::Power && hyperbolic) {
         formula = formulas::powerFormula(kindOf(first), n_);
@@ -165,7 +166,7 @@ std::optional<std::string> CommandWords::build(formulas::Formula& formula) const
         allHyperbolic = allHyperbolic && families::familyOf(f) == families::Family::Hyperbolic;
     }
     if (command_ == Command::Product && allHyperbolic) {
-        std::vector<engine::Kind> kinds;
+        std::vector<engine::HyperbolicFunction> kinds;
         for (const families::Function f : functions) {
             kinds.push_back(kindOf(f));
         }

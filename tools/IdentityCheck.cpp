@@ -79,10 +79,10 @@ Op factorOp(const formulas::Formula& f, std::size_t k) {
     if (f.kind == formulas::FormulaKind::Quotient) {
         return f.quotientKind == engine::QuotientKind::Th ? Op::Th : Op::Cth;
     }
-    const engine::Kind kind = f.kind == formulas::FormulaKind::Product && k <= f.factorKinds.size()
-                                  ? f.factorKinds[k - 1]
-                                  : f.function;
-    return kind == engine::Kind::Sin ? Op::Sh : Op::Ch;
+    const engine::HyperbolicFunction kind =
+        f.kind == formulas::FormulaKind::Product && k <= f.factorKinds.size() ? f.factorKinds[k - 1]
+                                                                              : f.function;
+    return kind == engine::HyperbolicFunction::Sh ? Op::Sh : Op::Ch;
 }
 
 // The left side of a formula of the families, each factor a function of its argument's tree.

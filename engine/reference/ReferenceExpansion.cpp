@@ -27,11 +27,11 @@ Rule ruleFor(int first, int second) {
 
 }  // namespace
 
-std::string expandProduct(Kind kind, int n) {
+std::string expandProduct(HyperbolicFunction kind, int n) {
     if (n < 1 || n > kMaxFactors) {
         return {};
     }
-    const char* name = kind == Kind::Sin ? "sin" : "cos";
+    const char* name = kind == HyperbolicFunction::Sh ? "sin" : "cos";
     if (n == 1) {
         return std::string(name) + "(x1)";
     }

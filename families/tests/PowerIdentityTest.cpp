@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductExpansion.h"
 #include "families/Builders.h"
 #include "families/Sum.h"
 #include "families/tests/PlainText.h"
@@ -53,7 +53,8 @@ TEST(PowerIdentityTest, SmallPowersAreTheHandbookIdentities) {
 // The hyperbolic powers are the window's: the engine's reduction of its expanded product.
 TEST(PowerIdentityTest, HyperbolicPowersAreTheEnginesReduction) {
     for (const Function f : {Sh, Ch}) {
-        const engine::Kind kind = f == Sh ? engine::Kind::Sin : engine::Kind::Cos;
+        const engine::HyperbolicFunction kind =
+            f == Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch;
         for (int n = 1; n <= engine::kMaxFactors; ++n) {
             EXPECT_EQ(testing::plainSum(*power(f, n).sum, testing::Names::EngineNames),
                       engine::reducePower(engine::expandProduct(kind, n)))

@@ -3,7 +3,7 @@
 #include <complex>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "families/Builders.h"
 #include "families/ProductSum.h"
 #include "families/tests/PlainText.h"
@@ -61,8 +61,10 @@ TEST(ProductIdentityTest, HyperbolicProductsAreTheEnginesExpansion) {
     for (const Function f : {Sh, Ch}) {
         for (int n = 1; n <= engine::kMaxFactors; ++n) {
             const Identity identity = *productIdentity(f, n).identity;
-            EXPECT_EQ(testing::plainSum(*identity.sum, testing::Names::EngineNames),
-                      engine::expandProduct(f == Sh ? engine::Kind::Sin : engine::Kind::Cos, n))
+            EXPECT_EQ(
+                testing::plainSum(*identity.sum, testing::Names::EngineNames),
+                engine::expandProduct(
+                    f == Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch, n))
                 << functionName(f) << " " << n;
         }
     }

@@ -83,9 +83,10 @@ TEST(DescribedSum, TheFamiliesHyperbolicProductsAreTheWindows) {
     for (const char* pattern :
          {"ssssssssssssssss", "cccccccccccccccc", "cscscscscscscscs", "sccsccssc", "ccs", "s"}) {
         const std::vector<Function> functions = functionsOf(pattern);
-        std::vector<engine::Kind> kinds;
+        std::vector<engine::HyperbolicFunction> kinds;
         for (const Function f : functions) {
-            kinds.push_back(f == Function::Sh ? engine::Kind::Sin : engine::Kind::Cos);
+            kinds.push_back(f == Function::Sh ? engine::HyperbolicFunction::Sh
+                                              : engine::HyperbolicFunction::Ch);
         }
         const formulas::Formula window = formulas::productFormula(kinds);
         const formulas::Formula family = described(families::productIdentity(functions));

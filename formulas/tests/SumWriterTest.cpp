@@ -10,14 +10,14 @@
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 using formulas::Format;
 using formulas::formatFormula;
 
-std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
-    std::vector<Kind> kinds;
+std::vector<HyperbolicFunction> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
+    std::vector<HyperbolicFunction> kinds;
     for (const char c : pattern) {
-        kinds.push_back(c == 's' ? Kind::Sin : Kind::Cos);
+        kinds.push_back(c == 's' ? HyperbolicFunction::Sh : HyperbolicFunction::Ch);
     }
     return kinds;
 }
@@ -26,13 +26,13 @@ std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
 // place; the same formula with its factors taken away is written from its sum's text, one
 // character after another. Both ways agree for every format, the longest products included.
 TEST(SumWriter, AProductFromItsFactorsEqualsItFromItsText) {
-    const std::vector<std::vector<Kind>> products = {kindsOf("cscscscscscscscs"),
-                                                     kindsOf("ssssssssssssssss"),
-                                                     kindsOf("ccccccccccc"),
-                                                     kindsOf("sccsccssc"),
-                                                     kindsOf("cs"),
-                                                     kindsOf("s")};
-    for (const std::vector<Kind>& kinds : products) {
+    const std::vector<std::vector<HyperbolicFunction>> products = {kindsOf("cscscscscscscscs"),
+                                                                   kindsOf("ssssssssssssssss"),
+                                                                   kindsOf("ccccccccccc"),
+                                                                   kindsOf("sccsccssc"),
+                                                                   kindsOf("cs"),
+                                                                   kindsOf("s")};
+    for (const std::vector<HyperbolicFunction>& kinds : products) {
         const formulas::Formula f = formulas::productFormula(kinds);
         formulas::Formula fromText = f;
         fromText.factorKinds.clear();

@@ -18,7 +18,7 @@
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 using formulas::Format;
 using formulas::formatFormula;
 
@@ -39,10 +39,10 @@ formulas::Formula family(families::Built built) {
     return formulas::describedFormula(std::move(*built.identity));
 }
 
-std::vector<Kind> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
-    std::vector<Kind> kinds;
+std::vector<HyperbolicFunction> kindsOf(const std::string& pattern) {  // "csS" -> ch sh sh
+    std::vector<HyperbolicFunction> kinds;
     for (const char c : pattern) {
-        kinds.push_back(c == 's' ? Kind::Sin : Kind::Cos);
+        kinds.push_back(c == 's' ? HyperbolicFunction::Sh : HyperbolicFunction::Ch);
     }
     return kinds;
 }
@@ -108,12 +108,14 @@ TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
 std::vector<formulas::Formula> displayedFormulas() {
     std::vector<formulas::Formula> all;
     for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
-        all.push_back(formulas::powerFormula(Kind::Sin, n));
-        all.push_back(formulas::powerFormula(Kind::Cos, n));
+        all.push_back(formulas::powerFormula(HyperbolicFunction::Sh, n));
+        all.push_back(formulas::powerFormula(HyperbolicFunction::Ch, n));
     }
     for (int n = 1; n <= 8; ++n) {
-        all.push_back(formulas::productFormula(std::vector<Kind>(n, Kind::Sin)));
-        all.push_back(formulas::productFormula(std::vector<Kind>(n, Kind::Cos)));
+        all.push_back(
+            formulas::productFormula(std::vector<HyperbolicFunction>(n, HyperbolicFunction::Sh)));
+        all.push_back(
+            formulas::productFormula(std::vector<HyperbolicFunction>(n, HyperbolicFunction::Ch)));
     }
     for (const char* pattern : {"cs", "sc", "css", "scc", "cccs", "scsc", "ccccs", "sssssc",
                                 "cscscsc", "scscscsc", "ccssccss", "cccccccs"}) {
@@ -184,7 +186,8 @@ std::vector<std::string> texLines(std::string display) {
 TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
     std::vector<formulas::Formula> all = displayedFormulas();
     all.push_back(
-        formulas::productFormula(std::vector<Kind>(16, Kind::Sin), formulas::PanelTexts::Omitted));
+        formulas::productFormula(std::vector<HyperbolicFunction>(16, HyperbolicFunction::Sh),
+                                 formulas::PanelTexts::Omitted));
     all.push_back(
         formulas::productFormula(kindsOf("cscscscscscscs"), formulas::PanelTexts::Omitted));
     for (const formulas::Formula& f : all) {
@@ -223,13 +226,13 @@ TEST(Formats, LatexDisplayBreaksBetweenTermsOnly) {
 // the next starting with its first term's sign, in source lines of at most 100 characters.
 TEST(Formats, LongLatexDisplaysGoOnInFurtherDisplays) {
     const struct {
-        std::vector<Kind> kinds;
+        std::vector<HyperbolicFunction> kinds;
         std::size_t displays;
     } cases[] = {
-        {std::vector<Kind>(16, Kind::Sin), 32},
+        {std::vector<HyperbolicFunction>(16, HyperbolicFunction::Sh), 32},
         {kindsOf("cscscscscscscscs"), 32},
-        {std::vector<Kind>(13, Kind::Cos), 4},
-        {std::vector<Kind>(11, Kind::Cos), 1},
+        {std::vector<HyperbolicFunction>(13, HyperbolicFunction::Ch), 4},
+        {std::vector<HyperbolicFunction>(11, HyperbolicFunction::Ch), 1},
     };
     for (const auto& c : cases) {
         const std::string display = formatFormula(
@@ -342,11 +345,13 @@ struct CodeCase {
 std::vector<CodeCase> codeCases() {
     std::vector<CodeCase> cases;
     for (int n = 1; n <= 10; ++n) {
-        cases.push_back({"sh" + std::to_string(n), formulas::powerFormula(Kind::Sin, n), true});
-        cases.push_back({"ch" + std::to_string(n), formulas::powerFormula(Kind::Cos, n), true});
+        cases.push_back(
+            {"sh" + std::to_string(n), formulas::powerFormula(HyperbolicFunction::Sh, n), true});
+        cases.push_back(
+            {"ch" + std::to_string(n), formulas::powerFormula(HyperbolicFunction::Ch, n), true});
     }
-    cases.push_back({"sh64", formulas::powerFormula(Kind::Sin, 64), false});
-    cases.push_back({"ch63", formulas::powerFormula(Kind::Cos, 63), false});
+    cases.push_back({"sh64", formulas::powerFormula(HyperbolicFunction::Sh, 64), false});
+    cases.push_back({"ch63", formulas::powerFormula(HyperbolicFunction::Ch, 63), false});
     for (const char* pattern : {"s", "ss", "ccc", "css", "scscs", "ssssssss"}) {
         cases.push_back(
             {std::string("p") + pattern, formulas::productFormula(kindsOf(pattern)), true});
@@ -425,7 +430,7 @@ std::string leftSide(const formulas::Formula& f) {
     if (f.kind == formulas::FormulaKind::Power) {
         std::string product = "1";
         for (long long k = 0; k < f.factors; ++k) {
-            product += f.function == Kind::Sin ? "*sinh(x)" : "*cosh(x)";
+            product += f.function == HyperbolicFunction::Sh ? "*sinh(x)" : "*cosh(x)";
         }
         return product;
     }
@@ -438,8 +443,8 @@ std::string leftSide(const formulas::Formula& f) {
         return product;
     }
     for (std::size_t k = 0; k < f.factorKinds.size(); ++k) {
-        product += std::string(f.factorKinds[k] == Kind::Sin ? "*sinh" : "*cosh") + "(x" +
-                   std::to_string(k + 1) + ")";
+        product += std::string(f.factorKinds[k] == HyperbolicFunction::Sh ? "*sinh" : "*cosh") +
+                   "(x" + std::to_string(k + 1) + ")";
     }
     return product;
 }

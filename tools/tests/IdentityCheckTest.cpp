@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 
 CheckResult checkPrinted(const formulas::Formula& f, std::uint64_t seed = 1) {
     return checkIdentity(f, formulas::formatFormula(f, formulas::Format::Text), seed);
@@ -23,12 +23,14 @@ TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
         const char* name;
         formulas::Formula formula;
     } cases[] = {
-        {"sh^64", formulas::powerFormula(Kind::Sin, 64)},
-        {"ch^33", formulas::powerFormula(Kind::Cos, 33)},
-        {"sh^2", formulas::powerFormula(Kind::Sin, 2)},
+        {"sh^64", formulas::powerFormula(HyperbolicFunction::Sh, 64)},
+        {"ch^33", formulas::powerFormula(HyperbolicFunction::Ch, 33)},
+        {"sh^2", formulas::powerFormula(HyperbolicFunction::Sh, 2)},
         {"ch(x1)sh(x2)sh(x3)ch(x4)sh(x5)",
-         formulas::productFormula({Kind::Cos, Kind::Sin, Kind::Sin, Kind::Cos, Kind::Sin})},
-        {"ch^7 product", formulas::productFormula(Kind::Cos, 7)},
+         formulas::productFormula({HyperbolicFunction::Ch, HyperbolicFunction::Sh,
+                                   HyperbolicFunction::Sh, HyperbolicFunction::Ch,
+                                   HyperbolicFunction::Sh})},
+        {"ch^7 product", formulas::productFormula(HyperbolicFunction::Ch, 7)},
         {"th(x1)th(x2)", formulas::quotientFormula(engine::QuotientKind::Th, 2)},
         {"cth(x1)", formulas::quotientFormula(engine::QuotientKind::Cth, 1)},
     };
@@ -43,15 +45,15 @@ TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
 
 // sh^64 cancels the most: its terms reach 2^63 ch(64x) against a value near x^64.
 TEST(IdentityCheck, PrecisionGrowsWithTheCancellation) {
-    const CheckResult shallow = checkPrinted(formulas::powerFormula(Kind::Sin, 1));
-    const CheckResult deep = checkPrinted(formulas::powerFormula(Kind::Sin, 64));
+    const CheckResult shallow = checkPrinted(formulas::powerFormula(HyperbolicFunction::Sh, 1));
+    const CheckResult deep = checkPrinted(formulas::powerFormula(HyperbolicFunction::Sh, 64));
     EXPECT_EQ(shallow.precision, 160);
     EXPECT_GT(deep.precision, shallow.precision + 40);
 }
 
 TEST(IdentityCheck, AWrongIdentityFails) {
-    const formulas::Formula sh4 = formulas::powerFormula(Kind::Sin, 4);
-    const formulas::Formula sh3 = formulas::productFormula(Kind::Sin, 3);
+    const formulas::Formula sh4 = formulas::powerFormula(HyperbolicFunction::Sh, 4);
+    const formulas::Formula sh3 = formulas::productFormula(HyperbolicFunction::Sh, 3);
     const struct {
         const char* name;
         const formulas::Formula& formula;
@@ -60,7 +62,7 @@ TEST(IdentityCheck, AWrongIdentityFails) {
         {"a constant off by one", sh4, "1/8 (ch(4x)-4ch(2x)+4)"},
         {"a coefficient off by one", sh4, "1/8 (ch(4x)-3ch(2x)+3)"},
         {"the common factor halved", sh4, "1/16 (ch(4x)-4ch(2x)+3)"},
-        {"the other kind's identity", formulas::powerFormula(Kind::Cos, 4),
+        {"the other kind's identity", formulas::powerFormula(HyperbolicFunction::Ch, 4),
          "1/8 (ch(4x)-4ch(2x)+3)"},
         {"one sign of one argument", sh3,
          "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1+x2-x3))"},
@@ -77,7 +79,7 @@ TEST(IdentityCheck, AWrongIdentityFails) {
 }
 
 TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
-    const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
+    const formulas::Formula sh2 = formulas::powerFormula(HyperbolicFunction::Sh, 2);
     for (const std::string right :
          {"1/2 (ch(2x)-1", "1/2 (tan(2x)-1)", "", "1/2 (ch(2x)-)", "x99", "1/2 (ch(2x+)-1)",
           "1/2 (ch(x65)-1)", "1/2 (ch(2x", "ch(--x)", "sh(99999999999999999999999x)+",
@@ -94,8 +96,9 @@ TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
 // or parentheses around it, make it a tree evaluated by the functions themselves instead of
 // the exponentials; the verdict is the same.
 TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
-    const formulas::Formula sh3 = formulas::powerFormula(Kind::Sin, 3);
-    const formulas::Formula chsh = formulas::productFormula({Kind::Cos, Kind::Sin});
+    const formulas::Formula sh3 = formulas::powerFormula(HyperbolicFunction::Sh, 3);
+    const formulas::Formula chsh =
+        formulas::productFormula({HyperbolicFunction::Ch, HyperbolicFunction::Sh});
     const struct {
         const formulas::Formula& formula;
         std::string right;
@@ -125,7 +128,7 @@ TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
 }
 
 TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
-    const formulas::Formula sh2 = formulas::powerFormula(Kind::Sin, 2);
+    const formulas::Formula sh2 = formulas::powerFormula(HyperbolicFunction::Sh, 2);
     const CheckResult result =
         checkIdentity(sh2, "1/2 (ch(2x)-1)", 1, kCheckPoints, "libmpfr-missing.so.0");
     EXPECT_FALSE(result.passed);
@@ -135,7 +138,7 @@ TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
 }
 
 TEST(IdentityCheck, TheSeedChoosesThePoints) {
-    const formulas::Formula f = formulas::powerFormula(Kind::Cos, 12);
+    const formulas::Formula f = formulas::powerFormula(HyperbolicFunction::Ch, 12);
     const CheckResult once = checkPrinted(f, 5);
     const CheckResult again = checkPrinted(f, 5);
     const CheckResult other = checkPrinted(f, 6);
@@ -174,7 +177,7 @@ std::string sh3WithOneSignTurned(const formulas::Formula& f) {
 }  // namespace
 
 TEST(IdentityCheck, AnErrorJustAboveTheBoundFails) {
-    const formulas::Formula ch64 = formulas::powerFormula(Kind::Cos, 64);
+    const formulas::Formula ch64 = formulas::powerFormula(HyperbolicFunction::Ch, 64);
     const CheckResult result = checkIdentity(ch64, ch64WithTheConstantOneLarger(ch64), 1);
     EXPECT_TRUE(result.problem.empty()) << result.problem;
     EXPECT_FALSE(result.passed) << result.largestRelativeError;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
 #include "tools/FormulaCommand.h"
@@ -259,7 +259,8 @@ TEST(WindowRanges, TheWindowsOwnFormulasFormatAsReleased) {
         if (kind != "sh" && kind != "ch") {
             continue;
         }
-        const engine::Kind function = kind == "sh" ? engine::Kind::Sin : engine::Kind::Cos;
+        const engine::HyperbolicFunction function =
+            kind == "sh" ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch;
         const formulas::Formula f =
             std::string(g.command) == "product"
                 ? formulas::productFormula(function, g.n)

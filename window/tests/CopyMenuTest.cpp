@@ -174,10 +174,10 @@ std::string powerText(bool ch, int n) {
 const Command kCommands[] = {
     {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxProductFactors, [](int n) { return productText(false, n); },
-     [](int n) { return formulas::productFormula(engine::Kind::Sin, n); }},
+     [](int n) { return formulas::productFormula(engine::HyperbolicFunction::Sh, n); }},
     {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxProductFactors, [](int n) { return productText(true, n); },
-     [](int n) { return formulas::productFormula(engine::Kind::Cos, n); }},
+     [](int n) { return formulas::productFormula(engine::HyperbolicFunction::Ch, n); }},
     {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
      commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); },
      [](int n) { return formulas::quotientFormula(engine::QuotientKind::Th, n); }},
@@ -186,10 +186,10 @@ const Command kCommands[] = {
      [](int n) { return formulas::quotientFormula(engine::QuotientKind::Cth, n); }},
     {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
      commands::kMaxPowerExponent, [](int n) { return powerText(false, n); },
-     [](int n) { return formulas::powerFormula(engine::Kind::Sin, n); }},
+     [](int n) { return formulas::powerFormula(engine::HyperbolicFunction::Sh, n); }},
     {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
      commands::kMaxPowerExponent, [](int n) { return powerText(true, n); },
-     [](int n) { return formulas::powerFormula(engine::Kind::Cos, n); }},
+     [](int n) { return formulas::powerFormula(engine::HyperbolicFunction::Ch, n); }},
 };
 
 const Format kFormats[] = {Format::Text, Format::Latex, Format::Mathml};
@@ -342,8 +342,9 @@ TEST_F(CopyTest, ShortcutsCopyTheirPanelsFormulaFromAnywhereInTheWindow) {
     draw(form->widgets().shPowerButton, form->widgets().exponentField, 5);
     const std::string upper = productText(true, 3);
     const std::string lower = powerText(false, 5);
-    const formulas::Formula upperBuilt = formulas::productFormula(engine::Kind::Cos, 3);
-    const formulas::Formula lowerBuilt = formulas::powerFormula(engine::Kind::Sin, 5);
+    const formulas::Formula upperBuilt =
+        formulas::productFormula(engine::HyperbolicFunction::Ch, 3);
+    const formulas::Formula lowerBuilt = formulas::powerFormula(engine::HyperbolicFunction::Sh, 5);
     const struct {
         QKeyCombination keys;
         const std::string* formula;

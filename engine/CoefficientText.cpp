@@ -1,4 +1,4 @@
-#include "engine/Coefficient.h"
+#include "engine/CoefficientText.h"
 
 #include <algorithm>
 
