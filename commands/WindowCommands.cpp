@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "commands/Limits.h"
 #include "engine/IntegerText.h"
+#include "limits/Limits.h"
 
 namespace commands {
 
@@ -18,7 +18,8 @@ int lengthOf(std::string_view text) {
 // scroll range.
 int quotientOffset(const formulas::Formula& f, int position) {
     const long long longer = static_cast<long long>(std::max(f.sum.size(), f.denominator.size()));
-    return static_cast<int>(longer * position * kQuotientPixelsPerCharacter / kQuotientScrollRange);
+    return static_cast<int>(longer * position * limits::kQuotientPixelsPerCharacter /
+                            limits::kQuotientScrollRange);
 }
 
 }  // namespace
@@ -41,11 +42,11 @@ void WindowCommands::clamp(NumberField field, long long highest) {
 }
 
 void WindowCommands::factorsChanged() {
-    clamp(NumberField::Factors, kMaxProductFactors);
+    clamp(NumberField::Factors, limits::kMaxProductFactors);
 }
 
 void WindowCommands::exponentChanged() {
-    clamp(NumberField::Exponent, kMaxPowerExponent);
+    clamp(NumberField::Exponent, limits::kMaxPowerExponent);
 }
 
 void WindowCommands::product(engine::HyperbolicFunction function) {
@@ -68,13 +69,13 @@ void WindowCommands::quotient(engine::QuotientKind kind) {
         return;  // an empty field: nothing changes, the panel kind included
     }
     state_.panelKind = kind == engine::QuotientKind::Th ? PanelKind::Th : PanelKind::Cth;
-    if (n > kMaxQuotientFactors) {
-        n = kMaxQuotientFactors;
-        controls_.setFieldText(NumberField::Factors, std::to_string(kMaxQuotientFactors));
+    if (n > limits::kMaxQuotientFactors) {
+        n = limits::kMaxQuotientFactors;
+        controls_.setFieldText(NumberField::Factors, std::to_string(limits::kMaxQuotientFactors));
     }
     upper_ = formulas::quotientFormula(kind, n);
     ++upperRevision_;
-    controls_.setScrollMaximum(kQuotientScrollRange);
+    controls_.setScrollMaximum(limits::kQuotientScrollRange);
     const int position = controls_.scrollPosition();
     controls_.drawQuotient(quotientOffset(*upper_, position), upper_->sum, upper_->denominator,
                            upper_->factors, upper_->quotientKind);
@@ -90,7 +91,7 @@ void WindowCommands::scrolled() {
         controls_.setScrollMaximum(lengthOf(f.sum));
         controls_.drawProduct(controls_.scrollPosition(), f.coefficient, f.sum);
     } else {
-        controls_.setScrollMaximum(kQuotientScrollRange);
+        controls_.setScrollMaximum(limits::kQuotientScrollRange);
         controls_.drawQuotient(quotientOffset(f, controls_.scrollPosition()), f.sum, f.denominator,
                                f.factors, f.quotientKind);
     }

@@ -12,7 +12,7 @@ namespace engine {
 // every term "+". The name is cos, except for an odd number of sines. ProductTerms writes
 // that sum for factors of any kinds; these are n of one kind.
 std::string expandProduct(HyperbolicFunction function, int n) {
-    if (n < 1 || n > kMaxFactors) {
+    if (n < 1 || n > limits::kMaxExpansionFactors) {
         return {};
     }
     return ProductTerms(std::vector<HyperbolicFunction>(static_cast<std::size_t>(n), function))

@@ -8,7 +8,7 @@
 #include "engine/ProductExpansion.h"
 #include "engine/Quotient.h"
 #include "families/Identity.h"
-#include "formulas/Limits.h"
+#include "limits/Limits.h"
 
 namespace formulas {
 
@@ -38,7 +38,7 @@ struct Formula {
 };
 
 // The formula builders: everything that shows or prints a formula takes it from here.
-// n must lie in the range of the command (1..kMaxFactors of the engine for products).
+// n must lie in the range of the command (1..limits::kMaxExpansionFactors for products).
 Formula productFormula(engine::HyperbolicFunction function, int n);
 // sh^n or ch^n for n from 1 to kMaxWidePower, from the binomial closed form.
 Formula powerFormula(engine::HyperbolicFunction function, int n);

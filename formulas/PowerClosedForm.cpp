@@ -36,7 +36,7 @@ void appendConstant(std::string& out, bool minus, std::uint64_t value) {
 }  // namespace
 
 std::string reducedPower(engine::HyperbolicFunction kind, int n) {
-    if (n < 1 || n > kMaxWidePower) {
+    if (n < 1 || n > limits::kMaxWidePower) {
         return {};
     }
     const std::vector<std::uint64_t> c = binomialRow(n);

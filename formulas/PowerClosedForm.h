@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ProductExpansion.h"
-#include "formulas/Limits.h"
+#include "limits/Limits.h"
 
 namespace formulas {
 

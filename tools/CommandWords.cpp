@@ -2,7 +2,7 @@
 
 #include "engine/Quotient.h"
 #include "families/Builders.h"
-#include "formulas/Limits.h"
+#include "limits/Limits.h"
 #include "messages/MessageText.h"
 
 namespace {
@@ -14,11 +14,11 @@ struct Limits {
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, formulas::kMaxWideProductFactors};
-const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, formulas::kMaxWidePower};
-const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, formulas::kMaxQuotientFactors};
-const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, formulas::kMaxAdditionArguments};
-const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, formulas::kMaxMultiple};
+const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, limits::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, limits::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, limits::kMaxQuotientFactors};
+const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, limits::kMaxAdditionArguments};
+const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, limits::kMaxMultiple};
 
 std::string kindList(const Limits& limits) {
     return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] + " or " +

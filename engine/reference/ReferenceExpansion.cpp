@@ -28,7 +28,7 @@ Rule ruleFor(int first, int second) {
 }  // namespace
 
 std::string expandProduct(HyperbolicFunction function, int n) {
-    if (n < 1 || n > kMaxFactors) {
+    if (n < 1 || n > limits::kMaxExpansionFactors) {
         return {};
     }
     const char* name = function == HyperbolicFunction::Sh ? "sin" : "cos";

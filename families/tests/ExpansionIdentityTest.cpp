@@ -54,7 +54,7 @@ TEST(ExpansionIdentityTest, EveryExpansionIsTheProductOfExponentials) {
     for (const Function f : {Sh, Ch, Sin, Cos}) {
         const bool circular = familyOf(f) == Family::Circular;
         std::map<std::uint32_t, std::complex<long long>> monomials{{0, 1}};  // sine set -> coeff
-        for (int n = 1; n <= kMaxAdditionArguments; ++n) {
+        for (int n = 1; n <= limits::kMaxAdditionArguments; ++n) {
             std::map<std::uint32_t, std::complex<long long>> next;
             const std::complex<long long> unit = circular ? std::complex<long long>(0, 1) : 1;
             for (const auto& [set, c] : monomials) {

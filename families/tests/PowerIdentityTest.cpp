@@ -55,7 +55,7 @@ TEST(PowerIdentityTest, HyperbolicPowersAreTheEnginesReduction) {
     for (const Function f : {Sh, Ch}) {
         const engine::HyperbolicFunction kind =
             f == Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch;
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             EXPECT_EQ(testing::plainSum(*power(f, n).sum, testing::Names::EngineNames),
                       engine::reducePower(engine::expandProduct(kind, n)))
                 << functionName(f) << " " << n;
@@ -108,7 +108,7 @@ TEST(PowerIdentityTest, EveryPowerIsTheProductRulesAppliedFactorByFactor) {
         FourierPower p;
         p.sine = isSine(f);
         p.coefficients[1] = 1;
-        for (int n = 1; n <= kMaxWidePower; ++n) {
+        for (int n = 1; n <= limits::kMaxWidePower; ++n) {
             if (n > 1) {
                 p = multiplyByFunction(p, f);
             }

@@ -59,7 +59,7 @@ TEST(ProductIdentityTest, SmallProductsAreTheHandbookIdentities) {
 // them in its internal names.
 TEST(ProductIdentityTest, HyperbolicProductsAreTheEnginesExpansion) {
     for (const Function f : {Sh, Ch}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             const Identity identity = *productIdentity(f, n).identity;
             EXPECT_EQ(
                 testing::plainSum(*identity.sum, testing::Names::EngineNames),

@@ -65,7 +65,7 @@ std::string expandFromOne(const std::vector<HyperbolicFunction>& kinds) {
 
 TEST(ClosedForms, TheStepwiseExpansionIsTheEnginesUpToItsLimit) {
     for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             const std::vector<HyperbolicFunction> kinds(static_cast<std::size_t>(n), kind);
             EXPECT_EQ(expandFromOne(kinds), engine::expandProduct(kind, n)) << n;
         }
@@ -74,7 +74,7 @@ TEST(ClosedForms, TheStepwiseExpansionIsTheEnginesUpToItsLimit) {
 
 TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
     for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             EXPECT_EQ(engine::ProductTerms(
                           std::vector<HyperbolicFunction>(static_cast<std::size_t>(n), kind))
                           .internalText(),
@@ -100,13 +100,13 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
 // the chain reaches: the engine's expansion to twelve factors, the stepwise one beyond.
 TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
     for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             EXPECT_EQ(formulas::reducedPower(kind, n),
                       engine::reducePower(engine::expandProduct(kind, n)))
                 << n;
         }
-        std::string expanded = engine::expandProduct(kind, engine::kMaxFactors);
-        for (int n = engine::kMaxFactors + 1; n <= 16; ++n) {
+        std::string expanded = engine::expandProduct(kind, limits::kMaxExpansionFactors);
+        for (int n = limits::kMaxExpansionFactors + 1; n <= 16; ++n) {
             const std::vector<HyperbolicFunction> kinds(static_cast<std::size_t>(n), kind);
             expanded = expandFurther(std::move(expanded), kinds, n - 1);
             EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expanded) << n;

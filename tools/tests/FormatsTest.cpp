@@ -107,7 +107,7 @@ TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
 // one kind and some mixed ones, the quotients.
 std::vector<formulas::Formula> displayedFormulas() {
     std::vector<formulas::Formula> all;
-    for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
+    for (int n = 1; n <= limits::kMaxWidePower; ++n) {
         all.push_back(formulas::powerFormula(HyperbolicFunction::Sh, n));
         all.push_back(formulas::powerFormula(HyperbolicFunction::Ch, n));
     }
@@ -128,7 +128,7 @@ std::vector<formulas::Formula> displayedFormulas() {
     // The families: the circular twins, the addition theorems to 10 arguments, whose terms
     // break between factors from 9 on, and every multiple angle.
     using families::Function;
-    for (int n = 1; n <= formulas::kMaxWidePower; ++n) {
+    for (int n = 1; n <= limits::kMaxWidePower; ++n) {
         all.push_back(family(families::powerIdentity(Function::Sin, n)));
         all.push_back(family(families::powerIdentity(Function::Cos, n)));
         for (const Function f : {Function::Sh, Function::Ch, Function::Sin, Function::Cos}) {
