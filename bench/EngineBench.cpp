@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bench/PerByte.h"
-#include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductExpansion.h"
 #include "engine/Rules.h"
 #include "engine/reference/ReferenceExpansion.h"
 #include "engine/reference/ReferenceNames.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 
 // The expansion of n factors, per byte it writes.
-void BM_ExpandProduct(benchmark::State& state, Kind kind, int n) {
+void BM_ExpandProduct(benchmark::State& state, HyperbolicFunction kind, int n) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string text = engine::expandProduct(kind, n);
@@ -24,13 +24,17 @@ void BM_ExpandProduct(benchmark::State& state, Kind kind, int n) {
     }
     reportPerByte(state, bytes);
 }
-BENCHMARK_CAPTURE(BM_ExpandProduct, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ExpandProduct, ch11, Kind::Cos, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ExpandProduct, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ExpandProduct, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, sh11, HyperbolicFunction::Sh, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, ch11, HyperbolicFunction::Ch, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, sh12, HyperbolicFunction::Sh, 12)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProduct, ch12, HyperbolicFunction::Ch, 12)
+    ->Unit(benchmark::kMicrosecond);
 
 // The rewriting the direct writer stands in for, for scale.
-void BM_ExpandProductReference(benchmark::State& state, Kind kind, int n) {
+void BM_ExpandProductReference(benchmark::State& state, HyperbolicFunction kind, int n) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string text = engine::reference::expandProduct(kind, n);
@@ -39,12 +43,14 @@ void BM_ExpandProductReference(benchmark::State& state, Kind kind, int n) {
     }
     reportPerByte(state, bytes);
 }
-BENCHMARK_CAPTURE(BM_ExpandProductReference, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ExpandProductReference, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProductReference, sh11, HyperbolicFunction::Sh, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandProductReference, sh12, HyperbolicFunction::Sh, 12)
+    ->Unit(benchmark::kMicrosecond);
 
 // Display names of the real 11-factor product, per byte read.
 template <std::string (*names)(std::string_view)>
-void namesOfProduct(benchmark::State& state, Kind kind, int n) {
+void namesOfProduct(benchmark::State& state, HyperbolicFunction kind, int n) {
     const std::string expanded = engine::expandProduct(kind, n);
     for (auto _ : state) {
         std::string text = names(expanded);
@@ -52,20 +58,23 @@ void namesOfProduct(benchmark::State& state, Kind kind, int n) {
     }
     reportPerByte(state, expanded.size());
 }
-void BM_ToDisplayNames(benchmark::State& state, Kind kind, int n) {
+void BM_ToDisplayNames(benchmark::State& state, HyperbolicFunction kind, int n) {
     namesOfProduct<engine::toDisplayNames>(state, kind, n);
 }
-void BM_ToDisplayNamesReference(benchmark::State& state, Kind kind, int n) {
+void BM_ToDisplayNamesReference(benchmark::State& state, HyperbolicFunction kind, int n) {
     namesOfProduct<engine::reference::toDisplayNames>(state, kind, n);
 }
-BENCHMARK_CAPTURE(BM_ToDisplayNames, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ToDisplayNames, ch11, Kind::Cos, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ToDisplayNamesReference, sh11, Kind::Sin, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToDisplayNames, sh11, HyperbolicFunction::Sh, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToDisplayNames, ch11, HyperbolicFunction::Ch, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToDisplayNamesReference, sh11, HyperbolicFunction::Sh, 11)
+    ->Unit(benchmark::kMicrosecond);
 
 // The power reduction of the real 12-factor expansion, per expanded byte: what the power
 // commands do after the expansion.
 template <std::string (*reduce)(std::string_view)>
-void reductionOfExpansion(benchmark::State& state, Kind kind, int n) {
+void reductionOfExpansion(benchmark::State& state, HyperbolicFunction kind, int n) {
     const std::string expanded = engine::expandProduct(kind, n);
     for (auto _ : state) {
         std::string text = reduce(expanded);
@@ -73,10 +82,10 @@ void reductionOfExpansion(benchmark::State& state, Kind kind, int n) {
     }
     reportPerByte(state, expanded.size());
 }
-void BM_ReducePower(benchmark::State& state, Kind kind, int n) {
+void BM_ReducePower(benchmark::State& state, HyperbolicFunction kind, int n) {
     reductionOfExpansion<engine::reducePower>(state, kind, n);
 }
-void BM_ReducePowerReference(benchmark::State& state, Kind kind, int n) {
+void BM_ReducePowerReference(benchmark::State& state, HyperbolicFunction kind, int n) {
     reductionOfExpansion<engine::reference::reducePower>(state, kind, n);
 }
 // The same chain step by step, each step a one-sweep form over the whole text.
@@ -84,18 +93,19 @@ std::string reducePowerStepByStep(std::string_view expanded) {
     return engine::finishPowerText(engine::collectLikeTerms(
         engine::makeMultipliersPositive("+" + engine::collapseArguments(expanded))));
 }
-void BM_ReducePowerStepByStep(benchmark::State& state, Kind kind, int n) {
+void BM_ReducePowerStepByStep(benchmark::State& state, HyperbolicFunction kind, int n) {
     reductionOfExpansion<reducePowerStepByStep>(state, kind, n);
 }
-BENCHMARK_CAPTURE(BM_ReducePower, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReducePower, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReducePowerStepByStep, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReducePowerReference, sh12, Kind::Sin, 12)
+BENCHMARK_CAPTURE(BM_ReducePower, sh12, HyperbolicFunction::Sh, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReducePower, ch12, HyperbolicFunction::Ch, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReducePowerStepByStep, sh12, HyperbolicFunction::Sh, 12)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReducePowerReference, sh12, HyperbolicFunction::Sh, 12)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 // The power command's whole chain, expansion included, per expanded byte.
-void BM_PowerChain(benchmark::State& state, Kind kind, int n) {
+void BM_PowerChain(benchmark::State& state, HyperbolicFunction kind, int n) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string expanded = engine::expandProduct(kind, n);
@@ -105,8 +115,8 @@ void BM_PowerChain(benchmark::State& state, Kind kind, int n) {
     }
     reportPerByte(state, bytes);
 }
-BENCHMARK_CAPTURE(BM_PowerChain, sh12, Kind::Sin, 12)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PowerChain, ch12, Kind::Cos, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PowerChain, sh12, HyperbolicFunction::Sh, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PowerChain, ch12, HyperbolicFunction::Ch, 12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

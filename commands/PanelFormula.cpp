@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Coefficient.h"
+#include "engine/CoefficientText.h"
 #include "engine/PowerReduction.h"
 #include "engine/Rules.h"
 #include "families/Builders.h"
@@ -11,8 +11,8 @@ namespace commands {
 
 namespace {
 
-families::Function familiesFunction(engine::Kind function) {
-    return function == engine::Kind::Sin ? families::Function::Sh : families::Function::Ch;
+families::Function familiesFunction(engine::HyperbolicFunction function) {
+    return function == engine::HyperbolicFunction::Sh ? families::Function::Sh : families::Function::Ch;
 }
 
 // Display names, parentheses unless n is 1, the coefficient in front.
@@ -31,7 +31,7 @@ PanelFormula displayed(std::string_view internal, long long n, families::Built b
 
 }  // namespace
 
-PanelFormula productPanelFormula(engine::Kind function, int n) {
+PanelFormula productPanelFormula(engine::HyperbolicFunction function, int n) {
     return displayed(engine::expandProduct(function, n), n,
                      families::productIdentity(familiesFunction(function), n));
 }
@@ -50,7 +50,7 @@ PanelFormula quotientPanelFormula(engine::QuotientKind kind, long long n) {
     return f;
 }
 
-PanelFormula powerPanelFormula(engine::Kind function, std::string_view expanded, long long n) {
+PanelFormula powerPanelFormula(engine::HyperbolicFunction function, std::string_view expanded, long long n) {
     return displayed(engine::reducePower(expanded), n,
                      families::powerIdentity(familiesFunction(function), static_cast<int>(n)));
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "engine/Quotient.h"
 #include "families/Identity.h"
 
@@ -24,10 +24,10 @@ struct PanelFormula {
 };
 
 // The product of n sh or ch, 1 <= n <= the window's largest, as the sh and ch buttons draw it.
-PanelFormula productPanelFormula(engine::Kind function, int n);
+PanelFormula productPanelFormula(engine::HyperbolicFunction function, int n);
 // The quotient of n th or cth (n 1 or 2).
 PanelFormula quotientPanelFormula(engine::QuotientKind kind, long long n);
 // The power of n factors from their expanded product, as the power buttons reduce it.
-PanelFormula powerPanelFormula(engine::Kind function, std::string_view expanded, long long n);
+PanelFormula powerPanelFormula(engine::HyperbolicFunction function, std::string_view expanded, long long n);
 
 }  // namespace commands

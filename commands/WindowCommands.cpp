@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "commands/Limits.h"
 #include "engine/IntegerText.h"
+#include "limits/Limits.h"
 
 namespace commands {
 
@@ -18,7 +18,8 @@ int lengthOf(std::string_view text) {
 // scroll range.
 int quotientOffset(const PanelFormula& f, int position) {
     const long long longer = static_cast<long long>(std::max(f.sum.size(), f.denominator.size()));
-    return static_cast<int>(longer * position * kQuotientPixelsPerCharacter / kQuotientScrollRange);
+    return static_cast<int>(longer * position * limits::kQuotientPixelsPerCharacter /
+                            limits::kQuotientScrollRange);
 }
 
 }  // namespace
@@ -41,14 +42,14 @@ void WindowCommands::clamp(NumberField field, long long highest) {
 }
 
 void WindowCommands::factorsChanged() {
-    clamp(NumberField::Factors, kMaxProductFactors);
+    clamp(NumberField::Factors, limits::kMaxProductFactors);
 }
 
 void WindowCommands::exponentChanged() {
-    clamp(NumberField::Exponent, kMaxPowerExponent);
+    clamp(NumberField::Exponent, limits::kMaxPowerExponent);
 }
 
-void WindowCommands::product(engine::Kind function) {
+void WindowCommands::product(engine::HyperbolicFunction function) {
     const long long n = fieldValue(NumberField::Factors);
     if (n == 0) {
         return;  // an empty field: nothing changes, the panel kind included
@@ -68,13 +69,13 @@ void WindowCommands::quotient(engine::QuotientKind kind) {
         return;  // an empty field: nothing changes, the panel kind included
     }
     state_.panelKind = kind == engine::QuotientKind::Th ? PanelKind::Th : PanelKind::Cth;
-    if (n > kMaxQuotientFactors) {
-        n = kMaxQuotientFactors;
-        controls_.setFieldText(NumberField::Factors, std::to_string(kMaxQuotientFactors));
+    if (n > limits::kMaxQuotientFactors) {
+        n = limits::kMaxQuotientFactors;
+        controls_.setFieldText(NumberField::Factors, std::to_string(limits::kMaxQuotientFactors));
     }
     upper_ = quotientPanelFormula(kind, n);
     ++upperRevision_;
-    controls_.setScrollMaximum(kQuotientScrollRange);
+    controls_.setScrollMaximum(limits::kQuotientScrollRange);
     const int position = controls_.scrollPosition();
     controls_.drawQuotient(quotientOffset(*upper_, position), upper_->sum, upper_->denominator,
                            upper_->factors, upper_->quotientKind);
@@ -90,13 +91,13 @@ void WindowCommands::scrolled() {
         controls_.setScrollMaximum(lengthOf(f.sum));
         controls_.drawProduct(controls_.scrollPosition(), f.coefficient, f.sum);
     } else {
-        controls_.setScrollMaximum(kQuotientScrollRange);
+        controls_.setScrollMaximum(limits::kQuotientScrollRange);
         controls_.drawQuotient(quotientOffset(f, controls_.scrollPosition()), f.sum, f.denominator,
                                f.factors, f.quotientKind);
     }
 }
 
-void WindowCommands::expandForPower(engine::Kind function) {
+void WindowCommands::expandForPower(engine::HyperbolicFunction function) {
     const long long n = fieldValue(NumberField::Exponent);
     if (n != 0) {
         powerExpansion_ = engine::expandProduct(function, static_cast<int>(n));
@@ -106,7 +107,7 @@ void WindowCommands::expandForPower(engine::Kind function) {
 // The power reduces the expanded product of its n factors, read from the exponent field
 // once for the expansion and once more for the power; the upper panel, its formula, the
 // scroll bar and the panel kind stay as they were.
-void WindowCommands::power(engine::Kind function) {
+void WindowCommands::power(engine::HyperbolicFunction function) {
     state_.powerMode = PowerMode::On;
     expandForPower(function);
     const long long n = fieldValue(NumberField::Exponent);

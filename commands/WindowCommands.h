@@ -23,13 +23,13 @@ public:
     void exponentChanged();
 
     // The sh and ch product buttons: the product of n sh or ch on the upper panel.
-    void product(engine::Kind function);
+    void product(engine::HyperbolicFunction function);
     // The th and cth quotient buttons: the quotient on the upper panel.
     void quotient(engine::QuotientKind kind);
     // The scroll bar moved: the upper panel's formula again at the new position.
     void scrolled();
     // The sh and ch power buttons: the n-th power of sh or ch on the lower panel.
-    void power(engine::Kind function);
+    void power(engine::HyperbolicFunction function);
 
     // The promotion timer's tick: arms the reveal and shows the banner as the date allows.
     void timerTick(const pictures::Clock& clock);
@@ -57,7 +57,7 @@ private:
     void clamp(NumberField field, long long highest);
     long long fieldValue(NumberField field) const;
     // The exponent's n factors expanded into powerExpansion_; nothing for an empty field.
-    void expandForPower(engine::Kind function);
+    void expandForPower(engine::HyperbolicFunction function);
 
     WindowControls& controls_;
     WindowState state_;

@@ -29,9 +29,9 @@ constexpr long long kTwoFactorBarTail = 4;
 // Layout is reckoned in 64 bits, so that long texts, large offsets and large n cannot
 // overflow; a coordinate that far off the raster draws the same pixels as the clamped one.
 int coord(long long value) {
-    constexpr long long lo = std::numeric_limits<int>::min() / 2;
-    constexpr long long hi = std::numeric_limits<int>::max() / 2;
-    return static_cast<int>(std::clamp(value, lo, hi));
+    constexpr long long lowest = std::numeric_limits<int>::min() / 2;
+    constexpr long long highest = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
 long long length(std::string_view text) {
@@ -56,15 +56,16 @@ void FormulaPanel::frame() {
     canvas_.setPenColor(kBlack);
 }
 
-void FormulaPanel::coefficientFraction(std::string_view C, std::string_view S) {
-    const long long L = length(C);
+void FormulaPanel::coefficientFraction(std::string_view coefficient, std::string_view sum) {
+    const long long coefficientLength = length(coefficient);
     // Division truncates toward zero, so an empty coefficient puts the "1" at x = 1.
-    canvas_.textOut(coord(kMargin + (kCoefficientCharWidth * (L - 1)) / 2), kNumeratorRow, "1");
-    canvas_.textOut(kMargin, kBarRow, C);
-    const int barEnd = coord(kMargin + kCoefficientCharWidth * L);
+    canvas_.textOut(coord(kMargin + (kCoefficientCharWidth * (coefficientLength - 1)) / 2),
+                    kNumeratorRow, "1");
+    canvas_.textOut(kMargin, kBarRow, coefficient);
+    const int barEnd = coord(kMargin + kCoefficientCharWidth * coefficientLength);
     canvas_.moveTo(kMargin, kBarRow);
     canvas_.lineTo(barEnd, kBarRow);
-    canvas_.textOut(barEnd, kSumRow, S);
+    canvas_.textOut(barEnd, kSumRow, sum);
 }
 
 std::string_view FormulaPanel::visibleSum(int position, std::string_view sum) {
@@ -86,48 +87,50 @@ void FormulaPanel::drawProduct(int position, std::string_view coefficient, std::
     frame();
 }
 
-void FormulaPanel::drawQuotient(int O, std::string_view N, std::string_view D, long long n,
+void FormulaPanel::drawQuotient(int offset, std::string_view numerator,
+                                std::string_view denominator, long long factors,
                                 engine::QuotientKind kind) {
     clear();
-    long long L = std::max(length(N), length(D));
-    if (n == 1) {
-        L = 0;
+    // The bar is reckoned for the longer text's characters, and for none with one factor.
+    long long barCharacters = std::max(length(numerator), length(denominator));
+    if (factors == 1) {
+        barCharacters = 0;
     }
-    long long A = 0;
+    long long barExtra = 0;
     if (kind == engine::QuotientKind::Th) {
-        A = (L * kThExtraNumerator) / kThExtraDenominator;
+        barExtra = (barCharacters * kThExtraNumerator) / kThExtraDenominator;
     } else {
-        A = L / kCthExtraDivisor;
-        if (n > kCthManyFactors) {
-            A += kCthPerManyFactor * (n - kCthManyFactors);
+        barExtra = barCharacters / kCthExtraDivisor;
+        if (factors > kCthManyFactors) {
+            barExtra += kCthPerManyFactor * (factors - kCthManyFactors);
         }
-        if (n > 1 && n < kCthFewFactors) {
-            A += kCthPerFewFactor * (kCthFewFactors - n);
+        if (factors > 1 && factors < kCthFewFactors) {
+            barExtra += kCthPerFewFactor * (kCthFewFactors - factors);
         }
     }
-    const long long left = kMargin - static_cast<long long>(O);
-    canvas_.textOut(coord(left), kNumeratorRow, N);
-    canvas_.textOut(coord(left), kBarRow, D);
+    const long long left = kMargin - static_cast<long long>(offset);
+    canvas_.textOut(coord(left), kNumeratorRow, numerator);
+    canvas_.textOut(coord(left), kBarRow, denominator);
     // The bar starts at the margin whatever the offset; it runs leftwards when its end lies
-    // left of the margin. For n = 11 and n = 2 a second line continues it.
-    const long long E = left + kQuotientCharWidth * L + A;
+    // left of the margin. For 11 and 2 factors a second line continues it.
+    const long long barEnd = left + kQuotientCharWidth * barCharacters + barExtra;
     canvas_.moveTo(kMargin, kBarRow);
-    canvas_.lineTo(coord(E), kBarRow);
-    if (n == 11) {
-        canvas_.lineTo(coord(E + kElevenFactorBarTail), kBarRow);
+    canvas_.lineTo(coord(barEnd), kBarRow);
+    if (factors == 11) {
+        canvas_.lineTo(coord(barEnd + kElevenFactorBarTail), kBarRow);
     }
-    if (n == 2) {
-        canvas_.lineTo(coord(E + kTwoFactorBarTail), kBarRow);
+    if (factors == 2) {
+        canvas_.lineTo(coord(barEnd + kTwoFactorBarTail), kBarRow);
     }
     frame();
 }
 
-void FormulaPanel::drawPower(std::string_view C, std::string_view S) {
+void FormulaPanel::drawPower(std::string_view coefficient, std::string_view sum) {
     clear();
-    if (C == "1") {
-        canvas_.textOut(kMargin, kSumRow, S);
+    if (coefficient == "1") {
+        canvas_.textOut(kMargin, kSumRow, sum);
     } else {
-        coefficientFraction(C, S);
+        coefficientFraction(coefficient, sum);
     }
     frame();
 }

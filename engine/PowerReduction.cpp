@@ -130,28 +130,31 @@ std::string collectLikeTerms(std::string_view text) {
 }
 
 std::string finishPowerText(std::string_view text) {
-    const long long L = static_cast<long long>(text.size());
+    const long long textLength = static_cast<long long>(text.size());
     std::string out;
     out.reserve(text.size() + 1);
-    long long i = 1;
-    while (i <= L &&
-           !(charAt(text, i) == '0' && charAt(text, i + 1) == 'x' && charAt(text, i - 1) == '(')) {
-        ++i;
+    long long zeroAt = 1;
+    while (zeroAt <= textLength &&
+           !(charAt(text, zeroAt) == '0' && charAt(text, zeroAt + 1) == 'x' &&
+             charAt(text, zeroAt - 1) == '(')) {
+        ++zeroAt;
     }
-    if (i <= L) {
-        // The term of multiplier 0: its sign and coefficient digits stand at k .. i-5.
-        long long k = i - 5;
-        while (isDigitAt(text, k)) {
-            --k;
+    if (zeroAt <= textLength) {
+        // The term of multiplier 0: its sign and coefficient digits stand at beforeCoefficient
+        // .. zeroAt - 5.
+        long long beforeCoefficient = zeroAt - 5;
+        while (isDigitAt(text, beforeCoefficient)) {
+            --beforeCoefficient;
         }
-        out.append(slice(text, 1, k - 1));
-        if (charAt(text, i - 2) == 's') {
-            out.append(slice(text, k, i - 5));  // ch(0) = 1: the term becomes a constant
-            if (k == i - 5) {
+        out.append(slice(text, 1, beforeCoefficient - 1));
+        if (charAt(text, zeroAt - 2) == 's') {
+            out.append(slice(text, beforeCoefficient,
+                             zeroAt - 5));  // ch(0) = 1: the term becomes a constant
+            if (beforeCoefficient == zeroAt - 5) {
                 out.push_back('1');
             }
         }
-        out.append(slice(text, i + 3, L));
+        out.append(slice(text, zeroAt + 3, textLength));
     } else {
         out.assign(text);
     }
@@ -163,8 +166,8 @@ std::string finishPowerText(std::string_view text) {
 
     std::string finished;
     finished.reserve(out.size());
-    const long long M = static_cast<long long>(out.size());
-    for (long long j = 1; j <= M; ++j) {
+    const long long outLength = static_cast<long long>(out.size());
+    for (long long j = 1; j <= outLength; ++j) {
         if (!(charAt(out, j) == '1' && charAt(out, j - 1) == '(' && charAt(out, j + 1) == 'x')) {
             finished.push_back(out[static_cast<std::size_t>(j - 1)]);
         }

@@ -5,23 +5,23 @@
 
 namespace engine {
 
-ProductTerms::ProductTerms(std::vector<Kind> kinds) : kinds_(std::move(kinds)) {
+ProductTerms::ProductTerms(std::vector<HyperbolicFunction> kinds) : kinds_(std::move(kinds)) {
     const int n = factors();
     int sh = 0;
     for (int j = 1; j <= n; ++j) {
-        if (kinds_[static_cast<std::size_t>(j - 1)] == Kind::Sin) {
+        if (kinds_[static_cast<std::size_t>(j - 1)] == HyperbolicFunction::Sh) {
             ++sh;
             if (j >= 2) {
                 shMask_ |= std::uint64_t{1} << (n - j);
             }
         }
     }
-    function_ = sh % 2 == 1 ? Kind::Sin : Kind::Cos;
+    function_ = sh % 2 == 1 ? HyperbolicFunction::Sh : HyperbolicFunction::Ch;
 }
 
 std::string ProductTerms::internalText() const {
     const int n = factors();
-    const char* name = function_ == Kind::Sin ? "sin(" : "cos(";
+    const char* name = function_ == HyperbolicFunction::Sh ? "sin(" : "cos(";
     // Every term has the same length; only the signs differ.
     std::string term = name;
     std::vector<std::size_t> signAt(static_cast<std::size_t>(n) + 1, 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/HyperbolicFunction.h"
 
 namespace engine {
 
@@ -17,13 +17,13 @@ namespace engine {
 // factor after factor. Factors of one kind give the sum expandProduct writes.
 class ProductTerms {
 public:
-    explicit ProductTerms(std::vector<Kind> kinds);
+    explicit ProductTerms(std::vector<HyperbolicFunction> kinds);
 
     int factors() const { return static_cast<int>(kinds_.size()); }
-    const std::vector<Kind>& kinds() const { return kinds_; }
+    const std::vector<HyperbolicFunction>& kinds() const { return kinds_; }
     std::uint64_t count() const { return std::uint64_t{1} << (kinds_.size() - 1); }
     // sh when an odd number of factors are sh.
-    Kind function() const { return function_; }
+    HyperbolicFunction function() const { return function_; }
     bool termMinus(std::uint64_t term) const { return std::popcount(term & shMask_) % 2 == 1; }
     // The sign in front of x_j, 2 <= j <= n.
     bool argumentMinus(std::uint64_t term, int j) const {
@@ -35,8 +35,8 @@ public:
     std::string internalText() const;
 
 private:
-    std::vector<Kind> kinds_;
-    Kind function_;
+    std::vector<HyperbolicFunction> kinds_;
+    HyperbolicFunction function_;
     std::uint64_t shMask_ = 0;  // bit n-j set where factor j (>= 2) is sh
 };
 

@@ -7,94 +7,96 @@ namespace engine::passes {
 
 namespace {
 
-// One pass: R copies the text up to the first negative multiplier, then the rest of the
-// text without its "-". Returns false when there is none.
+// One pass: the rewritten text is the text up to the first negative multiplier, then the
+// rest of the text without its "-". Returns false when there is none.
 bool negativeMultiplierPass(std::string& text) {
-    const long long L = static_cast<long long>(text.size());
-    std::string R;
-    R.reserve(text.size() + 4);
-    long long i = 1;
-    while (i <= L) {
-        R.push_back(text[static_cast<std::size_t>(i - 1)]);
-        if (charAt(text, i) == 'o') {
-            R += "s(";
-            i += 2;
-            if (charAt(text, i + 1) == '-') {
-                R.append(slice(text, i + 2, L));
-                text = std::move(R);
+    const long long textLength = static_cast<long long>(text.size());
+    std::string rewritten;
+    rewritten.reserve(text.size() + 4);
+    long long position = 1;
+    while (position <= textLength) {
+        rewritten.push_back(text[static_cast<std::size_t>(position - 1)]);
+        if (charAt(text, position) == 'o') {
+            rewritten += "s(";
+            position += 2;
+            if (charAt(text, position + 1) == '-') {
+                rewritten.append(slice(text, position + 2, textLength));
+                text = std::move(rewritten);
                 return true;
             }
         }
-        if (charAt(text, i) == 'i') {
-            R += "n(";
-            i += 2;
-            if (charAt(text, i + 1) == '-') {
+        if (charAt(text, position) == 'i') {
+            rewritten += "n(";
+            position += 2;
+            if (charAt(text, position + 1) == '-') {
                 // sh(-mx) = -sh(mx): the sign in front of the name turns over.
-                // The sign is read from the text, which may differ from R where "s(" or
-                // "n(" was written over other characters.
-                const long long at = i - 4;
-                if (at >= 1 && at <= static_cast<long long>(R.size())) {
-                    R[static_cast<std::size_t>(at - 1)] = charAt(text, at) == '-' ? '+' : '-';
+                // The sign is read from the text, which may differ from the rewritten one
+                // where "s(" or "n(" was written over other characters.
+                const long long at = position - 4;
+                if (at >= 1 && at <= static_cast<long long>(rewritten.size())) {
+                    rewritten[static_cast<std::size_t>(at - 1)] =
+                        charAt(text, at) == '-' ? '+' : '-';
                 }
-                R.append(slice(text, i + 2, L));
-                text = std::move(R);
+                rewritten.append(slice(text, position + 2, textLength));
+                text = std::move(rewritten);
                 return true;
             }
         }
-        ++i;
+        ++position;
     }
     return false;
 }
 
-// Position of the first occurrence of c at or after from, or L + 1.
-long long firstAtOrAfter(const std::string& text, char c, long long from) {
-    const long long L = static_cast<long long>(text.size());
-    for (long long p = from < 1 ? 1 : from; p <= L; ++p) {
-        if (text[static_cast<std::size_t>(p - 1)] == c) {
-            return p;
+// Position of the first occurrence of wanted at or after from, or the text's length + 1.
+long long firstAtOrAfter(const std::string& text, char wanted, long long from) {
+    const long long textLength = static_cast<long long>(text.size());
+    for (long long position = from < 1 ? 1 : from; position <= textLength; ++position) {
+        if (text[static_cast<std::size_t>(position - 1)] == wanted) {
+            return position;
         }
     }
-    return L + 1;
+    return textLength + 1;
 }
 
 // One pass: the first term that has a twin absorbs it. Returns false when no term has one.
 bool mergeTwinPass(std::string& text) {
-    const long long L = static_cast<long long>(text.size());
-    for (long long i = 1; i <= L; ++i) {
-        const int c0 = charAt(text, i);
-        const int c1 = charAt(text, i + 1);
-        if (!((c0 == 'c' || c0 == 's') && (c1 == 'o' || c1 == 'i'))) {
+    const long long textLength = static_cast<long long>(text.size());
+    for (long long nameAt = 1; nameAt <= textLength; ++nameAt) {
+        const int nameFirst = charAt(text, nameAt);
+        const int nameSecond = charAt(text, nameAt + 1);
+        if (!((nameFirst == 'c' || nameFirst == 's') && (nameSecond == 'o' || nameSecond == 'i'))) {
             continue;
         }
-        const long long x = firstAtOrAfter(text, 'x', i + 4);
-        const std::string_view A = slice(text, i + 4, x - 1);
-        const long long a = static_cast<long long>(A.size());
-        const long long e = x + 1;
+        const long long xAt = firstAtOrAfter(text, 'x', nameAt + 4);
+        const std::string_view multiplier = slice(text, nameAt + 4, xAt - 1);
+        const long long multiplierLength = static_cast<long long>(multiplier.size());
+        const long long searchFrom = xAt + 1;
 
-        long long p = e;
-        for (; p <= L; ++p) {
-            if (charAt(text, p - 1) == '(' && charAt(text, p + a) == 'x' &&
-                slice(text, p, p + a - 1) == A) {
+        long long twinAt = searchFrom;
+        for (; twinAt <= textLength; ++twinAt) {
+            if (charAt(text, twinAt - 1) == '(' && charAt(text, twinAt + multiplierLength) == 'x' &&
+                slice(text, twinAt, twinAt + multiplierLength - 1) == multiplier) {
                 break;
             }
         }
-        if (p > L) {
+        if (twinAt > textLength) {
             continue;
         }
 
-        long long t = i - 1;
-        while (isDigitAt(text, t)) {
-            --t;
+        long long beforeCoefficient = nameAt - 1;
+        while (isDigitAt(text, beforeCoefficient)) {
+            --beforeCoefficient;
         }
-        SignedDecimal v(t >= 1 && charAt(text, t) == '-', slice(text, t + 1, i - 1));
-        v.step(charAt(text, p - 5) == '-');
+        SignedDecimal coefficient(beforeCoefficient >= 1 && charAt(text, beforeCoefficient) == '-',
+                                  slice(text, beforeCoefficient + 1, nameAt - 1));
+        coefficient.step(charAt(text, twinAt - 5) == '-');
 
         std::string merged;
         merged.reserve(text.size());
-        merged.append(slice(text, 1, t - 1));
-        merged += v.signedText();
-        merged.append(slice(text, i, p - 6));
-        merged.append(slice(text, p + a + 2, L));
+        merged.append(slice(text, 1, beforeCoefficient - 1));
+        merged += coefficient.signedText();
+        merged.append(slice(text, nameAt, twinAt - 6));
+        merged.append(slice(text, twinAt + multiplierLength + 2, textLength));
         text = std::move(merged);
         return true;
     }

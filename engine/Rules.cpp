@@ -26,32 +26,32 @@ std::string toDisplayNames(std::string_view text) {
         return {};  // an empty view may hold no address to search from
     }
     std::string out(text.size(), '\0');
-    char* w = out.data();
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const char* nextI = nextOf(p, end, 'i');
-    const char* nextO = nextOf(p, end, 'o');
+    char* written = out.data();
+    const char* read = text.data();
+    const char* const end = read + text.size();
+    const char* nextI = nextOf(read, end, 'i');
+    const char* nextO = nextOf(read, end, 'o');
     for (;;) {
-        const char* const q = nextI < nextO ? nextI : nextO;
-        std::memcpy(w, p, static_cast<std::size_t>(q - p));
-        w += q - p;
-        if (end - q <= 2) {
-            if (q < end) {
-                *w++ = 'h';
+        const char* const nameAt = nextI < nextO ? nextI : nextO;
+        std::memcpy(written, read, static_cast<std::size_t>(nameAt - read));
+        written += nameAt - read;
+        if (end - nameAt <= 2) {
+            if (nameAt < end) {
+                *written++ = 'h';
             }
             break;
         }
-        *w++ = 'h';
-        *w++ = q[2];
-        p = q + 3;
-        if (nextI < p) {
-            nextI = nextOf(p, end, 'i');
+        *written++ = 'h';
+        *written++ = nameAt[2];
+        read = nameAt + 3;
+        if (nextI < read) {
+            nextI = nextOf(read, end, 'i');
         }
-        if (nextO < p) {
-            nextO = nextOf(p, end, 'o');
+        if (nextO < read) {
+            nextO = nextOf(read, end, 'o');
         }
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    out.resize(static_cast<std::size_t>(written - out.data()));
     return out;
 }
 
@@ -97,46 +97,49 @@ std::string multiplyTerms(std::string_view sum, std::string_view factor) {
 
 namespace {
 
-// Writes name1(P op1 Q1)sep name2(P op2 Q2) where Q1/Q2 are Q or its negation Q'.
-std::string rule(const char* name, std::string_view P, std::string_view Q, bool firstIsSum,
-                 char between) {
-    const std::string negated = swapSigns(Q);
-    const std::string_view first = firstIsSum ? Q : std::string_view(negated);
-    const std::string_view second = firstIsSum ? std::string_view(negated) : Q;
+// Writes name(left op1 right1) between name(left op2 right2), where right1 and right2 are
+// the right argument or its negation.
+std::string rule(const char* name, std::string_view leftArgument, std::string_view rightArgument,
+                 bool firstIsSum, char between) {
+    const std::string negatedRight = swapSigns(rightArgument);
+    const std::string_view rightInFirst =
+        firstIsSum ? rightArgument : std::string_view(negatedRight);
+    const std::string_view rightInSecond =
+        firstIsSum ? std::string_view(negatedRight) : rightArgument;
     std::string out;
-    out.reserve(2 * (P.size() + Q.size()) + 12);
+    out.reserve(2 * (leftArgument.size() + rightArgument.size()) + 12);
     out += name;
     out += '(';
-    out += P;
+    out += leftArgument;
     out += firstIsSum ? '+' : '-';
-    out += first;
+    out += rightInFirst;
     out += ')';
     out += between;
     out += name;
     out += '(';
-    out += P;
+    out += leftArgument;
     out += firstIsSum ? '-' : '+';
-    out += second;
+    out += rightInSecond;
     out += ')';
     return out;
 }
 
 }  // namespace
 
-std::string sinTimesSin(std::string_view P, std::string_view Q) {
-    return rule("cos", P, Q, true, '-');
+std::string sinTimesSin(std::string_view leftArgument, std::string_view rightArgument) {
+    return rule("cos", leftArgument, rightArgument, true, '-');
 }
 
-std::string cosTimesCos(std::string_view P, std::string_view Q) {
-    return rule("cos", P, Q, false, '+');
+std::string cosTimesCos(std::string_view leftArgument, std::string_view rightArgument) {
+    return rule("cos", leftArgument, rightArgument, false, '+');
 }
 
-std::string cosTimesSin(std::string_view P, std::string_view Q) {
-    return rule("sin", P, Q, true, '-');
+std::string cosTimesSin(std::string_view leftArgument, std::string_view rightArgument) {
+    return rule("sin", leftArgument, rightArgument, true, '-');
 }
 
-std::string sinTimesCos(std::string_view P, std::string_view Q) {
-    return rule("sin", P, Q, false, '+');
+std::string sinTimesCos(std::string_view leftArgument, std::string_view rightArgument) {
+    return rule("sin", leftArgument, rightArgument, false, '+');
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "families/FamilyLimits.h"
 #include "families/Identity.h"
+#include "limits/Limits.h"
 
 namespace families {
 

@@ -10,8 +10,8 @@ Built expansionIdentity(Function function, int n) {
     if (!isSineOrCosine(function)) {
         return refusedFunction("an expansion", function, "sh, ch, sin or cos");
     }
-    if (n < 1 || n > kMaxAdditionArguments) {
-        return refusedRange("N", n, kMaxAdditionArguments);
+    if (n < 1 || n > limits::kMaxAdditionArguments) {
+        return refusedRange("N", n, limits::kMaxAdditionArguments);
     }
     Identity identity;
     identity.kind = IdentityKind::Expansion;

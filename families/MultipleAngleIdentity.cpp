@@ -31,8 +31,8 @@ Built multipleAngleIdentity(Function function, int n) {
     if (!isSineOrCosine(function)) {
         return refusedFunction("a multiple angle", function, "sh, ch, sin or cos");
     }
-    if (n < 1 || n > kMaxMultiple) {
-        return refusedRange("N", n, kMaxMultiple);
+    if (n < 1 || n > limits::kMaxMultiple) {
+        return refusedRange("N", n, limits::kMaxMultiple);
     }
     const Family family = familyOf(function);
     const bool sine = isSine(function);

@@ -23,8 +23,8 @@ Built powerIdentity(Function function, int n) {
     if (!isSineOrCosine(function)) {
         return refusedFunction("a power", function, "sh, ch, sin or cos");
     }
-    if (n < 1 || n > kMaxWidePower) {
-        return refusedRange("N", n, kMaxWidePower);
+    if (n < 1 || n > limits::kMaxWidePower) {
+        return refusedRange("N", n, limits::kMaxWidePower);
     }
     const Family family = familyOf(function);
     const bool sine = isSine(function);

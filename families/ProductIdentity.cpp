@@ -10,8 +10,8 @@ namespace families {
 
 Built productIdentity(std::span<const Function> factors) {
     const int n = static_cast<int>(factors.size());
-    if (n < 1 || n > kMaxWideProductFactors) {
-        return refusedRange("the number of factors", n, kMaxWideProductFactors);
+    if (n < 1 || n > limits::kMaxWideProductFactors) {
+        return refusedRange("the number of factors", n, limits::kMaxWideProductFactors);
     }
     for (const Function f : factors) {
         if (!isSineOrCosine(f)) {
@@ -44,8 +44,8 @@ Built productIdentity(std::span<const Function> factors) {
 }
 
 Built productIdentity(Function function, int n) {
-    if (n < 1 || n > kMaxWideProductFactors) {
-        return refusedRange("N", n, kMaxWideProductFactors);
+    if (n < 1 || n > limits::kMaxWideProductFactors) {
+        return refusedRange("N", n, limits::kMaxWideProductFactors);
     }
     const std::vector<Function> factors(static_cast<std::size_t>(n), function);
     return productIdentity(factors);

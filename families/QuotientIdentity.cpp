@@ -26,8 +26,8 @@ Built quotientIdentity(Function function, int n) {
     if (!isTangentOrCotangent(function)) {
         return refusedFunction("a quotient", function, "th, cth, tg or ctg");
     }
-    if (n < 1 || n > kMaxQuotientFactors) {
-        return refusedRange("N", n, kMaxQuotientFactors);
+    if (n < 1 || n > limits::kMaxQuotientFactors) {
+        return refusedRange("N", n, limits::kMaxQuotientFactors);
     }
     const Family family = familyOf(function);
     const Function reciprocal =

@@ -61,10 +61,10 @@ int channelValue(std::string_view row, int c) {
 
 void paintStartupPicture(PixelSurface& surface, const StartupPicture& picture) {
     for (int k = 1; k <= kStartupHeight; ++k) {
-        writeBlueRow(surface, picture.s1[k - 1], k, kStartupWidth);
+        writeBlueRow(surface, picture.blue[k - 1], k, kStartupWidth);
     }
-    addStartupRows(surface, picture.s2, kRed, kGreen);
-    addStartupRows(surface, picture.s3, kGreen, kRed);
+    addStartupRows(surface, picture.redOddGreenEven, kRed, kGreen);
+    addStartupRows(surface, picture.greenOddRedEven, kGreen, kRed);
 }
 
 void paintStartupPicture(PixelSurface& surface) {
@@ -73,10 +73,10 @@ void paintStartupPicture(PixelSurface& surface) {
 
 void paintPortrait(PixelSurface& surface, const Portrait& picture) {
     for (int k = 1; k <= kPortraitHeight; ++k) {
-        writeBlueRow(surface, picture.p1[k - 1], k, kPortraitWidth);
+        writeBlueRow(surface, picture.blue[k - 1], k, kPortraitWidth);
     }
     for (int k = 1; k <= kPortraitHeight; ++k) {
-        addRow(surface, picture.p2[k - 1], k, kPortraitWidth, kGreen);
+        addRow(surface, picture.green[k - 1], k, kPortraitWidth, kGreen);
     }
 }
 

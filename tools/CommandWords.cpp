@@ -1,7 +1,7 @@
 #include "tools/CommandWords.h"
 
 #include "families/Builders.h"
-#include "families/FamilyLimits.h"
+#include "limits/Limits.h"
 #include "messages/MessageText.h"
 
 namespace {
@@ -13,11 +13,11 @@ struct Limits {
     int maxN;
 };
 
-const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, families::kMaxWideProductFactors};
-const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, families::kMaxWidePower};
-const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, families::kMaxQuotientFactors};
-const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, families::kMaxAdditionArguments};
-const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, families::kMaxMultiple};
+const Limits productLimits{"product", {"sh", "ch", "sin", "cos"}, limits::kMaxWideProductFactors};
+const Limits powerLimits{"power", {"sh", "ch", "sin", "cos"}, limits::kMaxWidePower};
+const Limits quotientLimits{"quotient", {"th", "cth", "tg", "ctg"}, limits::kMaxQuotientFactors};
+const Limits expandLimits{"expand", {"sh", "ch", "sin", "cos"}, limits::kMaxAdditionArguments};
+const Limits multipleLimits{"multiple", {"sh", "ch", "sin", "cos"}, limits::kMaxMultiple};
 
 std::string kindList(const Limits& limits) {
     return std::string(limits.kinds[0]) + ", " + limits.kinds[1] + ", " + limits.kinds[2] + " or " +

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "commands/Limits.h"
+#include "limits/Limits.h"
 #include "window/MainWindowLayout.h"
 
 namespace {
@@ -99,13 +99,13 @@ QString HelpWindow::page() {
            "cth как частное сумм. Полоса прокрутки, а также колесо мыши над панелью, сдвигает "
            "формулу вбок.")
             .arg(textOn(&W::factorsCaption))
-            .arg(commands::kMaxProductFactors));
+            .arg(limits::kMaxProductFactors));
     page += titleOf(&W::powerTitle);
     page += paragraph(tr("В поле «%1» — показатель n, от 1 до %2. Кнопки «%3» и «%4» рисуют "
                          "sh^n(x) или ch^n(x) как сумму функций от кратных x с биномиальными "
                          "коэффициентами.")
                           .arg(textOn(&W::exponentCaption))
-                          .arg(commands::kMaxPowerExponent)
+                          .arg(limits::kMaxPowerExponent)
                           .arg(textOn(&W::shPowerButton), textOn(&W::chPowerButton)));
     page += paragraph(
         tr("Поле исправляет себя после каждого изменения: число больше предела становится "

@@ -215,11 +215,11 @@ void MainWindow::exponentChanged() {
 }
 
 void MainWindow::shProductClicked() {
-    commands_.product(engine::Kind::Sin);
+    commands_.product(engine::HyperbolicFunction::Sh);
 }
 
 void MainWindow::chProductClicked() {
-    commands_.product(engine::Kind::Cos);
+    commands_.product(engine::HyperbolicFunction::Ch);
 }
 
 void MainWindow::thQuotientClicked() {
@@ -235,11 +235,11 @@ void MainWindow::formulaScrolled() {
 }
 
 void MainWindow::shPowerClicked() {
-    commands_.power(engine::Kind::Sin);
+    commands_.power(engine::HyperbolicFunction::Sh);
 }
 
 void MainWindow::chPowerClicked() {
-    commands_.power(engine::Kind::Cos);
+    commands_.power(engine::HyperbolicFunction::Ch);
 }
 
 void MainWindow::promotionTimerTicked() {

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "commands/Limits.h"
+#include "limits/Limits.h"
 #include "window/ImageControl.h"
 #include "window/MainWindowLayout.h"
 #include "window/UnitStepScrollBar.h"
@@ -64,7 +64,7 @@ void configure(QLabel* label, const layout::ControlRow& row) {
 void configure(ImageControl* /*image*/, const layout::ControlRow& /*row*/) {}
 
 void configure(UnitStepScrollBar* bar, const layout::ControlRow& /*row*/) {
-    bar->setRange(0, commands::kQuotientScrollRange);
+    bar->setRange(0, limits::kQuotientScrollRange);
     bar->setValue(0);
     bar->setPageStep(0);
     bar->setSingleStep(1);

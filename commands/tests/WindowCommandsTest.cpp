@@ -15,7 +15,7 @@ using commands::NumberField;
 using commands::PanelKind;
 using commands::PowerMode;
 using commands::PromotionState;
-using engine::Kind;
+using engine::HyperbolicFunction;
 using engine::QuotientKind;
 using Log = std::vector<std::string>;
 
@@ -49,20 +49,20 @@ TEST(NumberFields, AreKeptWithinTheirCommandsRange) {
 TEST(ProductCommand, DrawsTheExpandedProductAndSetsTheScrollRange) {
     FakeWindow w;
     w.type(NumberField::Factors, "3");
-    w.commands.product(Kind::Sin);
+    w.commands.product(HyperbolicFunction::Sh);
     EXPECT_EQ(w.take(), (Log{"panel kind Product", "product 0 4 " + kSh3}));
     EXPECT_EQ(w.maximum, 53);
     EXPECT_EQ(w.commands.panelKind(), PanelKind::Product);
 
     w.type(NumberField::Factors, "1");
-    w.commands.product(Kind::Cos);
+    w.commands.product(HyperbolicFunction::Ch);
     EXPECT_EQ(w.take(), (Log{"product 0 1 ch(x1)"}));
     EXPECT_EQ(w.maximum, 6);
 }
 
 TEST(ProductCommand, WithAnEmptyFieldChangesNothing) {
     FakeWindow w;
-    for (auto command : {+[](FakeWindow& f) { f.commands.product(Kind::Sin); },
+    for (auto command : {+[](FakeWindow& f) { f.commands.product(HyperbolicFunction::Sh); },
                          +[](FakeWindow& f) { f.commands.quotient(QuotientKind::Cth); }}) {
         command(w);
         EXPECT_EQ(w.take(), Log{});
@@ -74,7 +74,7 @@ TEST(ProductCommand, WithAnEmptyFieldChangesNothing) {
 TEST(ScrollBar, HidesOneMoreLeadingCharacterPerStepAndRedrawsTheLastFormula) {
     FakeWindow w;
     w.type(NumberField::Factors, "3");
-    w.commands.product(Kind::Sin);
+    w.commands.product(HyperbolicFunction::Sh);
     w.take();
     w.type(NumberField::Factors, "5");  // a changed field does not change the drawn formula
     w.scrollTo(2);
@@ -86,11 +86,11 @@ TEST(ScrollBar, HidesOneMoreLeadingCharacterPerStepAndRedrawsTheLastFormula) {
 TEST(ScrollBar, ALowerMaximumRedrawsInsideTheCommand) {
     FakeWindow w;
     w.type(NumberField::Factors, "3");
-    w.commands.product(Kind::Sin);
+    w.commands.product(HyperbolicFunction::Sh);
     w.scrollTo(53);
     w.take();
     w.type(NumberField::Factors, "1");
-    w.commands.product(Kind::Sin);
+    w.commands.product(HyperbolicFunction::Sh);
     EXPECT_EQ(w.take(), (Log{"product 6 1 sh(x1)", "product 6 1 sh(x1)"}));
     EXPECT_EQ(w.position, 6);
 }
@@ -100,7 +100,7 @@ TEST(ScrollBar, ALowerMaximumRedrawsInsideTheCommand) {
 TEST(ScrollBar, AQuotientAfterAFarScrolledProductRedrawsTheQuotientInsideTheCommand) {
     FakeWindow w;
     w.type(NumberField::Factors, "5");
-    w.commands.product(Kind::Sin);
+    w.commands.product(HyperbolicFunction::Sh);
     ASSERT_GE(w.maximum, 250);
     w.scrollTo(250);
     w.take();
@@ -177,14 +177,14 @@ TEST(PowerCommand, ReducesTheExpansionOntoTheLowerPanelAndLeavesTheUpperAlone) {
     w.commands.quotient(QuotientKind::Cth);
     w.take();
     const struct {
-        Kind function;
+        HyperbolicFunction function;
         const char* exponent;
         const char* drawn;
     } cases[] = {
-        {Kind::Sin, "1", "power 1 sh(x)"},
-        {Kind::Sin, "3", "power 4 (sh(3x)-3sh(x))"},
-        {Kind::Sin, "4", "power 8 (ch(4x)-4ch(2x)+3)"},
-        {Kind::Cos, "4", "power 8 (4ch(2x)+3+ch(4x))"},
+        {HyperbolicFunction::Sh, "1", "power 1 sh(x)"},
+        {HyperbolicFunction::Sh, "3", "power 4 (sh(3x)-3sh(x))"},
+        {HyperbolicFunction::Sh, "4", "power 8 (ch(4x)-4ch(2x)+3)"},
+        {HyperbolicFunction::Ch, "4", "power 8 (4ch(2x)+3+ch(4x))"},
     };
     for (const auto& c : cases) {
         w.type(NumberField::Exponent, c.exponent);
@@ -205,7 +205,7 @@ TEST(PowerCommand, ReducesTheExpansionOntoTheLowerPanelAndLeavesTheUpperAlone) {
 
 TEST(PowerCommand, WithAnEmptyExponentShowsNothing) {
     FakeWindow w;
-    w.commands.power(Kind::Sin);
+    w.commands.power(HyperbolicFunction::Sh);
     EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off"}));
     EXPECT_FALSE(w.commands.lowerFormula());
 }
@@ -216,11 +216,11 @@ TEST(PowerCommand, WithAnEmptyExponentShowsNothing) {
 TEST(PowerCommand, LeavesTheScrollBarAloneAndKeepsTheLastPowerForAnEmptyExponent) {
     FakeWindow w;
     w.type(NumberField::Factors, "3");
-    w.commands.product(Kind::Sin);
+    w.commands.product(HyperbolicFunction::Sh);
     w.scrollTo(40);
     w.take();
     w.type(NumberField::Exponent, "3");
-    w.commands.power(Kind::Sin);
+    w.commands.power(HyperbolicFunction::Sh);
     EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off", "power 4 (sh(3x)-3sh(x))"}));
     EXPECT_EQ(w.maximum, 53);
     EXPECT_EQ(w.position, 40);
@@ -230,7 +230,7 @@ TEST(PowerCommand, LeavesTheScrollBarAloneAndKeepsTheLastPowerForAnEmptyExponent
     EXPECT_EQ(expansion, "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)");
 
     w.type(NumberField::Exponent, "");
-    w.commands.power(Kind::Cos);
+    w.commands.power(HyperbolicFunction::Ch);
     EXPECT_EQ(w.take(), (Log{"power mode On", "power mode Off"}));
     EXPECT_EQ(w.commands.powerExpansion(), expansion);
     EXPECT_EQ(w.commands.lowerFormula()->sum, "(sh(3x)-3sh(x))");

@@ -27,83 +27,84 @@ Rule ruleFor(int first, int second) {
 
 }  // namespace
 
-std::string expandProduct(Kind kind, int n) {
-    if (n < 1 || n > kMaxFactors) {
+std::string expandProduct(HyperbolicFunction function, int n) {
+    if (n < 1 || n > limits::kMaxExpansionFactors) {
         return {};
     }
-    const char* name = kind == Kind::Sin ? "sin" : "cos";
+    const char* name = function == HyperbolicFunction::Sh ? "sin" : "cos";
     if (n == 1) {
         return std::string(name) + "(x1)";
     }
 
-    std::string W;
+    std::string work;
     for (int k = 1; k <= n; ++k) {
-        W += name;
-        W += "(x";
-        W += std::to_string(k);
-        W += ')';
+        work += name;
+        work += "(x";
+        work += std::to_string(k);
+        work += ')';
     }
-    std::string R;
-    R.reserve(std::size_t{1} << (n + 6));
+    std::string done;
+    done.reserve(std::size_t{1} << (n + 6));
 
-    std::string result;
+    std::string multiplied;
     for (;;) {
-        const long long L = static_cast<long long>(W.size());
-        if (charAt(W, 1) != '(') {
+        const long long workLength = static_cast<long long>(work.size());
+        if (charAt(work, 1) != '(') {
             // A leading function term: combine it with the next factor of its product.
-            const long long e = findFrom(W, ')', 1);
-            const long long f = findFrom(W, ')', e + 5);
-            if (e == 0 || f == 0) {
-                R += W;  // not reached for the products built above
+            const long long firstClose = findFrom(work, ')', 1);
+            const long long secondClose = findFrom(work, ')', firstClose + 5);
+            if (firstClose == 0 || secondClose == 0) {
+                done += work;  // not reached for the products built above
                 break;
             }
-            const std::string_view P = slice(W, 5, e - 1);
-            const std::string_view Q = slice(W, e + 5, f - 1);
-            std::string T = "(" + ruleFor(charAt(W, 1), charAt(W, e + 1))(P, Q) + ")";
-            if (!R.empty() && R.back() == '-') {
-                T = swapSignsBeforeNames(T);
+            const std::string_view firstArgument = slice(work, 5, firstClose - 1);
+            const std::string_view secondArgument = slice(work, firstClose + 5, secondClose - 1);
+            const Rule combine = ruleFor(charAt(work, 1), charAt(work, firstClose + 1));
+            std::string combined = "(" + combine(firstArgument, secondArgument) + ")";
+            if (!done.empty() && done.back() == '-') {
+                combined = swapSignsBeforeNames(combined);
             }
-            T.append(slice(W, f + 1, L));
-            W = std::move(T);
+            combined.append(slice(work, secondClose + 1, workLength));
+            work = std::move(combined);
             continue;
         }
 
         // A leading group: find the ")" that closes it.
-        long long g = 2;
-        for (int depth = 1; g <= L; ++g) {
-            const int c = charAt(W, g);
+        long long groupClose = 2;
+        for (int depth = 1; groupClose <= workLength; ++groupClose) {
+            const int c = charAt(work, groupClose);
             depth += c == '(' ? 1 : c == ')' ? -1 : 0;
             if (depth == 0) {
                 break;
             }
         }
-        const std::string_view G = slice(W, 2, g - 1);
-        if (g >= L) {
-            R += G;
+        const std::string_view group = slice(work, 2, groupClose - 1);
+        if (groupClose >= workLength) {
+            done += group;
             break;
         }
-        const int next = charAt(W, g + 1);
+        const int next = charAt(work, groupClose + 1);
         if (next == '+' || next == '-') {
             // A finished pair of terms.
-            R += G;
-            R.push_back(static_cast<char>(next));
-            W.erase(0, static_cast<std::size_t>(g + 1));
+            done += group;
+            done.push_back(static_cast<char>(next));
+            work.erase(0, static_cast<std::size_t>(groupClose + 1));
             continue;
         }
         // Factors follow the group: multiply them into each of its terms.
-        long long h = g + 1;
-        for (int depth = 0; h <= L; ++h) {
-            const int c = charAt(W, h);
+        long long factorsEnd = groupClose + 1;
+        for (int depth = 0; factorsEnd <= workLength; ++factorsEnd) {
+            const int c = charAt(work, factorsEnd);
             if (depth == 0 && (c == '+' || c == '-')) {
                 break;
             }
             depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         }
-        result = multiplyTerms(G, slice(W, g + 1, h - 1));
-        result.append(slice(W, h, L));
-        W = std::move(result);
+        multiplied = multiplyTerms(group, slice(work, groupClose + 1, factorsEnd - 1));
+        multiplied.append(slice(work, factorsEnd, workLength));
+        work = std::move(multiplied);
     }
-    return R;
+    return done;
 }
 
 }  // namespace engine::reference

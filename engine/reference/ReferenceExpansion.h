@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 
 namespace engine::reference {
 
@@ -10,6 +10,6 @@ namespace engine::reference {
 // its two-term sum, a group followed by factors has them multiplied into each term, and
 // finished terms move to the result one pair at a time. The reference that the direct
 // writer engine::expandProduct is checked against.
-std::string expandProduct(Kind kind, int n);
+std::string expandProduct(HyperbolicFunction function, int n);
 
 }  // namespace engine::reference

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Coefficient.h"
+#include "engine/CoefficientText.h"
 
 namespace {
 

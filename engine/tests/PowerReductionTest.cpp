@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "engine/ReductionPasses.h"
 #include "engine/Rules.h"
 #include "engine/reference/ReferenceReduction.h"
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 using Routine = std::string (*)(std::string_view);
 
 std::string applied(Routine routine, std::string text) {
@@ -39,7 +39,7 @@ void expectChain(const std::string& start, const std::vector<ChainStep>& steps) 
 }
 
 TEST(PowerChain, CubeOfShStepByStep) {
-    expectChain(engine::expandProduct(Kind::Sin, 3),
+    expectChain(engine::expandProduct(HyperbolicFunction::Sh, 3),
                 {{engine::collapseArguments, "sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
                  {nullptr, "+sin(3x)-sin(1x)-sin(1x)+sin(-1x)"},
                  {engine::makeMultipliersPositive, "+sin(3x)-sin(1x)-sin(1x)-sin(1x)"},
@@ -48,7 +48,7 @@ TEST(PowerChain, CubeOfShStepByStep) {
 }
 
 TEST(PowerChain, FourthPowerOfChStepByStep) {
-    expectChain(engine::expandProduct(Kind::Cos, 4),
+    expectChain(engine::expandProduct(HyperbolicFunction::Ch, 4),
                 {{engine::collapseArguments,
                   "cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
                  {nullptr, "+cos(-2x)+cos(0x)+cos(0x)+cos(2x)+cos(0x)+cos(2x)+cos(2x)+cos(4x)"},
@@ -84,8 +84,10 @@ TEST(PowerChain, EveryPowerGivesItsReductionFormula) {
                         "11cos(9x)+55cos(7x)+165cos(5x)+330cos(3x)+462cos(x)+cos(11x)",
                         "12cos(10x)+66cos(8x)+220cos(6x)+495cos(4x)+792cos(2x)+462+cos(12x)"};
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(engine::reducePower(engine::expandProduct(Kind::Sin, n)), sh[n - 1]) << n;
-        EXPECT_EQ(engine::reducePower(engine::expandProduct(Kind::Cos, n)), ch[n - 1]) << n;
+        EXPECT_EQ(engine::reducePower(engine::expandProduct(HyperbolicFunction::Sh, n)), sh[n - 1])
+            << n;
+        EXPECT_EQ(engine::reducePower(engine::expandProduct(HyperbolicFunction::Ch, n)), ch[n - 1])
+            << n;
     }
 }
 
@@ -99,7 +101,7 @@ TEST(PowerChain, LengthsAndPassCountsAlongTheChain) {
                 {8, 3711, 1052, 29, 123, 39},
                 {11, 40959, 8578, 386, 1018, 60},
                 {12, 90111, 16958, 562, 2041, 66}};
-    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+    for (HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (const auto& row : rows) {
             std::string text = engine::expandProduct(kind, row.n);
             EXPECT_EQ(text.size(), row.expanded);
@@ -165,7 +167,7 @@ TEST(PowerRoutines, EdgeCases) {
 }
 
 TEST(PowerRoutines, NoCoefficientEverPassesThroughZeroOnTheChain) {
-    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+    for (HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (int n = 1; n <= 12; ++n) {
             const std::string finished = engine::reducePower(engine::expandProduct(kind, n));
             EXPECT_EQ(finished.find("+0"), std::string::npos) << n;
@@ -235,7 +237,7 @@ constexpr int kMinimumSwept = 500;
 
 TEST(PowerRoutines, OneSweepFormsAgreeWithThePassByPassForms) {
     std::vector<std::string> texts;
-    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+    for (HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (int n = 1; n <= 12; ++n) {
             std::string text = engine::expandProduct(kind, n);
             text = engine::collapseArguments(text);
@@ -303,7 +305,7 @@ std::string randomExpansionText(std::mt19937& rng) {
 
 TEST(PowerChain, TheOneSweepReductionGivesTheReferenceChainsTextByteForByte) {
     std::vector<std::string> texts;
-    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+    for (HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (int n = 1; n <= 12; ++n) {
             texts.push_back(engine::expandProduct(kind, n));
         }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductExpansion.h"
 #include "engine/reference/ReferenceNames.h"
 
 namespace {
@@ -110,7 +110,8 @@ TEST(ToDisplayNames, TurnsInternalNamesIntoDisplayNames) {
 
 TEST(ToDisplayNames, TheSweepGivesTheReferenceRulesTextByteForByte) {
     std::vector<std::string> texts;
-    for (engine::Kind kind : {engine::Kind::Sin, engine::Kind::Cos}) {
+    for (engine::HyperbolicFunction kind :
+         {engine::HyperbolicFunction::Sh, engine::HyperbolicFunction::Ch}) {
         for (int n = 1; n <= 12; ++n) {
             texts.push_back(engine::expandProduct(kind, n));
             texts.push_back(engine::reducePower(texts.back()));

@@ -52,15 +52,15 @@ TEST(ExpansionIdentityTest, SmallExpansionsAreTheAdditionTheorems) {
 // integers: cos of the sum is its real part, sin its imaginary part; with e^(Σx) = Π(ch + sh),
 // ch and sh are its even and odd parts.
 TEST(ExpansionIdentityTest, EveryExpansionIsTheProductOfExponentials) {
-    std::vector<std::vector<Monomial>> variableAlone(kMaxAdditionArguments + 1);  // x_j: 1·x_j
-    for (int j = 1; j <= kMaxAdditionArguments; ++j) {
+    std::vector<std::vector<Monomial>> variableAlone(limits::kMaxAdditionArguments + 1);  // x_j: 1·x_j
+    for (int j = 1; j <= limits::kMaxAdditionArguments; ++j) {
         variableAlone[static_cast<std::size_t>(j)] = {
             {1, {{Variable("x" + std::to_string(j)), 1}}}};
     }
     for (const Function f : {Sh, Ch, Sin, Cos}) {
         const bool circular = familyOf(f) == Family::Circular;
         std::map<std::uint32_t, std::complex<long long>> monomials{{0, 1}};  // sine set -> coeff
-        for (int n = 1; n <= kMaxAdditionArguments; ++n) {
+        for (int n = 1; n <= limits::kMaxAdditionArguments; ++n) {
             std::map<std::uint32_t, std::complex<long long>> next;
             const std::complex<long long> unit = circular ? std::complex<long long>(0, 1) : 1;
             for (const auto& [set, c] : monomials) {

@@ -122,7 +122,7 @@ TEST(MultipleAngleIdentityTest, EveryMultipleIsChebyshevsRecurrenceExactly) {
             std::make_unique<GmpPolynomial>(std::vector<long>{1});  // T_0, U_0
         std::unique_ptr<GmpPolynomial> current = std::make_unique<GmpPolynomial>(
             sine ? std::vector<long>{0, 2} : std::vector<long>{0, 1});  // T_1, U_1
-        for (int n = 1; n <= kMaxMultiple; ++n) {
+        for (int n = 1; n <= limits::kMaxMultiple; ++n) {
             // cos(nx) = T_n, sin(nx) = sin x · U_(n-1).
             const GmpPolynomial& expected = sine ? (n == 1 ? *previous : *current) : *current;
             std::vector<std::string> digits;
@@ -165,7 +165,7 @@ TEST(MultipleAngleIdentityTest, TheSixtyFourthMultiplesHaveTheirLargestCoefficie
 // T_n(1) = 1 and U_(n-1)(1) = n: the signed coefficients add up to them.
 TEST(MultipleAngleIdentityTest, TheCoefficientsAddUpToTheValuesAtZero) {
     for (const Function f : {Cos, Sin}) {
-        for (int n = 1; n <= kMaxMultiple; ++n) {
+        for (int n = 1; n <= limits::kMaxMultiple; ++n) {
             const Identity identity = multiple(f, n);
             __int128 total = 0;
             Term term;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductExpansion.h"
 #include "families/Binomial.h"
 #include "families/Builders.h"
 #include "families/Sum.h"
@@ -67,8 +67,9 @@ TEST(PowerIdentityTest, SmallPowersAreTheHandbookIdentities) {
 // The hyperbolic powers are the window's: the engine's reduction of its expanded product.
 TEST(PowerIdentityTest, HyperbolicPowersAreTheEnginesReduction) {
     for (const Function f : {Sh, Ch}) {
-        const engine::Kind kind = f == Sh ? engine::Kind::Sin : engine::Kind::Cos;
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        const engine::HyperbolicFunction kind =
+            f == Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch;
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             EXPECT_EQ(testing::plainSum(*power(f, n).sum, testing::Names::EngineNames),
                       engine::reducePower(engine::expandProduct(kind, n)))
                 << functionName(f) << " " << n;
@@ -121,7 +122,7 @@ TEST(PowerIdentityTest, EveryPowerIsTheProductRulesAppliedFactorByFactor) {
         FourierPower p;
         p.sine = isSine(f);
         p.coefficients[1] = 1;
-        for (int n = 1; n <= kMaxWidePower; ++n) {
+        for (int n = 1; n <= limits::kMaxWidePower; ++n) {
             if (n > 1) {
                 p = multiplyByFunction(p, f);
             }

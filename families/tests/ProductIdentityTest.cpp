@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "families/Binomial.h"
 #include "families/Builders.h"
 #include "families/ProductSum.h"
@@ -98,10 +98,12 @@ TEST(ProductIdentityTest, SmallProductsAreTheHandbookIdentities) {
 // them in its internal names.
 TEST(ProductIdentityTest, HyperbolicProductsAreTheEnginesExpansion) {
     for (const Function f : {Sh, Ch}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             const Identity identity = *productIdentity(f, n).identity;
-            EXPECT_EQ(testing::plainSum(*identity.sum, testing::Names::EngineNames),
-                      engine::expandProduct(f == Sh ? engine::Kind::Sin : engine::Kind::Cos, n))
+            EXPECT_EQ(
+                testing::plainSum(*identity.sum, testing::Names::EngineNames),
+                engine::expandProduct(
+                    f == Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch, n))
                 << functionName(f) << " " << n;
         }
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "engine/PowerReduction.h"
 #include "engine/ProductTerms.h"
 #include "engine/Rules.h"
@@ -12,27 +12,27 @@
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 
 // The families' power in the engine's internal names, as the engine's reduction writes it.
-std::string reducedPower(Kind kind, int n) {
+std::string reducedPower(HyperbolicFunction kind, int n) {
     const families::Built built = families::powerIdentity(
-        kind == Kind::Sin ? families::Function::Sh : families::Function::Ch, n);
+        kind == HyperbolicFunction::Sh ? families::Function::Sh : families::Function::Ch, n);
     return built.identity ? formulas::formatIdentity(*built.identity, formulas::Format::Internal)
                           : "";
 }
 
-std::string factorText(Kind kind, int k) {
-    return std::string(kind == Kind::Sin ? "sin" : "cos") + "(x" + std::to_string(k) + ")";
+std::string factorText(HyperbolicFunction kind, int k) {
+    return std::string(kind == HyperbolicFunction::Sh ? "sin" : "cos") + "(x" + std::to_string(k) + ")";
 }
 
 // The expansion carried on factor by factor with the engine's own steps: multiplyTerms
 // writes the next factor behind every term, the product-to-sum rule of each pair makes two
 // terms of it, and after a minus the second term's sign turns, as the expansion loop turns
 // it. From one factor this gives expandProduct's text, and it goes on past twelve.
-std::string expandFurther(std::string expanded, const std::vector<Kind>& kinds, int done) {
+std::string expandFurther(std::string expanded, const std::vector<HyperbolicFunction>& kinds, int done) {
     for (int k = done + 1; k <= static_cast<int>(kinds.size()); ++k) {
-        const Kind next = kinds[static_cast<std::size_t>(k - 1)];
+        const HyperbolicFunction next = kinds[static_cast<std::size_t>(k - 1)];
         const std::string multiplied = engine::multiplyTerms(expanded, factorText(next, k));
         std::string out;
         std::size_t start = 0;
@@ -47,9 +47,9 @@ std::string expandFurther(std::string expanded, const std::vector<Kind>& kinds, 
             const std::string_view args(multiplied.data() + open + 1, close - open - 1);
             const bool firstSin = multiplied[start] == 's';
             const std::string q = "x" + std::to_string(k);
-            std::string pair = firstSin ? (next == Kind::Sin ? engine::sinTimesSin(args, q)
+            std::string pair = firstSin ? (next == HyperbolicFunction::Sh ? engine::sinTimesSin(args, q)
                                                              : engine::sinTimesCos(args, q))
-                                        : (next == Kind::Sin ? engine::cosTimesSin(args, q)
+                                        : (next == HyperbolicFunction::Sh ? engine::cosTimesSin(args, q)
                                                              : engine::cosTimesCos(args, q));
             if (sign == '-') {
                 pair = engine::swapSignsBeforeNames(pair);
@@ -65,23 +65,23 @@ std::string expandFurther(std::string expanded, const std::vector<Kind>& kinds, 
     return expanded;
 }
 
-std::string expandFromOne(const std::vector<Kind>& kinds) {
+std::string expandFromOne(const std::vector<HyperbolicFunction>& kinds) {
     return expandFurther(factorText(kinds[0], 1), kinds, 1);
 }
 
 TEST(ClosedForms, TheStepwiseExpansionIsTheEnginesUpToItsLimit) {
-    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
-            const std::vector<Kind> kinds(static_cast<std::size_t>(n), kind);
+    for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
+            const std::vector<HyperbolicFunction> kinds(static_cast<std::size_t>(n), kind);
             EXPECT_EQ(expandFromOne(kinds), engine::expandProduct(kind, n)) << n;
         }
     }
 }
 
 TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
-    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
-            EXPECT_EQ(engine::ProductTerms(std::vector<Kind>(static_cast<std::size_t>(n), kind))
+    for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
+            EXPECT_EQ(engine::ProductTerms(std::vector<HyperbolicFunction>(static_cast<std::size_t>(n), kind))
                           .internalText(),
                       engine::expandProduct(kind, n))
                 << n;
@@ -90,9 +90,9 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
     // Mixed factors, every sh/ch pattern of up to seven factors.
     for (int n = 2; n <= 7; ++n) {
         for (int pattern = 0; pattern < (1 << n); ++pattern) {
-            std::vector<Kind> kinds;
+            std::vector<HyperbolicFunction> kinds;
             for (int j = 0; j < n; ++j) {
-                kinds.push_back((pattern >> j) & 1 ? Kind::Sin : Kind::Cos);
+                kinds.push_back((pattern >> j) & 1 ? HyperbolicFunction::Sh : HyperbolicFunction::Ch);
             }
             EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expandFromOne(kinds))
                 << "pattern " << pattern << " of " << n;
@@ -104,14 +104,14 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
 // the chain reaches: the engine's expansion to twelve factors, the stepwise one beyond. The
 // families' powers are the window's reduction byte for byte.
 TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
-    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
-        for (int n = 1; n <= engine::kMaxFactors; ++n) {
+    for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
+        for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
             EXPECT_EQ(reducedPower(kind, n), engine::reducePower(engine::expandProduct(kind, n)))
                 << n;
         }
-        std::string expanded = engine::expandProduct(kind, engine::kMaxFactors);
-        for (int n = engine::kMaxFactors + 1; n <= 16; ++n) {
-            const std::vector<Kind> kinds(static_cast<std::size_t>(n), kind);
+        std::string expanded = engine::expandProduct(kind, limits::kMaxExpansionFactors);
+        for (int n = limits::kMaxExpansionFactors + 1; n <= 16; ++n) {
+            const std::vector<HyperbolicFunction> kinds(static_cast<std::size_t>(n), kind);
             expanded = expandFurther(std::move(expanded), kinds, n - 1);
             EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expanded) << n;
             EXPECT_EQ(reducedPower(kind, n), engine::reducePower(expanded)) << n;
@@ -121,13 +121,13 @@ TEST(ClosedForms, PowersEqualTheReducedExpansionToSixteen) {
 
 TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
     // The largest coefficient and the constant C(64,32)/2 as printed.
-    const std::string sh64 = reducedPower(Kind::Sin, 64);
+    const std::string sh64 = reducedPower(HyperbolicFunction::Sh, 64);
     EXPECT_EQ(sh64.rfind("cos(64x)-64cos(62x)+2016cos(60x)-41664cos(58x)", 0), 0u);
     EXPECT_NE(sh64.find("-1777090076065542336cos(2x)+916312070471295267"), std::string::npos);
-    const std::string ch63 = reducedPower(Kind::Cos, 63);
+    const std::string ch63 = reducedPower(HyperbolicFunction::Ch, 63);
     EXPECT_TRUE(ch63.ends_with("+916312070471295267cos(x)+cos(63x)"));
-    EXPECT_EQ(reducedPower(Kind::Sin, 65), "");
-    EXPECT_EQ(reducedPower(Kind::Cos, 0), "");
+    EXPECT_EQ(reducedPower(HyperbolicFunction::Sh, 65), "");
+    EXPECT_EQ(reducedPower(HyperbolicFunction::Ch, 0), "");
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST(SumWriter, TheFamiliesHyperbolicProductsAreTheEngines) {
     for (const char* pattern :
          {"ssssssssssssssss", "cccccccccccccccc", "cscscscscscscscs", "sccsccssc", "ccs", "s"}) {
         const std::vector<Function> functions = functionsOf(pattern);
-        std::vector<engine::Kind> kinds;
+        std::vector<engine::HyperbolicFunction> kinds;
         for (const Function f : functions) {
-            kinds.push_back(f == Function::Sh ? engine::Kind::Sin : engine::Kind::Cos);
+            kinds.push_back(f == Function::Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch);
         }
         const families::Identity family = described(families::productIdentity(functions));
         EXPECT_TRUE(engine::ProductTerms(kinds).internalText() ==

@@ -52,16 +52,20 @@ Color rgb(int red, int green, int blue) {
 
 // Distinct values per set, row and column, so that a swapped channel, row or column shows.
 struct SyntheticStartup {
-    StartupSet s1{kStartupWidth, [](int k, int c) { return (3 * k + 5 * c) % 256; }};
-    StartupSet s2{kStartupWidth, [](int k, int c) { return (7 * k + 11 * c + 1) % 256; }};
-    StartupSet s3{kStartupWidth, [](int k, int c) { return (13 * k + 2 * c + 100) % 256; }};
-    StartupPicture picture() const { return {s1.rows(), s2.rows(), s3.rows()}; }
+    StartupSet blue{kStartupWidth, [](int k, int c) { return (3 * k + 5 * c) % 256; }};
+    StartupSet redOddGreenEven{kStartupWidth,
+                               [](int k, int c) { return (7 * k + 11 * c + 1) % 256; }};
+    StartupSet greenOddRedEven{kStartupWidth,
+                               [](int k, int c) { return (13 * k + 2 * c + 100) % 256; }};
+    StartupPicture picture() const {
+        return {blue.rows(), redOddGreenEven.rows(), greenOddRedEven.rows()};
+    }
 };
 
 struct SyntheticPortrait {
-    PortraitSet p1{kPortraitWidth, [](int k, int c) { return (5 * k + 3 * c) % 256; }};
-    PortraitSet p2{kPortraitWidth, [](int k, int c) { return (11 * k + 7 * c + 40) % 256; }};
-    Portrait picture() const { return {p1.rows(), p2.rows()}; }
+    PortraitSet blue{kPortraitWidth, [](int k, int c) { return (5 * k + 3 * c) % 256; }};
+    PortraitSet green{kPortraitWidth, [](int k, int c) { return (11 * k + 7 * c + 40) % 256; }};
+    Portrait picture() const { return {blue.rows(), green.rows()}; }
 };
 
 // The start-up picture control is 105 x 97: x = 0, y = 0 and y = 90..96 stay white, value 105 is
@@ -73,10 +77,10 @@ void expectStartupOnItsControl(const StartupPicture& picture) {
         for (int x = 0; x < 105; ++x) {
             Color expected = kWhite;
             if (x >= 1 && y >= 1 && y <= 89) {
-                const int blue = valueAt(picture.s1, y, x);
-                const int fromS2 = valueAt(picture.s2, y, x);
-                const int fromS3 = valueAt(picture.s3, y, x);
-                expected = y % 2 == 1 ? rgb(fromS2, fromS3, blue) : rgb(fromS3, fromS2, blue);
+                const int blue = valueAt(picture.blue, y, x);
+                const int redOdd = valueAt(picture.redOddGreenEven, y, x);
+                const int greenOdd = valueAt(picture.greenOddRedEven, y, x);
+                expected = y % 2 == 1 ? rgb(redOdd, greenOdd, blue) : rgb(greenOdd, redOdd, blue);
             }
             ASSERT_EQ(surface.MemorySurface::pixel(x, y), expected) << "at " << x << ", " << y;
         }
@@ -91,7 +95,7 @@ void expectPortraitOnItsControl(const Portrait& picture) {
         for (int x = 0; x < 51; ++x) {
             Color expected = kWhite;
             if (x >= 1 && y >= 1) {
-                expected = rgb(0, valueAt(picture.p2, y, x), valueAt(picture.p1, y, x));
+                expected = rgb(0, valueAt(picture.green, y, x), valueAt(picture.blue, y, x));
             }
             ASSERT_EQ(surface.MemorySurface::pixel(x, y), expected) << "at " << x << ", " << y;
         }
@@ -192,16 +196,16 @@ TEST(StartupPainting, WritesBlueFirstThenAddsRedAndGreenRowPairsFromTheOutsideIn
     MemorySurface model(105, 97);
     for (int k = 1; k <= 89; ++k) {
         for (int c = 1; c <= 104; ++c) {
-            const Color blue = static_cast<Color>(valueAt(picture.s1, k, c)) * 65536;
+            const Color blue = static_cast<Color>(valueAt(picture.blue, k, c)) * 65536;
             expected.push_back({true, c, k, blue});
             model.setPixel(c, k, blue);
         }
     }
-    // S2 adds red to odd rows and green to even ones; S3 the other way round.
-    for (const auto rows : {picture.s2, picture.s3}) {
-        const bool s2 = rows.data() == picture.s2.data();
+    // One set adds red to odd rows and green to even ones; the other the other way round.
+    for (const auto rows : {picture.redOddGreenEven, picture.greenOddRedEven}) {
+        const bool redOdd = rows.data() == picture.redOddGreenEven.data();
         for (const int k : kLaterPassRows) {
-            const Color channel = (k % 2 == 1) == s2 ? 1 : 256;
+            const Color channel = (k % 2 == 1) == redOdd ? 1 : 256;
             for (int c = 1; c <= 104; ++c) {
                 const Color before = model.pixel(c, k);
                 const Color after = before + static_cast<Color>(valueAt(rows, k, c)) * channel;
@@ -226,13 +230,13 @@ TEST(PortraitPainting, WritesBlueFirstThenAddsGreenRowByRow) {
     std::vector<RecordingSurface::Access> expected;
     for (int k = 1; k <= 74; ++k) {
         for (int c = 1; c <= 50; ++c) {
-            expected.push_back({true, c, k, static_cast<Color>(valueAt(picture.p1, k, c)) << 16});
+            expected.push_back({true, c, k, static_cast<Color>(valueAt(picture.blue, k, c)) << 16});
         }
     }
     for (int k = 1; k <= 74; ++k) {
         for (int c = 1; c <= 50; ++c) {
-            const Color blue = static_cast<Color>(valueAt(picture.p1, k, c)) << 16;
-            const Color green = static_cast<Color>(valueAt(picture.p2, k, c)) << 8;
+            const Color blue = static_cast<Color>(valueAt(picture.blue, k, c)) << 16;
+            const Color green = static_cast<Color>(valueAt(picture.green, k, c)) << 8;
             expected.push_back({false, c, k, blue});
             expected.push_back({true, c, k, blue + green});
         }

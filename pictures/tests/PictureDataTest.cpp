@@ -24,16 +24,16 @@ void expectRowSetShape(std::span<const std::string_view> rows, int width, const 
 TEST(PictureData, StartupRowSetsHold89RowsOf105UpperCaseHexValues) {
     const StartupPicture picture = startupPicture();
     static_assert(StartupRows::extent == 89);
-    expectRowSetShape(picture.s1, 105, "S1");
-    expectRowSetShape(picture.s2, 105, "S2");
-    expectRowSetShape(picture.s3, 105, "S3");
+    expectRowSetShape(picture.blue, 105, "blue");
+    expectRowSetShape(picture.redOddGreenEven, 105, "red-odd-green-even");
+    expectRowSetShape(picture.greenOddRedEven, 105, "green-odd-red-even");
 }
 
 TEST(PictureData, PortraitRowSetsHold75RowsOf51UpperCaseHexValues) {
     const Portrait picture = portrait();
     static_assert(PortraitRows::extent == 75);
-    expectRowSetShape(picture.p1, 51, "P1");
-    expectRowSetShape(picture.p2, 51, "P2");
+    expectRowSetShape(picture.blue, 51, "blue");
+    expectRowSetShape(picture.green, 51, "green");
 }
 
 }  // namespace

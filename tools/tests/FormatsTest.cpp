@@ -106,7 +106,7 @@ TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
 // one kind and some mixed ones, the quotients.
 std::vector<families::Identity> displayedFormulas() {
     std::vector<families::Identity> all;
-    for (int n = 1; n <= families::kMaxWidePower; ++n) {
+    for (int n = 1; n <= limits::kMaxWidePower; ++n) {
         all.push_back(family(families::powerIdentity(Function::Sh, n)));
         all.push_back(family(families::powerIdentity(Function::Ch, n)));
     }
@@ -124,7 +124,7 @@ std::vector<families::Identity> displayedFormulas() {
     }
     // The families: the circular twins, the addition theorems to 10 arguments, whose terms
     // break between factors from 9 on, and every multiple angle.
-    for (int n = 1; n <= families::kMaxWidePower; ++n) {
+    for (int n = 1; n <= limits::kMaxWidePower; ++n) {
         all.push_back(family(families::powerIdentity(Function::Sin, n)));
         all.push_back(family(families::powerIdentity(Function::Cos, n)));
         for (const Function f : {Function::Sh, Function::Ch, Function::Sin, Function::Cos}) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Expansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductExpansion.h"
 #include "vestrel/Version.h"
 
 extern char** environ;
@@ -83,12 +83,14 @@ TEST(VestrelFormula, PrintsOneLineOrFailsWithStatusTwo) {
 
 TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
     const ProgramRun product = runFormula({"product", "ch", "11", "--internal"});
-    EXPECT_EQ(product.out, engine::expandProduct(engine::Kind::Cos, 11) + "\n");
+    EXPECT_EQ(product.out, engine::expandProduct(engine::HyperbolicFunction::Ch, 11) + "\n");
     const ProgramRun shown = runFormula({"product", "sh", "11"});
     EXPECT_EQ(shown.out.size(), std::string("1/1024 ").size() + 39937 + 1);
     EXPECT_EQ(shown.out.rfind("1/1024 (sh(x1+x2+", 0), 0u);
     const ProgramRun power = runFormula({"power", "ch", "12", "--internal"});
-    EXPECT_EQ(power.out, engine::reducePower(engine::expandProduct(engine::Kind::Cos, 12)) + "\n");
+    EXPECT_EQ(
+        power.out,
+        engine::reducePower(engine::expandProduct(engine::HyperbolicFunction::Ch, 12)) + "\n");
 }
 
 TEST(VestrelFormula, CheckReportsOneLineAndPasses) {

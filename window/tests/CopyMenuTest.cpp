@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "commands/CopyCommand.h"
-#include "commands/Limits.h"
+#include "limits/Limits.h"
 #include "families/Builders.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
@@ -174,22 +174,22 @@ std::string powerText(bool ch, int n) {
 
 const Command kCommands[] = {
     {"sh", &WindowWidgets::shProductButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxProductFactors, [](int n) { return productText(false, n); },
+     limits::kMaxProductFactors, [](int n) { return productText(false, n); },
      [](int n) { return *families::productIdentity(families::Function::Sh, n).identity; }},
     {"ch", &WindowWidgets::chProductButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxProductFactors, [](int n) { return productText(true, n); },
+     limits::kMaxProductFactors, [](int n) { return productText(true, n); },
      [](int n) { return *families::productIdentity(families::Function::Ch, n).identity; }},
     {"th", &WindowWidgets::thQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); },
+     limits::kMaxQuotientFactors, [](int n) { return closed::quotientText(true, n); },
      [](int n) { return *families::quotientIdentity(families::Function::Th, n).identity; }},
     {"cth", &WindowWidgets::cthQuotientButton, &WindowWidgets::factorsField, Panel::Upper,
-     commands::kMaxQuotientFactors, [](int n) { return closed::quotientText(false, n); },
+     limits::kMaxQuotientFactors, [](int n) { return closed::quotientText(false, n); },
      [](int n) { return *families::quotientIdentity(families::Function::Cth, n).identity; }},
     {"sh^n", &WindowWidgets::shPowerButton, &WindowWidgets::exponentField, Panel::Lower,
-     commands::kMaxPowerExponent, [](int n) { return powerText(false, n); },
+     limits::kMaxPowerExponent, [](int n) { return powerText(false, n); },
      [](int n) { return *families::powerIdentity(families::Function::Sh, n).identity; }},
     {"ch^n", &WindowWidgets::chPowerButton, &WindowWidgets::exponentField, Panel::Lower,
-     commands::kMaxPowerExponent, [](int n) { return powerText(true, n); },
+     limits::kMaxPowerExponent, [](int n) { return powerText(true, n); },
      [](int n) { return *families::powerIdentity(families::Function::Ch, n).identity; }},
 };
 

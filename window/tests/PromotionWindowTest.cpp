@@ -228,10 +228,11 @@ TEST_F(PromotionWindowTest, PortraitHasNoRedAndWhiteMargins) {
             const pictures::Color got = QtCanvas::fromQRgb(picture.pixel(x, y));
             pictures::Color want = 0xFFFFFF;
             if (x > 0 && y > 0) {
-                want = static_cast<pictures::Color>(pictures::channelValue(portrait.p2[y - 1], x))
-                           << 8 |
-                       static_cast<pictures::Color>(pictures::channelValue(portrait.p1[y - 1], x))
-                           << 16;
+                want =
+                    static_cast<pictures::Color>(pictures::channelValue(portrait.green[y - 1], x))
+                        << 8 |
+                    static_cast<pictures::Color>(pictures::channelValue(portrait.blue[y - 1], x))
+                        << 16;
             }
             if (got != want && mismatches++ < 5) {
                 ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got

@@ -267,9 +267,11 @@ QImage startupPicture() {
     image.fill(Qt::white);
     for (int k = 1; k <= 89; ++k) {
         for (int c = 1; c <= 104; ++c) {
-            const int two = hexValue(rows.s2[k - 1], c), three = hexValue(rows.s3[k - 1], c);
-            image.setPixel(
-                c, k, qRgb(k % 2 ? two : three, k % 2 ? three : two, hexValue(rows.s1[k - 1], c)));
+            const int redOdd = hexValue(rows.redOddGreenEven[k - 1], c);
+            const int greenOdd = hexValue(rows.greenOddRedEven[k - 1], c);
+            image.setPixel(c, k,
+                           qRgb(k % 2 ? redOdd : greenOdd, k % 2 ? greenOdd : redOdd,
+                                hexValue(rows.blue[k - 1], c)));
         }
     }
     return image;
@@ -281,7 +283,8 @@ QImage portraitPicture() {
     image.fill(Qt::white);
     for (int k = 1; k <= 74; ++k) {
         for (int c = 1; c <= 50; ++c) {
-            image.setPixel(c, k, qRgb(0, hexValue(rows.p2[k - 1], c), hexValue(rows.p1[k - 1], c)));
+            image.setPixel(c, k,
+                           qRgb(0, hexValue(rows.green[k - 1], c), hexValue(rows.blue[k - 1], c)));
         }
     }
     return image;

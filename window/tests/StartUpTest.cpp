@@ -30,16 +30,17 @@ pictures::Color rgb(int red, int green, int blue) {
            static_cast<pictures::Color>(blue) << 16;
 }
 
-// What pixel (x, y) of the start-up picture shows after the start-up: blue from S1, red and green
-// from S2 and S3 with their roles swapped on even rows, white outside the picture.
+// What pixel (x, y) of the start-up picture shows after the start-up: blue from its blue rows,
+// red and green from the other two sets with their roles swapped on even rows, white outside
+// the picture.
 pictures::Color startUpPixel(const pictures::StartupPicture& picture, int x, int y) {
     if (x < 1 || y < 1 || y > pictures::kStartupHeight) {
         return White;
     }
-    const int blue = pictures::channelValue(picture.s1[y - 1], x);
-    const int s2 = pictures::channelValue(picture.s2[y - 1], x);
-    const int s3 = pictures::channelValue(picture.s3[y - 1], x);
-    return y % 2 == 1 ? rgb(s2, s3, blue) : rgb(s3, s2, blue);
+    const int blue = pictures::channelValue(picture.blue[y - 1], x);
+    const int redOdd = pictures::channelValue(picture.redOddGreenEven[y - 1], x);
+    const int greenOdd = pictures::channelValue(picture.greenOddRedEven[y - 1], x);
+    return y % 2 == 1 ? rgb(redOdd, greenOdd, blue) : rgb(greenOdd, redOdd, blue);
 }
 
 // The number of pixels that differ, with the first few reported.
@@ -77,8 +78,8 @@ TEST(WindowStartUp, StartupPictureHoldsItsPictureBeforeTheWindowIsShown) {
     int swapsSeen = 0;
     for (int y = 1; y <= pictures::kStartupHeight; ++y) {
         for (int x = 1; x < 105; ++x) {
-            swapsSeen += pictures::channelValue(rows.s2[y - 1], x) !=
-                         pictures::channelValue(rows.s3[y - 1], x);
+            swapsSeen += pictures::channelValue(rows.redOddGreenEven[y - 1], x) !=
+                         pictures::channelValue(rows.greenOddRedEven[y - 1], x);
         }
     }
     ASSERT_GT(swapsSeen, 1000);

@@ -1,4 +1,4 @@
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 #include "engine/reference/ReferenceExpansion.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +7,13 @@
 
 namespace {
 
-using engine::Kind;
+using engine::HyperbolicFunction;
 
 // The expansion in closed form, built independently of the rewriting: one term per
 // choice of the signs s2..sn.
-std::string closedForm(Kind kind, int n) {
+std::string closedForm(HyperbolicFunction kind, int n) {
     if (n == 1) {
-        return kind == Kind::Sin ? "sin(x1)" : "cos(x1)";
+        return kind == HyperbolicFunction::Sh ? "sin(x1)" : "cos(x1)";
     }
     const int choices = 1 << (n - 1);
     std::string out;
@@ -23,14 +23,14 @@ std::string closedForm(Kind kind, int n) {
         std::string args = "x1";
         for (int v = 2; v <= n; ++v) {
             const bool bit = (k >> (n - v)) & 1;
-            const bool minus = kind == Kind::Sin ? bit : !bit;
+            const bool minus = kind == HyperbolicFunction::Sh ? bit : !bit;
             minuses += minus;
             args += minus ? "-x" : "+x";
             args += std::to_string(v);
         }
-        const char* name = kind == Kind::Cos || n % 2 == 0 ? "cos" : "sin";
+        const char* name = kind == HyperbolicFunction::Ch || n % 2 == 0 ? "cos" : "sin";
         if (k > 0) {
-            out += kind == Kind::Cos || minuses % 2 == 0 ? "+" : "-";
+            out += kind == HyperbolicFunction::Ch || minuses % 2 == 0 ? "+" : "-";
         }
         out += std::string(name) + "(" + args + ")";
     }
@@ -39,19 +39,19 @@ std::string closedForm(Kind kind, int n) {
 
 TEST(ExpandProduct, SmallProductsGiveTheirKnownSums) {
     const struct {
-        Kind kind;
+        HyperbolicFunction kind;
         int n;
         const char* expected;
     } cases[] = {
-        {Kind::Sin, 1, "sin(x1)"},
-        {Kind::Cos, 1, "cos(x1)"},
-        {Kind::Sin, 2, "cos(x1+x2)-cos(x1-x2)"},
-        {Kind::Sin, 3, "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)"},
-        {Kind::Sin, 4,
+        {HyperbolicFunction::Sh, 1, "sin(x1)"},
+        {HyperbolicFunction::Ch, 1, "cos(x1)"},
+        {HyperbolicFunction::Sh, 2, "cos(x1+x2)-cos(x1-x2)"},
+        {HyperbolicFunction::Sh, 3, "sin(x1+x2+x3)-sin(x1+x2-x3)-sin(x1-x2+x3)+sin(x1-x2-x3)"},
+        {HyperbolicFunction::Sh, 4,
          "cos(x1+x2+x3+x4)-cos(x1+x2+x3-x4)-cos(x1+x2-x3+x4)+cos(x1+x2-x3-x4)-cos(x1-x2+x3+x4)"
          "+cos(x1-x2+x3-x4)+cos(x1-x2-x3+x4)-cos(x1-x2-x3-x4)"},
-        {Kind::Cos, 2, "cos(x1-x2)+cos(x1+x2)"},
-        {Kind::Cos, 3, "cos(x1-x2-x3)+cos(x1-x2+x3)+cos(x1+x2-x3)+cos(x1+x2+x3)"},
+        {HyperbolicFunction::Ch, 2, "cos(x1-x2)+cos(x1+x2)"},
+        {HyperbolicFunction::Ch, 3, "cos(x1-x2-x3)+cos(x1-x2+x3)+cos(x1+x2-x3)+cos(x1+x2+x3)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine::expandProduct(c.kind, c.n), c.expected) << c.n;
@@ -60,7 +60,7 @@ TEST(ExpandProduct, SmallProductsGiveTheirKnownSums) {
 
 TEST(ExpandProduct, EveryProductMatchesTheClosedFormAndItsLength) {
     const std::size_t lengths[] = {7, 21, 55, 135, 319, 735, 1663, 3711, 8191, 18431, 40959, 90111};
-    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+    for (HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (int n = 1; n <= 12; ++n) {
             const std::string text = engine::expandProduct(kind, n);
             EXPECT_EQ(text.size(), lengths[n - 1]) << n;
@@ -70,19 +70,19 @@ TEST(ExpandProduct, EveryProductMatchesTheClosedFormAndItsLength) {
 }
 
 TEST(ExpandProduct, TheDirectWriterGivesTheRewritingsTextByteForByte) {
-    for (Kind kind : {Kind::Sin, Kind::Cos}) {
+    for (HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (int n = 1; n <= 12; ++n) {
             EXPECT_EQ(engine::expandProduct(kind, n), engine::reference::expandProduct(kind, n))
                 << "kind " << int(kind) << ", n " << n;
         }
     }
     for (int n : {0, 13}) {
-        EXPECT_EQ(engine::reference::expandProduct(Kind::Sin, n), "") << n;
+        EXPECT_EQ(engine::reference::expandProduct(HyperbolicFunction::Sh, n), "") << n;
     }
 }
 
 TEST(ExpandProduct, ElevenSinesGiveATermOfSinePerSignChoice) {
-    const std::string text = engine::expandProduct(Kind::Sin, 11);
+    const std::string text = engine::expandProduct(HyperbolicFunction::Sh, 11);
     std::size_t terms = 0;
     for (std::size_t at = text.find("sin(x1"); at != std::string::npos;
          at = text.find("sin(x1", at + 1)) {
@@ -90,13 +90,13 @@ TEST(ExpandProduct, ElevenSinesGiveATermOfSinePerSignChoice) {
     }
     EXPECT_EQ(terms, 1024u);
     EXPECT_EQ(text.find("cos"), std::string::npos);
-    EXPECT_EQ(engine::expandProduct(Kind::Sin, 12).find("sin"), std::string::npos);
+    EXPECT_EQ(engine::expandProduct(HyperbolicFunction::Sh, 12).find("sin"), std::string::npos);
 }
 
 TEST(ExpandProduct, CountsOutsideOneToTwelveGiveTheEmptyText) {
     for (int n : {0, -1, 13, 1000}) {
-        EXPECT_EQ(engine::expandProduct(Kind::Sin, n), "") << n;
-        EXPECT_EQ(engine::expandProduct(Kind::Cos, n), "") << n;
+        EXPECT_EQ(engine::expandProduct(HyperbolicFunction::Sh, n), "") << n;
+        EXPECT_EQ(engine::expandProduct(HyperbolicFunction::Ch, n), "") << n;
     }
 }
 

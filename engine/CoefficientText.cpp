@@ -1,4 +1,4 @@
-#include "engine/Coefficient.h"
+#include "engine/CoefficientText.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@ std::string coefficientText(long long n) {
     std::string digits = "1";
     for (long long k = 1; k < n; ++k) {
         int carry = 0;
-        for (char& d : digits) {
-            const int v = (d - '0') * 2 + carry;
-            d = static_cast<char>('0' + v % 10);
-            carry = v / 10;
+        for (char& digit : digits) {
+            const int doubled = (digit - '0') * 2 + carry;
+            digit = static_cast<char>('0' + doubled % 10);
+            carry = doubled / 10;
         }
         if (carry) {
             digits.push_back(static_cast<char>('0' + carry));

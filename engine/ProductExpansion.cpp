@@ -1,4 +1,4 @@
-#include "engine/Expansion.h"
+#include "engine/ProductExpansion.h"
 
 #include <vector>
 
@@ -11,11 +11,12 @@ namespace engine {
 // first and each term the sign of its number of minuses; a cosine product has "-" first and
 // every term "+". The name is cos, except for an odd number of sines. ProductTerms writes
 // that sum for factors of any kinds; these are n of one kind.
-std::string expandProduct(Kind kind, int n) {
-    if (n < 1 || n > kMaxFactors) {
+std::string expandProduct(HyperbolicFunction function, int n) {
+    if (n < 1 || n > limits::kMaxExpansionFactors) {
         return {};
     }
-    return ProductTerms(std::vector<Kind>(static_cast<std::size_t>(n), kind)).internalText();
+    return ProductTerms(std::vector<HyperbolicFunction>(static_cast<std::size_t>(n), function))
+        .internalText();
 }
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+// Every range the system serves, in one place, each with why it is what it is.
+namespace limits {
+
+// The window's ranges, which its fields keep and its help text states.
+// The factors field: the upper panel's layout (the bar of 11 factors included) is reckoned
+// up to 11.
+inline constexpr int kMaxProductFactors = 11;
+// The exponent field: a power is reduced from the product of as many equal factors, which
+// the engine expands.
+inline constexpr int kMaxPowerExponent = 12;
+// The quotients: the engine writes the one and the two factors out, no more.
+inline constexpr int kMaxQuotientFactors = 2;
+// The engine's expansion (2^(n-1) terms written in full): the window's products and powers
+// expand within it.
+inline constexpr int kMaxExpansionFactors = 12;
+static_assert(kMaxProductFactors <= kMaxExpansionFactors &&
+              kMaxPowerExponent <= kMaxExpansionFactors);
+
+// A quotient's scroll bar runs over 0..100 whatever the texts; at its end both texts have
+// moved left by 5 pixels per character of the longer one.
+inline constexpr int kQuotientScrollRange = 100;
+inline constexpr long long kQuotientPixelsPerCharacter = 5;
+
+// The command line's wider ranges, which vestrel-formula's builders serve.
+// A product's variables are bits of a 32-bit mask and its 2^(N-1) terms the index of a
+// 64-bit one.
+inline constexpr int kMaxWideProductFactors = 16;
+// Every binomial coefficient of row 64 and the common factor 2^63 fit an unsigned 64-bit
+// integer, and the coefficients at this power the families' Coefficient.
+inline constexpr int kMaxWidePower = 64;
+// An addition theorem's arguments are bits of the same masks as a product's variables.
+inline constexpr int kMaxAdditionArguments = 16;
+// The coefficients of the largest multiple fit the families' Coefficient.
+inline constexpr int kMaxMultiple = 64;
+
+}  // namespace limits
