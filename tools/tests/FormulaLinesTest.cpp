@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 // What vestrel-formula prints for its arguments, through the command itself.
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome runCommand(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = FormulaCommand().run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct GoodCase {
     std::vector<std::string> args;
@@ -61,7 +49,7 @@ TEST(FormulaLines, PrintOneFormulaLine) {
          "\\operatorname{cth}(x_{2})}"},
     };
     for (const GoodCase& c : cases) {
-        const Outcome run = runCommand(c.args);
+        const FormulaRun run = runFormulaCommand(c.args);
         EXPECT_EQ(run.status, 0) << c.args[0];
         EXPECT_EQ(run.out, c.line + "\n");
         EXPECT_EQ(run.err, "");
@@ -109,7 +97,7 @@ TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
         {{"power", "sh", "64", "--seed", "3"}, "give --check too"},
     };
     for (const BadCase& c : cases) {
-        const Outcome run = runCommand(c.args);
+        const FormulaRun run = runFormulaCommand(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.out, "") << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Expansion.h"
 #include "formulas/Format.h"
 #include "formulas/Formula.h"
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 namespace {
 
@@ -239,9 +238,9 @@ TEST(WindowRanges, EveryOutputIsTheReleasedOneByteForByte) {
     for (const Golden& g : kGolden) {
         std::vector<std::string> args{g.command, g.kind, std::to_string(g.n)};
         args.push_back(std::string("--format=") + g.format);
-        std::ostringstream out, err;
-        ASSERT_EQ(FormulaCommand().run(args, out, err), 0) << err.str();
-        const std::string line = out.str();
+        const FormulaRun run = runFormulaCommand(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string& line = run.out;
         ASSERT_FALSE(line.empty());
         const std::string formula = line.substr(0, line.size() - 1);
         EXPECT_EQ(formula.size(), g.length)
