@@ -15,11 +15,11 @@
 
 #include "commands/CopyCommand.h"
 #include "commands/Limits.h"
+#include "testsupport/ClosedForms.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/ClosedFormats.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 using commands::Panel;

@@ -7,10 +7,10 @@
 #include <climits>
 #include <string>
 
+#include "testsupport/ClosedForms.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
