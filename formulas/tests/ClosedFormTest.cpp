@@ -8,6 +8,7 @@
 #include "engine/ProductTerms.h"
 #include "engine/Rules.h"
 #include "formulas/PowerClosedForm.h"
+#include "testsupport/ClosedForms.h"
 
 namespace {
 
@@ -133,6 +134,25 @@ TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
     EXPECT_TRUE(ch63.ends_with("+916312070471295267cos(x)+cos(63x)"));
     EXPECT_EQ(formulas::reducedPower(Kind::Sin, 65), "");
     EXPECT_EQ(formulas::reducedPower(Kind::Cos, 0), "");
+}
+
+// Every row against the coefficients worked out by the multiplicative formula, and every
+// reduced power against the binomial sum written from the identity, to the largest power.
+TEST(ClosedForms, RowsAndPowersAreTheBinomialSumsToSixtyFour) {
+    for (int n = 0; n <= 64; ++n) {
+        const std::vector<std::uint64_t> row = formulas::binomialRow(n);
+        ASSERT_EQ(row.size(), static_cast<std::size_t>(n) + 1);
+        for (int k = 0; k <= n; ++k) {
+            EXPECT_EQ(row[static_cast<std::size_t>(k)], closed::binomial(n, k)) << n << " " << k;
+        }
+    }
+    for (const Kind kind : {Kind::Sin, Kind::Cos}) {
+        for (int n = 1; n <= 64; ++n) {
+            EXPECT_EQ(formulas::reducedPower(kind, n),
+                      closed::powerTerms(kind == Kind::Cos, n, closed::Names::Engine))
+                << n;
+        }
+    }
 }
 
 }  // namespace
