@@ -5,37 +5,11 @@
 
 #include <string>
 
+#include "testsupport/ClosedForms.h"
+
 namespace {
 
 using engine::HyperbolicFunction;
-
-// The expansion in closed form, built independently of the rewriting: one term per
-// choice of the signs s2..sn.
-std::string closedForm(HyperbolicFunction kind, int n) {
-    if (n == 1) {
-        return kind == HyperbolicFunction::Sh ? "sin(x1)" : "cos(x1)";
-    }
-    const int choices = 1 << (n - 1);
-    std::string out;
-    for (int k = 0; k < choices; ++k) {
-        // s2 changes slowest. For sin "+" comes first; for cos "-" comes first.
-        int minuses = 0;
-        std::string args = "x1";
-        for (int v = 2; v <= n; ++v) {
-            const bool bit = (k >> (n - v)) & 1;
-            const bool minus = kind == HyperbolicFunction::Sh ? bit : !bit;
-            minuses += minus;
-            args += minus ? "-x" : "+x";
-            args += std::to_string(v);
-        }
-        const char* name = kind == HyperbolicFunction::Ch || n % 2 == 0 ? "cos" : "sin";
-        if (k > 0) {
-            out += kind == HyperbolicFunction::Ch || minuses % 2 == 0 ? "+" : "-";
-        }
-        out += std::string(name) + "(" + args + ")";
-    }
-    return out;
-}
 
 TEST(ExpandProduct, SmallProductsGiveTheirKnownSums) {
     const struct {
@@ -64,7 +38,9 @@ TEST(ExpandProduct, EveryProductMatchesTheClosedFormAndItsLength) {
         for (int n = 1; n <= 12; ++n) {
             const std::string text = engine::expandProduct(kind, n);
             EXPECT_EQ(text.size(), lengths[n - 1]) << n;
-            EXPECT_EQ(text, closedForm(kind, n)) << "kind " << int(kind) << ", n " << n;
+            EXPECT_EQ(text, closed::productTerms(kind == HyperbolicFunction::Ch, n,
+                                                 closed::Names::Engine))
+                << "kind " << int(kind) << ", n " << n;
         }
     }
 }

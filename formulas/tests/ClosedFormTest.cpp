@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/ProductExpansion.h"
 #include "engine/PowerReduction.h"
+#include "engine/ProductExpansion.h"
 #include "engine/ProductTerms.h"
 #include "engine/Rules.h"
+#include "families/Binomial.h"
 #include "families/Builders.h"
 #include "formulas/Format.h"
+#include "testsupport/ClosedForms.h"
 
 namespace {
 
@@ -23,14 +25,16 @@ std::string reducedPower(HyperbolicFunction kind, int n) {
 }
 
 std::string factorText(HyperbolicFunction kind, int k) {
-    return std::string(kind == HyperbolicFunction::Sh ? "sin" : "cos") + "(x" + std::to_string(k) + ")";
+    return std::string(kind == HyperbolicFunction::Sh ? "sin" : "cos") + "(x" + std::to_string(k) +
+           ")";
 }
 
 // The expansion carried on factor by factor with the engine's own steps: multiplyTerms
 // writes the next factor behind every term, the product-to-sum rule of each pair makes two
 // terms of it, and after a minus the second term's sign turns, as the expansion loop turns
 // it. From one factor this gives expandProduct's text, and it goes on past twelve.
-std::string expandFurther(std::string expanded, const std::vector<HyperbolicFunction>& kinds, int done) {
+std::string expandFurther(std::string expanded, const std::vector<HyperbolicFunction>& kinds,
+                          int done) {
     for (int k = done + 1; k <= static_cast<int>(kinds.size()); ++k) {
         const HyperbolicFunction next = kinds[static_cast<std::size_t>(k - 1)];
         const std::string multiplied = engine::multiplyTerms(expanded, factorText(next, k));
@@ -47,10 +51,11 @@ std::string expandFurther(std::string expanded, const std::vector<HyperbolicFunc
             const std::string_view args(multiplied.data() + open + 1, close - open - 1);
             const bool firstSin = multiplied[start] == 's';
             const std::string q = "x" + std::to_string(k);
-            std::string pair = firstSin ? (next == HyperbolicFunction::Sh ? engine::sinTimesSin(args, q)
-                                                             : engine::sinTimesCos(args, q))
-                                        : (next == HyperbolicFunction::Sh ? engine::cosTimesSin(args, q)
-                                                             : engine::cosTimesCos(args, q));
+            std::string pair =
+                firstSin ? (next == HyperbolicFunction::Sh ? engine::sinTimesSin(args, q)
+                                                           : engine::sinTimesCos(args, q))
+                         : (next == HyperbolicFunction::Sh ? engine::cosTimesSin(args, q)
+                                                           : engine::cosTimesCos(args, q));
             if (sign == '-') {
                 pair = engine::swapSignsBeforeNames(pair);
             }
@@ -81,7 +86,8 @@ TEST(ClosedForms, TheStepwiseExpansionIsTheEnginesUpToItsLimit) {
 TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
     for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
         for (int n = 1; n <= limits::kMaxExpansionFactors; ++n) {
-            EXPECT_EQ(engine::ProductTerms(std::vector<HyperbolicFunction>(static_cast<std::size_t>(n), kind))
+            EXPECT_EQ(engine::ProductTerms(
+                          std::vector<HyperbolicFunction>(static_cast<std::size_t>(n), kind))
                           .internalText(),
                       engine::expandProduct(kind, n))
                 << n;
@@ -92,7 +98,8 @@ TEST(ClosedForms, ProductTermsGiveTheExpansionByteForByte) {
         for (int pattern = 0; pattern < (1 << n); ++pattern) {
             std::vector<HyperbolicFunction> kinds;
             for (int j = 0; j < n; ++j) {
-                kinds.push_back((pattern >> j) & 1 ? HyperbolicFunction::Sh : HyperbolicFunction::Ch);
+                kinds.push_back((pattern >> j) & 1 ? HyperbolicFunction::Sh
+                                                   : HyperbolicFunction::Ch);
             }
             EXPECT_EQ(engine::ProductTerms(kinds).internalText(), expandFromOne(kinds))
                 << "pattern " << pattern << " of " << n;
@@ -128,6 +135,23 @@ TEST(ClosedForms, CoefficientsAreExactToSixtyFour) {
     EXPECT_TRUE(ch63.ends_with("+916312070471295267cos(x)+cos(63x)"));
     EXPECT_EQ(reducedPower(HyperbolicFunction::Sh, 65), "");
     EXPECT_EQ(reducedPower(HyperbolicFunction::Ch, 0), "");
+}
+
+// Every row against the coefficients worked out by the multiplicative formula, and every
+// reduced power against the binomial sum written from the identity, to the largest power.
+TEST(ClosedForms, RowsAndPowersAreTheBinomialSumsToSixtyFour) {
+    for (int n = 0; n <= 64; ++n) {
+        for (int k = 0; k <= n; ++k) {
+            EXPECT_EQ(families::binomial(n, k), closed::binomial(n, k)) << n << " " << k;
+        }
+    }
+    for (const HyperbolicFunction kind : {HyperbolicFunction::Sh, HyperbolicFunction::Ch}) {
+        for (int n = 1; n <= 64; ++n) {
+            EXPECT_EQ(reducedPower(kind, n),
+                      closed::powerTerms(kind == HyperbolicFunction::Ch, n, closed::Names::Engine))
+                << n;
+        }
+    }
 }
 
 }  // namespace

@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = FormulaCommand().run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
     const struct {
@@ -56,7 +44,7 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
         {{"quotient", "th", "th"}, "from 1 to 2, not 'th'"},
     };
     for (const auto& c : cases) {
-        const Outcome o = run(c.args);
+        const FormulaRun o = runFormulaCommand(c.args);
         EXPECT_EQ(o.status, 2) << c.message;
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
@@ -65,10 +53,10 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
 }
 
 TEST(CommandLine, TheSameFormatTwiceAndTheShortFormsAgree) {
-    EXPECT_EQ(run({"power", "ch", "5", "--latex", "--format", "latex"}).out,
-              run({"power", "ch", "5", "--latex"}).out);
-    EXPECT_EQ(run({"power", "ch", "5", "--format=internal"}).out,
-              run({"--internal", "power", "ch", "5"}).out);
+    EXPECT_EQ(runFormulaCommand({"power", "ch", "5", "--latex", "--format", "latex"}).out,
+              runFormulaCommand({"power", "ch", "5", "--latex"}).out);
+    EXPECT_EQ(runFormulaCommand({"power", "ch", "5", "--format=internal"}).out,
+              runFormulaCommand({"--internal", "power", "ch", "5"}).out);
 }
 
 // A seed takes leading zeros as N does; its value, below 2^64, chooses the points.
@@ -82,8 +70,10 @@ TEST(CommandLine, TheSeedTakesLeadingZeros) {
         {"018446744073709551615", "18446744073709551615"},
     };
     for (const auto& c : cases) {
-        const Outcome zeros = run({"power", "sh", "3", "--check", "--seed", c.given});
-        const Outcome plain = run({"power", "sh", "3", "--check", "--seed=" + c.value});
+        const FormulaRun zeros =
+            runFormulaCommand({"power", "sh", "3", "--check", "--seed", c.given});
+        const FormulaRun plain =
+            runFormulaCommand({"power", "sh", "3", "--check", "--seed=" + c.value});
         EXPECT_EQ(zeros.status, 0) << c.given << ": " << zeros.err;
         EXPECT_NE(zeros.out.find("(seed " + c.value + ")"), std::string::npos) << zeros.out;
         EXPECT_EQ(zeros.out, plain.out) << c.given;
@@ -94,11 +84,9 @@ TEST(CommandLine, TheSeedTakesLeadingZeros) {
 // fails; everything else works as ever.
 TEST(CommandLine, WithoutMpfrOnlyTheCheckFails) {
     const auto runWithout = [](const std::vector<std::string>& args) {
-        std::ostringstream out, err;
-        const int status = FormulaCommand("libmpfr-missing.so.0").run(args, out, err);
-        return Outcome{status, out.str(), err.str()};
+        return runFormulaCommand(args, "libmpfr-missing.so.0");
     };
-    const Outcome check = runWithout({"power", "sh", "3", "--check"});
+    const FormulaRun check = runWithout({"power", "sh", "3", "--check"});
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.out, "");
     EXPECT_EQ(check.err.rfind("vestrel-formula: --check needs the MPFR library (Debian package "
@@ -111,9 +99,9 @@ TEST(CommandLine, WithoutMpfrOnlyTheCheckFails) {
                                                  {"product", "ch", "sh", "--latex"},
                                                  {"quotient", "th", "2", "--format", "mathml"},
                                                  {"--version"}}) {
-        const Outcome printed = runWithout(args);
+        const FormulaRun printed = runWithout(args);
         EXPECT_EQ(printed.status, 0) << printed.err;
-        EXPECT_EQ(printed.out, run(args).out);
+        EXPECT_EQ(printed.out, runFormulaCommand(args).out);
         EXPECT_EQ(printed.err, "");
     }
 }
@@ -152,14 +140,16 @@ TEST(CommandLine, IdentityWritesBothSides) {
          "<mo>&#x2212;</mo><mn>1</mn><mo>)</mo></mrow></mrow></math>\n"},
     };
     for (const auto& c : cases) {
-        const Outcome o = run(c.args);
+        const FormulaRun o = runFormulaCommand(c.args);
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(o.out, c.out);
     }
-    EXPECT_EQ(run({"product", "sh", "5", "--identity", "--format", "latex-display"}).out,
-              run({"product", "sh", "5", "--format", "latex-display"}).out);
+    EXPECT_EQ(
+        runFormulaCommand({"product", "sh", "5", "--identity", "--format", "latex-display"}).out,
+        runFormulaCommand({"product", "sh", "5", "--format", "latex-display"}).out);
     // One <math> element holding both sides, the left side's factors multiplied.
-    const Outcome mathml = run({"product", "sh", "ch", "--identity", "--format", "mathml"});
+    const FormulaRun mathml =
+        runFormulaCommand({"product", "sh", "ch", "--identity", "--format", "mathml"});
     EXPECT_EQ(mathml.out.find("<math"), mathml.out.rfind("<math"));
     EXPECT_NE(mathml.out.find("<msub><mi>x</mi><mn>1</mn></msub><mo>)</mo><mo>&#x2062;</mo>"
                               "<mi>ch</mi>"),
@@ -167,25 +157,27 @@ TEST(CommandLine, IdentityWritesBothSides) {
 }
 
 TEST(CommandLine, ShortHelpAndCheckWithAFormat) {
-    EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
-    EXPECT_EQ(run({"-h"}).status, 0);
+    EXPECT_EQ(runFormulaCommand({"-h"}).out, runFormulaCommand({"--help"}).out);
+    EXPECT_EQ(runFormulaCommand({"-h"}).status, 0);
     // The formula as asked, then the check's line.
-    const Outcome checked = run({"power", "sh", "3", "--check", "--format", "latex"});
+    const FormulaRun checked =
+        runFormulaCommand({"power", "sh", "3", "--check", "--format", "latex"});
     EXPECT_EQ(checked.status, 0) << checked.err;
-    const std::string formula = run({"power", "sh", "3", "--format", "latex"}).out;
+    const std::string formula = runFormulaCommand({"power", "sh", "3", "--format", "latex"}).out;
     EXPECT_EQ(checked.out.rfind(formula, 0), 0u) << checked.out;
     EXPECT_TRUE(checked.out.substr(formula.size()).starts_with("check power sh 3: 16 points"));
     EXPECT_TRUE(checked.out.ends_with("passed\n"));
-    const Outcome identity = run({"product", "ch", "2", "--identity", "--check"});
+    const FormulaRun identity = runFormulaCommand({"product", "ch", "2", "--identity", "--check"});
     EXPECT_TRUE(identity.out.starts_with("ch(x1) ch(x2) = 1/2 (")) << identity.out;
     EXPECT_NE(identity.out.find("\ncheck product ch 2: "), std::string::npos);
     // Without a format the check's line stands alone, as it always has.
-    EXPECT_TRUE(run({"power", "sh", "3", "--check"}).out.starts_with("check power sh 3"));
+    EXPECT_TRUE(
+        runFormulaCommand({"power", "sh", "3", "--check"}).out.starts_with("check power sh 3"));
 }
 
 // Products of 16 factors, the widest there are: one line, 2^15 terms.
 TEST(CommandLine, TheLargestProductsAreOneLineOfEveryTerm) {
-    const Outcome text = run({"product", "sh", "16"});
+    const FormulaRun text = runFormulaCommand({"product", "sh", "16"});
     ASSERT_EQ(text.status, 0);
     EXPECT_EQ(text.out.find('\n'), text.out.size() - 1);
     EXPECT_EQ(text.out.rfind("1/32768 (ch(x1+x2+x3+x4+x5+x6+x7+x8+x9+x10+x11+x12+x13+x14+x15+x16)-"
@@ -197,8 +189,9 @@ TEST(CommandLine, TheLargestProductsAreOneLineOfEveryTerm) {
         ++terms;
     }
     EXPECT_EQ(terms, 32768u);
-    const Outcome mathml = run({"product", "ch", "sh", "ch", "sh", "ch", "sh", "ch", "sh", "ch",
-                                "sh", "ch", "sh", "ch", "sh", "ch", "sh", "--format", "mathml"});
+    const FormulaRun mathml =
+        runFormulaCommand({"product", "ch", "sh", "ch", "sh", "ch", "sh", "ch", "sh", "ch", "sh",
+                           "ch", "sh", "ch", "sh", "ch", "sh", "--format", "mathml"});
     ASSERT_EQ(mathml.status, 0);
     EXPECT_TRUE(mathml.out.ends_with("<mo>)</mo><mo>)</mo></mrow></math>\n"));
 }

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "families/Builders.h"
 #include "formulas/Format.h"
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 #include "tools/IdentityCheck.h"
 
 namespace {
@@ -43,10 +42,9 @@ TEST(FamilyCheck, TheHeaviestCaseOfEachFamilyPasses) {
     };
     for (std::vector<std::string> args : commands) {
         args.push_back("--check");
-        std::ostringstream out, err;
-        const int status = FormulaCommand().run(args, out, err);
-        EXPECT_EQ(status, 0) << out.str() << err.str();
-        EXPECT_NE(out.str().find(", passed\n"), std::string::npos) << out.str();
+        const FormulaRun run = runFormulaCommand(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(", passed\n"), std::string::npos) << run.out;
     }
 }
 

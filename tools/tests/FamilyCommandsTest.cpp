@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = FormulaCommand().run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct Case {
     std::vector<std::string> args;
@@ -27,7 +15,7 @@ struct Case {
 
 void expectLines(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        const Outcome o = run(c.args);
+        const FormulaRun o = runFormulaCommand(c.args);
         std::string command;
         for (const std::string& word : c.args) {
             command += word + " ";
@@ -169,12 +157,14 @@ TEST(FamilyCommands, TheWholeIdentityWithItsLeftSide) {
          "tg(x1) tg(x2) = (tg(x1)+tg(x2))/(ctg(x1)+ctg(x2))"},
         {{"product", "sin", "cos", "--identity"}, "sin(x1) cos(x2) = 1/2 (sin(x1-x2)+sin(x1+x2))"},
     });
-    const Outcome mathml = run({"power", "cos", "3", "--identity", "--format", "mathml"});
+    const FormulaRun mathml =
+        runFormulaCommand({"power", "cos", "3", "--identity", "--format", "mathml"});
     EXPECT_NE(mathml.out.find("<msup><mi>cos</mi><mn>3</mn></msup><mo>&#x2061;</mo><mo>(</mo>"
                               "<mi>x</mi><mo>)</mo><mo>=</mo>"),
               std::string::npos)
         << mathml.out;
-    EXPECT_EQ(run({"multiple", "cos", "4", "--identity", "--format", "python"}).status, 2);
+    EXPECT_EQ(
+        runFormulaCommand({"multiple", "cos", "4", "--identity", "--format", "python"}).status, 2);
 }
 
 // A product of sin and cos of N factors written out is the product of N; a product of one
@@ -184,7 +174,9 @@ TEST(FamilyCommands, NamedFactorsAndTheSizesAtTheLimits) {
         std::vector<std::string> named(16, "sin");
         named.insert(named.begin(), "product");
         named.insert(named.end(), {"--format", format});
-        EXPECT_EQ(run(named).out, run({"product", "sin", "16", "--format", format}).out) << format;
+        EXPECT_EQ(runFormulaCommand(named).out,
+                  runFormulaCommand({"product", "sin", "16", "--format", format}).out)
+            << format;
     }
     const auto terms = [](const std::string& line) {
         std::size_t count = 0;
@@ -195,10 +187,10 @@ TEST(FamilyCommands, NamedFactorsAndTheSizesAtTheLimits) {
         }
         return count + 1;
     };
-    const std::string product = run({"product", "cos", "16"}).out;
+    const std::string product = runFormulaCommand({"product", "cos", "16"}).out;
     EXPECT_EQ(product.rfind("1/32768 (cos(x1-x2-", 0), 0u);
     EXPECT_EQ(terms(product), 32768u);
-    const std::string expansion = run({"expand", "sin", "16"}).out;
+    const std::string expansion = runFormulaCommand({"expand", "sin", "16"}).out;
     EXPECT_EQ(expansion.rfind("sin(x1)cos(x2)cos(x3)", 0), 0u);
     EXPECT_NE(expansion.find("-sin(x1)sin(x2)sin(x3)sin(x4)sin(x5)sin(x6)sin(x7)sin(x8)sin(x9)"
                              "sin(x10)sin(x11)sin(x12)sin(x13)sin(x14)sin(x15)cos(x16)"),
@@ -206,20 +198,20 @@ TEST(FamilyCommands, NamedFactorsAndTheSizesAtTheLimits) {
     EXPECT_EQ(std::count(expansion.begin(), expansion.end(), ')'), 32768 * 16);
     // The largest coefficients of the family: in cos(64x) at cos^46, 2^63 in front, and the
     // central binomial coefficients of sin^64; T_64 ends in -64^2/2 cos^2 + 1.
-    const std::string cosine = run({"multiple", "cos", "64"}).out;
+    const std::string cosine = runFormulaCommand({"multiple", "cos", "64"}).out;
     EXPECT_EQ(cosine.rfind("9223372036854775808cos^64(x)-147573952589676412928cos^62(x)", 0), 0u);
     EXPECT_NE(cosine.find("-260324519118652707962880cos^46(x)+"), std::string::npos);
     EXPECT_EQ(cosine.substr(cosine.size() - 16), "-2048cos^2(x)+1\n");
-    EXPECT_NE(run({"multiple", "cos", "64", "--format", "c"})
+    EXPECT_NE(runFormulaCommand({"multiple", "cos", "64", "--format", "c"})
                   .out.find("- 260324519118652707962880.0*pow(cos(x),46) +"),
               std::string::npos);
-    EXPECT_NE(run({"multiple", "cos", "64", "--format", "python"})
+    EXPECT_NE(runFormulaCommand({"multiple", "cos", "64", "--format", "python"})
                   .out.find(", -260324519118652707962880*cos(x)**46, "),
               std::string::npos);
-    const std::string sine = run({"multiple", "sin", "64"}).out;
+    const std::string sine = runFormulaCommand({"multiple", "sin", "64"}).out;
     EXPECT_NE(sine.find("-187108248116531633848320cos^45(x)"), std::string::npos);
     EXPECT_EQ(sine.rfind("sin(x) (9223372036854775808cos^63(x)-", 0), 0u);
-    const std::string power = run({"power", "sin", "64"}).out;
+    const std::string power = runFormulaCommand({"power", "sin", "64"}).out;
     EXPECT_EQ(power.rfind("1/9223372036854775808 (cos(64x)-64cos(62x)+", 0), 0u);
     EXPECT_NE(power.find("-1777090076065542336cos(2x)+916312070471295267)\n"), std::string::npos);
 }
@@ -249,7 +241,7 @@ TEST(FamilyCommands, RefusalsAreOneLineAndStatusTwo) {
         {{"multiple"}, "multiple needs sh, ch, sin or cos"},
     };
     for (const auto& c : cases) {
-        const Outcome o = run(c.args);
+        const FormulaRun o = runFormulaCommand(c.args);
         EXPECT_EQ(o.status, 2) << c.message;
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;

@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "families/ListedSum.h"
 #include "formulas/Format.h"
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 // Forms read back into the text form by their own rules, at the largest sizes offered, and
 // the parts of the forms that only some formulas reach: subscripts of two digits, the
 // display form's left side, MathML's escapes.
 
 namespace {
-
-std::string run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = FormulaCommand().run(args, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    std::string line = out.str();
-    if (!line.empty()) {
-        line.pop_back();
-    }
-    return line;
-}
 
 // The unicode form as the text form: subscript digits as digits, the minus sign as "-", the
 // spaced term signs closed up, the middle dot and the fraction slash as the text has them.
@@ -67,9 +55,9 @@ TEST(FormatsReadBack, TheUnicodeFormIsTheTextFormAtTheLargestSizes) {
     for (const auto& command : commands) {
         std::vector<std::string> unicode = command;
         unicode.insert(unicode.end(), {"--format", "unicode"});
-        const std::string written = run(unicode);
+        const std::string written = formulaLine(unicode);
         EXPECT_EQ(written.find("x1"), std::string::npos) << command[1];  // subscripts only
-        EXPECT_EQ(unicodeAsText(written), run(command)) << command[0] << " " << command[2];
+        EXPECT_EQ(unicodeAsText(written), formulaLine(command)) << command[0] << " " << command[2];
     }
 }
 
@@ -82,8 +70,8 @@ TEST(FormatsReadBack, TheDisplayFormsLeftSideNamesEveryFactor) {
     for (const char* name : {"sh", "ch"}) {
         for (int n = 3; n <= 16; ++n) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(n));
-            const std::string display =
-                joined(run({"product", name, std::to_string(n), "--format", "latex-display"}));
+            const std::string display = joined(
+                formulaLine({"product", name, std::to_string(n), "--format", "latex-display"}));
             const std::string left =
                 "\\prod_{k=1}^{" + std::to_string(n) + "}\\operatorname{" + name + "}(x_{k})";
             const std::size_t at = display.find(left);
@@ -92,7 +80,7 @@ TEST(FormatsReadBack, TheDisplayFormsLeftSideNamesEveryFactor) {
         }
     }
     // Factors of two kinds stand one by one.
-    EXPECT_NE(joined(run({"product", "ch", "sh", "ch", "--format", "latex-display"}))
+    EXPECT_NE(joined(formulaLine({"product", "ch", "sh", "ch", "--format", "latex-display"}))
                   .find("\\operatorname{ch}(x_{1})\\operatorname{sh}(x_{2})\\operatorname{ch}(x_{"
                         "3}) &="),
               std::string::npos);
@@ -118,7 +106,7 @@ TEST(FormatsReadBack, OnlyTermsTooWideForALineSetTheirArgumentsClose) {
     for (int n = 2; n <= 16; ++n) {
         SCOPED_TRACE(n);
         const std::string display =
-            run({"product", "sh", std::to_string(n), "--format", "latex-display"});
+            formulaLine({"product", "sh", std::to_string(n), "--format", "latex-display"});
         EXPECT_EQ(display.find("{+}") != std::string::npos, n >= 11);
         EXPECT_EQ(display.find("{-}") != std::string::npos, n >= 11);
     }

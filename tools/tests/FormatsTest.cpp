@@ -7,30 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "families/Builders.h"
 #include "formulas/Format.h"
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 namespace {
 
 using families::Function;
 using formulas::Format;
 using formulas::formatIdentity;
-
-std::string run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = FormulaCommand().run(args, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    std::string line = out.str();
-    if (!line.empty()) {
-        line.pop_back();
-    }
-    return line;
-}
 
 // A formula of the families, from its builder.
 families::Identity family(families::Built built) {
@@ -85,19 +73,19 @@ TEST(Formats, EachFormatWritesTheIdentityItsWay) {
          "</mrow></math>"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(run(c.args), c.line) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(formulaLine(c.args), c.line) << c.args[0] << " " << c.args[1];
     }
 }
 
 TEST(Formats, AProductOfOneKindWrittenOutIsTheProductOfN) {
     for (const char* format :
          {"text", "internal", "latex", "latex-display", "mathml", "unicode", "c", "python"}) {
-        EXPECT_EQ(run({"product", "sh", "sh", "sh", "--format", format}),
-                  run({"product", "sh", "3", "--format", format}))
+        EXPECT_EQ(formulaLine({"product", "sh", "sh", "sh", "--format", format}),
+                  formulaLine({"product", "sh", "3", "--format", format}))
             << format;
-        EXPECT_EQ(run({"product", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch",
-                       "ch", "ch", "--format", format}),
-                  run({"product", "ch", "13", "--format", format}))
+        EXPECT_EQ(formulaLine({"product", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch", "ch",
+                               "ch", "ch", "ch", "ch", "--format", format}),
+                  formulaLine({"product", "ch", "13", "--format", format}))
             << format;
     }
 }

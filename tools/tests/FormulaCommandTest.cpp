@@ -1,79 +1,25 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/PowerReduction.h"
 #include "engine/ProductExpansion.h"
+#include "testsupport/FormulaProgram.h"
 #include "vestrel/Version.h"
-
-extern char** environ;
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the built program with the given arguments, capturing both streams.
-ProgramRun runFormula(const std::vector<std::string>& args) {
-    char outPath[] = "/tmp/vestrel-formula-out-XXXXXX";
-    char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
-    if (outFd < 0 || errFd < 0) {
-        ADD_FAILURE() << "no temporary files for the program's output";
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(VESTREL_FORMULA_PATH)};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    ProgramRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, VESTREL_FORMULA_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    run.out = slurp(outPath);
-    run.err = slurp(errPath);
-    std::remove(outPath);
-    std::remove(errPath);
-    return run;
-}
-
 // A good and a bad command through the real program: its exit status and streams.
 TEST(VestrelFormula, PrintsOneLineOrFailsWithStatusTwo) {
-    const ProgramRun good = runFormula({"power", "sh", "3"});
+    const FormulaRun good = runFormulaProgram({"power", "sh", "3"});
     EXPECT_EQ(good.status, 0);
     EXPECT_EQ(good.out, "1/4 (sh(3x)-3sh(x))\n");
     EXPECT_EQ(good.err, "");
-    const ProgramRun bad = runFormula({"sum\nproduct"});
+    const FormulaRun bad = runFormulaProgram({"sum\nproduct"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err,
@@ -82,19 +28,19 @@ TEST(VestrelFormula, PrintsOneLineOrFailsWithStatusTwo) {
 }
 
 TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {
-    const ProgramRun product = runFormula({"product", "ch", "11", "--internal"});
+    const FormulaRun product = runFormulaProgram({"product", "ch", "11", "--internal"});
     EXPECT_EQ(product.out, engine::expandProduct(engine::HyperbolicFunction::Ch, 11) + "\n");
-    const ProgramRun shown = runFormula({"product", "sh", "11"});
+    const FormulaRun shown = runFormulaProgram({"product", "sh", "11"});
     EXPECT_EQ(shown.out.size(), std::string("1/1024 ").size() + 39937 + 1);
     EXPECT_EQ(shown.out.rfind("1/1024 (sh(x1+x2+", 0), 0u);
-    const ProgramRun power = runFormula({"power", "ch", "12", "--internal"});
+    const FormulaRun power = runFormulaProgram({"power", "ch", "12", "--internal"});
     EXPECT_EQ(
         power.out,
         engine::reducePower(engine::expandProduct(engine::HyperbolicFunction::Ch, 12)) + "\n");
 }
 
 TEST(VestrelFormula, CheckReportsOneLineAndPasses) {
-    const ProgramRun run = runFormula({"power", "sh", "64", "--check", "--seed=2"});
+    const FormulaRun run = runFormulaProgram({"power", "sh", "64", "--check", "--seed=2"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("check power sh 64: 16 points (seed 2), up to ", 0), 0u) << run.out;
     EXPECT_TRUE(run.out.ends_with(", bound 1e-30, passed\n")) << run.out;
@@ -103,75 +49,29 @@ TEST(VestrelFormula, CheckReportsOneLineAndPasses) {
 
 TEST(VestrelFormula, AFailedWriteIsAFailure) {
     const std::string command =
-        std::string(VESTREL_FORMULA_PATH) + " product sh 3 >/dev/full 2>/dev/null";
+        std::string(formulaProgramPath()) + " product sh 3 >/dev/full 2>/dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-}
-
-struct ClosedPipeRun {
-    int status = -1;
-    std::string err;
-};
-
-// Starts the program with argv writing into a pipe whose reading end is already closed, as
-// under `| head -c 10` once head has its bytes; SIGPIPE as the starting shell leaves it.
-ClosedPipeRun runIntoClosedPipe(const std::vector<std::string>& args) {
-    int ends[2];
-    char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
-    const int errFd = mkstemp(errPath);
-    if (pipe(ends) != 0 || errFd < 0) {
-        ADD_FAILURE() << "no pipe or temporary file";
-        return {};
-    }
-    close(ends[0]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    ClosedPipeRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0) {
-        waitpid(pid, &run.status, 0);
-    }
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    close(errFd);
-    run.err = slurp(errPath);
-    std::remove(errPath);
-    return run;
 }
 
 // A closed pipe ends the program as it ends any filter: quietly, by SIGPIPE. Where the
 // starting program ignores SIGPIPE, the write fails instead, and that is a failed write:
 // one line and status 1, as a full disk gives.
 TEST(VestrelFormula, AClosedPipeEndsItQuietlyAndAFullDiskSaysSo) {
-    const ClosedPipeRun quiet = runIntoClosedPipe({VESTREL_FORMULA_PATH, "product", "sh", "16"});
-    ASSERT_TRUE(WIFSIGNALED(quiet.status)) << "status " << quiet.status;
-    EXPECT_EQ(WTERMSIG(quiet.status), SIGPIPE);
+    const FormulaRun quiet = runIntoClosedPipe({formulaProgramPath(), "product", "sh", "16"});
+    ASSERT_TRUE(WIFSIGNALED(quiet.waitStatus)) << "status " << quiet.waitStatus;
+    EXPECT_EQ(WTERMSIG(quiet.waitStatus), SIGPIPE);
     EXPECT_EQ(quiet.err, "");
 
-    const ClosedPipeRun ignored = runIntoClosedPipe(
-        {"/bin/sh", "-c", "trap '' PIPE; exec \"$0\" product sh 16", VESTREL_FORMULA_PATH});
-    ASSERT_TRUE(WIFEXITED(ignored.status)) << "status " << ignored.status;
-    EXPECT_EQ(WEXITSTATUS(ignored.status), 1);
+    const FormulaRun ignored = runIntoClosedPipe(
+        {"/bin/sh", "-c", "trap '' PIPE; exec \"$0\" product sh 16", formulaProgramPath()});
+    ASSERT_TRUE(WIFEXITED(ignored.waitStatus)) << "status " << ignored.waitStatus;
+    EXPECT_EQ(WEXITSTATUS(ignored.waitStatus), 1);
     EXPECT_EQ(ignored.err, "vestrel-formula: cannot write the output\n");
 
     // Its stderr into the pipe read here, then its stdout onto the full device.
-    const std::string full = std::string(VESTREL_FORMULA_PATH) + " power sh 64 2>&1 >/dev/full";
+    const std::string full = std::string(formulaProgramPath()) + " power sh 64 2>&1 >/dev/full";
     FILE* shell = popen(full.c_str(), "r");
     ASSERT_NE(shell, nullptr);
     std::string said;
@@ -185,13 +85,13 @@ TEST(VestrelFormula, AClosedPipeEndsItQuietlyAndAFullDiskSaysSo) {
 }
 
 TEST(VestrelFormula, VersionIsTheProjectVersion) {
-    const ProgramRun run = runFormula({"--version"});
+    const FormulaRun run = runFormulaProgram({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("vestrel-formula ") + VESTREL_VERSION + "\n");
 }
 
 TEST(VestrelFormula, HelpGoesToStdout) {
-    const ProgramRun run = runFormula({"--help"});
+    const FormulaRun run = runFormulaProgram({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("vestrel-formula power sh|ch|sin|cos N"), std::string::npos);
     EXPECT_NE(

@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "testsupport/ClosedForms.h"
+#include "testsupport/FormulaProgram.h"
 
 // What vestrel-formula prints for its arguments, through the command itself.
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome runCommand(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = FormulaCommand().run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct GoodCase {
     std::vector<std::string> args;
@@ -61,10 +50,41 @@ TEST(FormulaLines, PrintOneFormulaLine) {
          "\\operatorname{cth}(x_{2})}"},
     };
     for (const GoodCase& c : cases) {
-        const Outcome run = runCommand(c.args);
+        const FormulaRun run = runFormulaCommand(c.args);
         EXPECT_EQ(run.status, 0) << c.args[0];
         EXPECT_EQ(run.out, c.line + "\n");
         EXPECT_EQ(run.err, "");
+    }
+}
+
+// Every product and power of sh and ch the command offers, against the closed forms:
+// 2^(n-1) times the product or the power is the closed form's sum, so the text form is
+// "1/2^(n-1) (sum)", or the sum alone for one factor, and the internal form is the sum.
+TEST(FormulaLines, EveryProductAndPowerIsItsClosedForm) {
+    constexpr int kLargestProduct = 16;
+    constexpr int kLargestPower = 64;
+    const auto textForm = [](const std::string& sum, int n) {
+        return n == 1 ? sum : "1/" + closed::coefficient(n) + " " + sum;
+    };
+    for (const bool ch : {false, true}) {
+        const std::string name = ch ? "ch" : "sh";
+        for (int n = 1; n <= kLargestProduct; ++n) {
+            const std::string factors = std::to_string(n);
+            EXPECT_EQ(formulaLine({"product", name, factors}),
+                      textForm(closed::productSum(ch, n), n))
+                << name << " " << n;
+            EXPECT_EQ(formulaLine({"product", name, factors, "--internal"}),
+                      closed::productTerms(ch, n, closed::Names::Engine))
+                << name << " " << n;
+        }
+        for (int n = 1; n <= kLargestPower; ++n) {
+            const std::string power = std::to_string(n);
+            EXPECT_EQ(formulaLine({"power", name, power}), textForm(closed::powerSum(ch, n), n))
+                << name << " " << n;
+            EXPECT_EQ(formulaLine({"power", name, power, "--internal"}),
+                      closed::powerTerms(ch, n, closed::Names::Engine))
+                << name << " " << n;
+        }
     }
 }
 
@@ -109,7 +129,7 @@ TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
         {{"power", "sh", "64", "--seed", "3"}, "give --check too"},
     };
     for (const BadCase& c : cases) {
-        const Outcome run = runCommand(c.args);
+        const FormulaRun run = runFormulaCommand(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.out, "") << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

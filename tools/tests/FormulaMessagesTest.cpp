@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ TEST(VestrelFormulaMessages, QuoteControlCharactersEscaped) {
         };
         for (const auto& args : lines) {
             SCOPED_TRACE(c);
-            std::ostringstream out, err;
-            EXPECT_EQ(FormulaCommand().run(args, out, err), 2);
-            const std::string message = err.str();
+            const FormulaRun run = runFormulaCommand(args);
+            EXPECT_EQ(run.status, 2);
+            const std::string& message = run.err;
             EXPECT_NE(message.find(escape), std::string::npos) << message;
             ASSERT_EQ(message.find('\n'), message.size() - 1);
             EXPECT_EQ(message.substr(0, message.size() - 1).find(raw), std::string::npos);
-            EXPECT_TRUE(out.str().empty());
+            EXPECT_TRUE(run.out.empty());
         }
     }
 }

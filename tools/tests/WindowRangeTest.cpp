@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "formulas/Format.h"
-#include "tools/FormulaCommand.h"
+#include "testsupport/FormulaProgram.h"
 
 namespace {
 
@@ -237,9 +236,9 @@ TEST(WindowRanges, EveryOutputIsTheReleasedOneByteForByte) {
     for (const Golden& g : kGolden) {
         std::vector<std::string> args{g.command, g.kind, std::to_string(g.n)};
         args.push_back(std::string("--format=") + g.format);
-        std::ostringstream out, err;
-        ASSERT_EQ(FormulaCommand().run(args, out, err), 0) << err.str();
-        const std::string line = out.str();
+        const FormulaRun run = runFormulaCommand(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string& line = run.out;
         ASSERT_FALSE(line.empty());
         const std::string formula = line.substr(0, line.size() - 1);
         EXPECT_EQ(formula.size(), g.length)

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <string>
 
+#include "testsupport/ClosedForms.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/ClosedFormats.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "commands/CopyCommand.h"
-#include "limits/Limits.h"
 #include "families/Builders.h"
+#include "limits/Limits.h"
+#include "testsupport/ClosedForms.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
 #include "window/tests/ClosedFormats.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 using commands::Panel;

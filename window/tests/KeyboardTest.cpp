@@ -7,10 +7,10 @@
 #include <climits>
 #include <string>
 
+#include "testsupport/ClosedForms.h"
 #include "window/CommandButton.h"
 #include "window/ImageControl.h"
 #include "window/UnitStepScrollBar.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {
@@ -168,7 +168,8 @@ TEST_F(KeyboardTest, TheWheelOverTheUpperPanelMovesItsScrollBar) {
     step(+1);
     ASSERT_EQ(bar->value(), 5);
     EXPECT_EQ(afterNotch, upper());
-    const commands::PanelFormula product = commands::productPanelFormula(engine::HyperbolicFunction::Sh, 3);
+    const commands::PanelFormula product =
+        commands::productPanelFormula(engine::HyperbolicFunction::Sh, 3);
     EXPECT_EQ(afterNotch, productPanel(5, product.coefficient, product.sum));
 
     // The lower panel has no scroll bar: its wheel moves nothing.

@@ -4,8 +4,8 @@
 #include <vector>
 #include "window/UnitStepScrollBar.h"
 
+#include "testsupport/ClosedForms.h"
 #include "window/CommandButton.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/WindowFixture.h"
 
 namespace {

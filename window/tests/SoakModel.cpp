@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "testsupport/ClosedForms.h"
 #include "testsupport/PlainIntegerText.h"
-#include "window/tests/ClosedForms.h"
 #include "window/tests/ReferencePanel.h"
 
 namespace {
