@@ -12,7 +12,8 @@ namespace commands {
 namespace {
 
 families::Function familiesFunction(engine::HyperbolicFunction function) {
-    return function == engine::HyperbolicFunction::Sh ? families::Function::Sh : families::Function::Ch;
+    return function == engine::HyperbolicFunction::Sh ? families::Function::Sh
+                                                      : families::Function::Ch;
 }
 
 // Display names, parentheses unless n is 1, the coefficient in front.
@@ -50,7 +51,8 @@ PanelFormula quotientPanelFormula(engine::QuotientKind kind, long long n) {
     return f;
 }
 
-PanelFormula powerPanelFormula(engine::HyperbolicFunction function, std::string_view expanded, long long n) {
+PanelFormula powerPanelFormula(engine::HyperbolicFunction function, std::string_view expanded,
+                               long long n) {
     return displayed(engine::reducePower(expanded), n,
                      families::powerIdentity(familiesFunction(function), static_cast<int>(n)));
 }

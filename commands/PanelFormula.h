@@ -28,6 +28,7 @@ PanelFormula productPanelFormula(engine::HyperbolicFunction function, int n);
 // The quotient of n th or cth (n 1 or 2).
 PanelFormula quotientPanelFormula(engine::QuotientKind kind, long long n);
 // The power of n factors from their expanded product, as the power buttons reduce it.
-PanelFormula powerPanelFormula(engine::HyperbolicFunction function, std::string_view expanded, long long n);
+PanelFormula powerPanelFormula(engine::HyperbolicFunction function, std::string_view expanded,
+                               long long n);
 
 }  // namespace commands

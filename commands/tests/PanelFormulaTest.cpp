@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "limits/Limits.h"
 #include "formulas/Format.h"
+#include "limits/Limits.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ std::string panelLine(const commands::PanelFormula& f) {
 // the same identity. Over every n the window takes, the two are one text byte for byte: the
 // drawn line is the description's text form, and the engine's sum its internal form.
 TEST(PanelFormula, TheRewritingIsTheDescriptionOverTheWindowsRanges) {
-    for (const engine::HyperbolicFunction kind : {engine::HyperbolicFunction::Sh, engine::HyperbolicFunction::Ch}) {
+    for (const engine::HyperbolicFunction kind :
+         {engine::HyperbolicFunction::Sh, engine::HyperbolicFunction::Ch}) {
         for (int n = 1; n <= limits::kMaxProductFactors; ++n) {
             SCOPED_TRACE("product " + std::to_string(n));
             const commands::PanelFormula f = commands::productPanelFormula(kind, n);
@@ -51,14 +52,17 @@ TEST(PanelFormula, TheRewritingIsTheDescriptionOverTheWindowsRanges) {
 // The panel's texts are the handbook's: sh(x1)sh(x2) = (ch(x1+x2) - ch(x1-x2))/2,
 // sh^3 = (sh 3x - 3 sh x)/4, th x1 th x2 = (th x1 + th x2)/(cth x1 + cth x2).
 TEST(PanelFormula, TheTextsAreTheHandbooks) {
-    const commands::PanelFormula product = commands::productPanelFormula(engine::HyperbolicFunction::Sh, 2);
+    const commands::PanelFormula product =
+        commands::productPanelFormula(engine::HyperbolicFunction::Sh, 2);
     EXPECT_EQ(product.coefficient, "2");
     EXPECT_EQ(product.sum, "(ch(x1+x2)-ch(x1-x2))");
-    const commands::PanelFormula one = commands::productPanelFormula(engine::HyperbolicFunction::Ch, 1);
+    const commands::PanelFormula one =
+        commands::productPanelFormula(engine::HyperbolicFunction::Ch, 1);
     EXPECT_EQ(one.coefficient, "1");
     EXPECT_EQ(one.sum, "ch(x1)");
-    const commands::PanelFormula cube = commands::powerPanelFormula(
-        engine::HyperbolicFunction::Sh, engine::expandProduct(engine::HyperbolicFunction::Sh, 3), 3);
+    const commands::PanelFormula cube =
+        commands::powerPanelFormula(engine::HyperbolicFunction::Sh,
+                                    engine::expandProduct(engine::HyperbolicFunction::Sh, 3), 3);
     EXPECT_EQ(cube.coefficient, "4");
     EXPECT_EQ(cube.sum, "(sh(3x)-3sh(x))");
     const commands::PanelFormula quotient =

@@ -84,7 +84,8 @@ TEST(SumWriter, TheFamiliesHyperbolicProductsAreTheEngines) {
         const std::vector<Function> functions = functionsOf(pattern);
         std::vector<engine::HyperbolicFunction> kinds;
         for (const Function f : functions) {
-            kinds.push_back(f == Function::Sh ? engine::HyperbolicFunction::Sh : engine::HyperbolicFunction::Ch);
+            kinds.push_back(f == Function::Sh ? engine::HyperbolicFunction::Sh
+                                              : engine::HyperbolicFunction::Ch);
         }
         const families::Identity family = described(families::productIdentity(functions));
         EXPECT_TRUE(engine::ProductTerms(kinds).internalText() ==

@@ -217,7 +217,8 @@ TEST_F(LanguageTest, TheFormulasDoNotChangeWithTheLanguage) {
     paste(form->widgets().factorsField, "3");
     click(form->widgets().shProductButton);
     EXPECT_EQ(upperSum(), "(sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))");
-    const commands::PanelFormula product = commands::productPanelFormula(engine::HyperbolicFunction::Sh, 3);
+    const commands::PanelFormula product =
+        commands::productPanelFormula(engine::HyperbolicFunction::Sh, 3);
     EXPECT_EQ(upper(), productPanel(0, product.coefficient, product.sum));
     EXPECT_EQ(form->widgets().upperPanel->accessibleDescription(),
               QStringLiteral("1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1-x2-x3))"));
