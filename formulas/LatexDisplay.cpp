@@ -152,8 +152,8 @@ void writeRightSide(const families::Identity& identity, const Layout& layout, Si
     const bool parenthesized = fraction || hasCommonFactor(identity);
     if (parenthesized) {
         s.put("\\bigl(");
-        if (layout.product && layout.product->factors() >= 8) {
-            s.put('\n');  // a long term on a source line of its own
+        if (layout.product) {
+            s.put('\n');  // a term of a product on a source line of its own
         }
     }
     if (layout.product) {

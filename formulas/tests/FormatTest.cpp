@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "families/Builders.h"
 #include "families/ListedSum.h"
+#include "limits/Limits.h"
 
 namespace {
 
@@ -95,6 +100,61 @@ TEST(Formats, ArgumentsAndCoefficientsOfNamedVariables) {
     EXPECT_EQ(
         formatIdentity(identity, Format::Latex),
         "-\\tfrac{3}{4}IV/\\left(a^{2}+b^{2}\\right)\\cos(t\u03c9-\\tfrac{1}{2}\u03c6)+2t^{-1}");
+}
+
+}  // namespace
+
+namespace {
+
+// The longest source line of a text.
+std::size_t longestLine(const std::string& text) {
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at == text.size() || text[at] == '\n') {
+            longest = std::max(longest, at - start);
+            start = at + 1;
+        }
+    }
+    return longest;
+}
+
+// A display is pasted into a LaTeX source that editors and diffs read by the line: every
+// identity of every command, at every N, in source lines of at most 100 characters.
+TEST(Formats, EveryDisplayKeepsItsSourceLinesToAHundredCharacters) {
+    std::vector<std::pair<std::string, families::Built>> all;
+    const Function sinesAndCosines[] = {Function::Sh, Function::Ch, Function::Sin, Function::Cos};
+    for (const Function f : sinesAndCosines) {
+        const std::string name(families::functionName(f));
+        for (int n = 1; n <= limits::kMaxWideProductFactors; ++n) {
+            all.emplace_back("product " + name + " " + std::to_string(n),
+                             families::productIdentity(f, n));
+            all.emplace_back("expand " + name + " " + std::to_string(n),
+                             families::expansionIdentity(f, n));
+        }
+        for (int n = 1; n <= limits::kMaxWidePower; ++n) {
+            all.emplace_back("power " + name + " " + std::to_string(n),
+                             families::powerIdentity(f, n));
+            all.emplace_back("multiple " + name + " " + std::to_string(n),
+                             families::multipleAngleIdentity(f, n));
+        }
+    }
+    for (const Function f : {Function::Th, Function::Cth, Function::Tg, Function::Ctg}) {
+        for (int n = 1; n <= limits::kMaxQuotientFactors; ++n) {
+            all.emplace_back("quotient " + std::to_string(n), families::quotientIdentity(f, n));
+        }
+    }
+    for (const char* pattern : {"cs", "scc", "cscscscscscscscs"}) {
+        std::vector<Function> factors;
+        for (const char* c = pattern; *c; ++c) {
+            factors.push_back(*c == 's' ? Function::Sh : Function::Ch);
+        }
+        all.emplace_back(std::string("product ") + pattern, families::productIdentity(factors));
+    }
+    for (auto& [name, b] : all) {
+        ASSERT_TRUE(b.identity) << name;
+        EXPECT_LE(longestLine(formatIdentity(*b.identity, Format::LatexDisplay)), 100u) << name;
+    }
 }
 
 }  // namespace
