@@ -132,7 +132,7 @@ TEST(FamilyCommands, EachFormatWritesTheNewPiecesItsWay) {
          "\\frac{1}{2}\\left(\\cos(x_{1}-x_{2})-\\cos(x_{1}+x_{2})\\right)"},
         {{"product", "sin", "cos", "--format", "latex-display"},
          "{\\allowdisplaybreaks\n\\begin{align*}\n\\sin(x_{1})\n\\cos(x_{2}) &= "
-         "\\frac{1}{2}\\bigl(\\sin(x_{1}-x_{2})\n+\\sin(x_{1}+x_{2})\\bigr)\n\\end{align*}}"},
+         "\\frac{1}{2}\\bigl(\n\\sin(x_{1}-x_{2})\n+\\sin(x_{1}+x_{2})\\bigr)\n\\end{align*}}"},
         {{"product", "sin", "3", "--format", "c"},
          "(sin(x1-x2+x3) - sin(x1-x2-x3) - sin(x1+x2+x3) + sin(x1+x2-x3))/4.0"},
         {{"power", "sin", "2", "--latex"}, "\\frac{1}{2}\\left(-\\cos(2x)+1\\right)"},
