@@ -189,6 +189,10 @@ bool plainChain(const families::Identity& identity) {
 
 }  // namespace
 
+const SumStyle& cStyle() {
+    return kC;
+}
+
 void writeC(const families::Identity& identity, Sink& s) {
     if (plainChain(identity)) {
         writeOneLine(identity, kCChain, false, s);

@@ -2,8 +2,12 @@
 
 #include "families/Identity.h"
 #include "formulas/Sink.h"
+#include "formulas/SumStyle.h"
 
 namespace formulas {
+
+// The pieces of a sum in C: sinh, cosh, pow(cos(x),3), 3*x, (3.0/4).
+const SumStyle& cStyle();
 
 // (sinh(3*x) - 3*sinh(x))/4.0 with <math.h>; valid C and C++.
 void writeC(const families::Identity& identity, Sink& s);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "formulas/CFunctionFormat.h"
 #include "formulas/CodeFormats.h"
 #include "formulas/LatexDisplay.h"
 #include "formulas/LatexFormat.h"
@@ -37,6 +38,9 @@ void write(const families::Identity& identity, Format format, Sides sides, Sink&
         case Format::Python:
             writePython(identity, s);
             return;
+        case Format::CFunction:
+            writeCFunction(identity, s);
+            return;
         case Format::LatexDisplay:
             writeLatexDisplay(identity, s);
             return;
@@ -46,7 +50,8 @@ void write(const families::Identity& identity, Format format, Sides sides, Sink&
 }  // namespace
 
 bool writesBothSides(Format format) {
-    return format != Format::C && format != Format::Python && format != Format::Internal;
+    return format != Format::C && format != Format::CFunction && format != Format::Python &&
+           format != Format::Internal;
 }
 
 std::string formatIdentity(const families::Identity& identity, Format format, Sides sides) {

@@ -13,13 +13,14 @@ namespace formulas {
 // (TextFormats, CodeFormats, LatexFormat, MathmlFormat, LatexDisplay), all on the one walk
 // over a sum in SumWriter.
 enum class Format {
-    Text,      // 1/4 (sh(x1+x2+x3)-...), (th(x1)+th(x2))/(cth(x1)+cth(x2))
-    Internal,  // the engine's own sum in internal names (sin, cos); a quotient as text
-    Latex,     // one line; \operatorname needs amsmath
-    Mathml,    // a presentation MathML <math> element
-    Unicode,   // 1⁄4 (sh(x₁+x₂+x₃) − …), 12·ch(10x): subscripts and a real minus sign
-    C,         // (sinh(3*x) - 3*sinh(x))/4.0 with <math.h>; valid C and C++
-    Python,    // (sinh(3*x) - 3*sinh(x))/4 after `from math import *`
+    Text,       // 1/4 (sh(x1+x2+x3)-...), (th(x1)+th(x2))/(cth(x1)+cth(x2))
+    Internal,   // the engine's own sum in internal names (sin, cos); a quotient as text
+    Latex,      // one line; \operatorname needs amsmath
+    Mathml,     // a presentation MathML <math> element
+    Unicode,    // 1⁄4 (sh(x₁+x₂+x₃) − …), 12·ch(10x): subscripts and a real minus sign
+    C,          // (sinh(3*x) - 3*sinh(x))/4.0 with <math.h>; valid C and C++
+    Python,     // (sinh(3*x) - 3*sinh(x))/4 after `from math import *`
+    CFunction,  // a complete C99 function `formula` of the variables, at any size
     LatexDisplay,  // the identity in an amsmath align* display broken between terms into
                    // lines that fit an article page; \allowdisplaybreaks lets it run on
                    // over pages; a sum of more than 1024 terms goes on in further displays.

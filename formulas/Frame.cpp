@@ -21,7 +21,7 @@ bool hasCommonFactor(const families::Identity& identity) {
     return identity.commonFactor.has_value();
 }
 
-void writeFramed(const families::Identity& identity, const FrameStyle& style, SumBody body,
+void writeFramed(const families::Identity& identity, const FrameStyle& style, const SumBody& body,
                  Sink& s) {
     const SumStyle& sum = *style.sum;
     if (identity.kind == families::IdentityKind::Quotient) {
@@ -79,7 +79,7 @@ void writeLeftSide(const families::Identity& identity, const FrameStyle& style, 
 }
 
 void writeOneLine(const families::Identity& identity, const FrameStyle& style, bool bothSides,
-                  Sink& s, SumBody body) {
+                  Sink& s, const SumBody& body) {
     s.put(style.wholeOpen);
     if (bothSides) {
         s.put(style.bothOpen);

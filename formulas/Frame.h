@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "families/Identity.h"
@@ -34,18 +35,18 @@ struct FrameStyle {
 
 // How the sum itself is written inside the frame: the walk of SumWriter, or a form's own
 // arrangement of the same terms (C's tree, Python's fsum).
-using SumBody = void (*)(const families::Sum& sum, const SumStyle& style, Sink& s);
+using SumBody = std::function<void(const families::Sum& sum, const SumStyle& style, Sink& s)>;
 
 // Whether 1 over the denominator is written and whether a factor stands in front.
 bool hasFraction(const families::Identity& identity);
 bool hasCommonFactor(const families::Identity& identity);
 
-void writeFramed(const families::Identity& identity, const FrameStyle& style, SumBody body,
+void writeFramed(const families::Identity& identity, const FrameStyle& style, const SumBody& body,
                  Sink& s);
 // The left side's factors and the equals sign.
 void writeLeftSide(const families::Identity& identity, const FrameStyle& style, Sink& s);
 // The whole output of a one-line form: the right side, or the identity with both sides.
 void writeOneLine(const families::Identity& identity, const FrameStyle& style, bool bothSides,
-                  Sink& s, SumBody body = nullptr);
+                  Sink& s, const SumBody& body = nullptr);
 
 }  // namespace formulas

@@ -18,7 +18,8 @@ const FormatName formatNames[] = {
     {"text", formulas::Format::Text},     {"internal", formulas::Format::Internal},
     {"latex", formulas::Format::Latex},   {"latex-display", formulas::Format::LatexDisplay},
     {"mathml", formulas::Format::Mathml}, {"unicode", formulas::Format::Unicode},
-    {"c", formulas::Format::C},           {"python", formulas::Format::Python},
+    {"c", formulas::Format::C},           {"c-function", formulas::Format::CFunction},
+    {"python", formulas::Format::Python},
 };
 
 // A seed: digits only, below 2^64, with any number of leading zeros as N takes them; the
@@ -191,6 +192,8 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
                      ": " +
                      (format == formulas::Format::Internal
                           ? "the engine's own text is a sum without its left side"
+                      : format == formulas::Format::CFunction
+                          ? "the C function returns the right side, with no equals sign"
                           : std::string("the ") + (format == formulas::Format::C ? "C" : "Python") +
                                 " form is an expression, with no equals sign") +
                      "; leave --identity out for the formula alone");

@@ -1,0 +1,144 @@
+#include "formulas/CFunctionFormat.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "families/Sum.h"
+#include "formulas/CodeFormats.h"
+#include "formulas/Frame.h"
+#include "formulas/SumWriter.h"
+#include "formulas/TextFormats.h"
+
+namespace formulas {
+
+namespace {
+
+// The terms of one part: gcc -O2 takes a few hundred calls in one function in a fraction of a
+// second, where tens of thousands in one expression take it minutes and gigabytes.
+constexpr std::uint64_t kTermsPerPart = 256;
+// Where a new part begins in the written sum: a character no term holds.
+constexpr char kPartBreak = '\x01';
+
+struct Parameters {
+    std::vector<families::Variable> variables;
+    std::string declaration;  // "double x" or "const double x[16]"
+    std::string argument;     // what a part is called with: x
+};
+
+Parameters parametersOf(const families::Identity& identity) {
+    Parameters p;
+    p.variables = families::variablesOf(identity);
+    if (p.variables.size() == 1) {
+        p.declaration = "double " + p.variables[0].name();
+        p.argument = p.variables[0].name();
+    } else {
+        p.declaration = "const double x[" + std::to_string(p.variables.size()) + "]";
+        p.argument = "x";
+    }
+    return p;
+}
+
+void writeFunctionStart(const std::string& name, const Parameters& p, Sink& s) {
+    s.put("static double ");
+    s.put(name);
+    s.put("(");
+    s.put(p.declaration);
+    s.put(") {\n");
+    if (p.variables.size() > 1) {
+        for (std::size_t k = 0; k < p.variables.size(); ++k) {
+            s.put("    const double ");
+            s.put(p.variables[k].name());
+            s.put(" = x[" + std::to_string(k) + "];\n");
+        }
+    }
+    s.put("    return");
+}
+
+// The sum's terms one to a line, kTermsPerPart to a part function named prefix0, prefix1,
+// ...; returns how many parts there are.
+std::uint64_t writeParts(const families::Sum& sum, const std::string& prefix, const Parameters& p,
+                         Sink& s) {
+    std::uint64_t parts = 0;
+    // The first term of a later part brings its sign onto a line of its own.
+    const auto startPart = [&] { writeFunctionStart(prefix + std::to_string(parts++), p, s); };
+    const std::function<void(std::string_view)> pieces = [&](std::string_view piece) {
+        for (std::size_t at; (at = piece.find(kPartBreak)) != std::string_view::npos;) {
+            s.put(piece.substr(0, at));
+            s.put(";\n}\n\n");
+            startPart();
+            piece.remove_prefix(at + 1);
+        }
+        s.put(piece);
+    };
+    SumStyle style = cStyle();
+    style.plusTerm = "\n        + ";
+    style.minusTerm = "\n        - ";
+    const std::string partBreak(1, kPartBreak);
+    const LineBreaks breaks{.perLine = kTermsPerPart, .lineBreak = partBreak};
+    startPart();
+    s.put("\n        ");
+    Sink terms(&pieces);
+    writeSum(sum, style, terms, breaks);
+    terms.flush();
+    s.put(";\n}\n\n");
+    return parts;
+}
+
+// The part functions' calls added, as the frame's sum.
+void writeCalls(const std::string& prefix, std::uint64_t parts, const Parameters& p, Sink& s) {
+    for (std::uint64_t k = 0; k < parts; ++k) {
+        s.put(k == 0 ? "" : (k % 4 == 0 ? "\n        + " : " + "));
+        s.put(prefix + std::to_string(k) + "(" + p.argument + ")");
+    }
+}
+
+constexpr FrameStyle kFunctionFrame{.sum = nullptr,
+                                    .divisionOpen = "/",
+                                    .divisionClose = ".0",
+                                    .open = "(",
+                                    .close = ")",
+                                    .quotientOpen = "(",
+                                    .quotientBar = ")/(",
+                                    .quotientClose = ")"};
+
+}  // namespace
+
+void writeCFunction(const families::Identity& identity, Sink& s) {
+    const Parameters p = parametersOf(identity);
+    s.put("#include <math.h>\n\n/* formula: the right side of the identity of ");
+    FrameStyle left = textFrame();
+    left.equals = "";
+    writeLeftSide(identity, left, s);
+    s.put(", " + std::to_string(identity.sum->count()) + " terms");
+    if (p.variables.size() > 1) {
+        s.put("; x[0] is " + p.variables[0].name() + ", x[" +
+              std::to_string(p.variables.size() - 1) + "] is " + p.variables.back().name());
+    }
+    s.put(" */\n\n");
+    const std::uint64_t numerator = writeParts(*identity.sum, "sum", p, s);
+    const std::uint64_t denominator = identity.over ? writeParts(*identity.over, "over", p, s) : 0;
+    s.put("double formula(");
+    s.put(p.declaration);
+    s.put(") {\n");
+    if (p.variables.size() > 1 && identity.commonFactor) {
+        for (std::size_t k = 0; k < p.variables.size(); ++k) {
+            s.put("    const double " + p.variables[k].name() + " = x[" + std::to_string(k) +
+                  "];\n");
+        }
+    }
+    s.put("    return ");
+    FrameStyle frame = kFunctionFrame;
+    frame.sum = &cStyle();
+    writeFramed(
+        identity, frame,
+        [&](const families::Sum& sum, const SumStyle&, Sink& out) {
+            const bool over = identity.over && &sum == identity.over.get();
+            writeCalls(over ? "over" : "sum", over ? denominator : numerator, p, out);
+        },
+        s);
+    s.put(";\n}\n");
+}
+
+}  // namespace formulas
