@@ -52,7 +52,8 @@ TEST(ExpansionIdentityTest, SmallExpansionsAreTheAdditionTheorems) {
 // integers: cos of the sum is its real part, sin its imaginary part; with e^(Σx) = Π(ch + sh),
 // ch and sh are its even and odd parts.
 TEST(ExpansionIdentityTest, EveryExpansionIsTheProductOfExponentials) {
-    std::vector<std::vector<Monomial>> variableAlone(limits::kMaxAdditionArguments + 1);  // x_j: 1·x_j
+    std::vector<std::vector<Monomial>> variableAlone(limits::kMaxAdditionArguments +
+                                                     1);  // x_j: 1·x_j
     for (int j = 1; j <= limits::kMaxAdditionArguments; ++j) {
         variableAlone[static_cast<std::size_t>(j)] = {
             {1, {{Variable("x" + std::to_string(j)), 1}}}};
