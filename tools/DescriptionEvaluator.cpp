@@ -14,6 +14,12 @@ namespace {
 // sum has at most 33, and a longer list would cost more to search than to recompute.
 constexpr std::size_t kMaxKnownFactors = 64;
 
+// The first factor whose sign differs between the product terms t-1 and t: the bits of t
+// that changed are those up to its lowest set one, and bit n-j is factor j's.
+int firstTurnedFactor(int n, std::uint64_t t) {
+    return t == 0 ? 2 : n - std::countr_zero(t);
+}
+
 }  // namespace
 
 DescriptionEvaluator::DescriptionEvaluator(const MpfrLibrary& mpfr, mpfr_prec_t precision,
@@ -266,7 +272,7 @@ void DescriptionEvaluator::hyperbolicProduct(const families::ProductSum& sum, mp
     mpfr_.setZero(value, 1);
     mpfr_.setZero(magnitude, 1);
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
-        const int from = t == 0 ? 2 : n - std::countr_zero(t);
+        const int from = firstTurnedFactor(n, t);
         for (int j = from; j <= n; ++j) {
             const std::size_t k = static_cast<std::size_t>(j);
             const bool turned = sum.argumentMinus(t, j);
@@ -306,7 +312,7 @@ void DescriptionEvaluator::circularProduct(const families::ProductSum& sum, mpfr
     const bool sinePart = sum.function() == families::Function::Sin;
     mpfr_.setZero(value, 1);
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
-        const int from = t == 0 ? 2 : n - std::countr_zero(t);
+        const int from = firstTurnedFactor(n, t);
         for (int j = from; j <= n; ++j) {
             const std::size_t k = static_cast<std::size_t>(j);
             const bool turned = sum.argumentMinus(t, j);
