@@ -64,10 +64,6 @@ const char* formatName(formulas::Format format) {  // the name --format takes
 
 }  // namespace
 
-std::string FormulaCommand::textForm(const families::Identity& identity) {
-    return formulas::formatIdentity(identity, formulas::Format::Text);
-}
-
 const char* FormulaCommand::usage() {
     static const std::string text =
         CommandWords::usage() +
@@ -213,7 +209,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
         }
     }
     const std::uint64_t seed = seed_.value_or(1);
-    const CheckResult result = checkIdentity(f, rightSide_(f), seed, kCheckPoints, mpfrLibrary_);
+    const CheckResult result = checkIdentity(identityToCheck_(f), seed, kCheckPoints, mpfrLibrary_);
     std::string checked;
     for (const std::string& word : words) {
         checked += checked.empty() ? "" : " ";
@@ -222,11 +218,6 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     if (!result.unavailable.empty()) {
         err("vestrel-formula: --check needs the MPFR library (Debian package libmpfr6): " +
             result.unavailable + "\n");
-        return 1;
-    }
-    if (!result.problem.empty()) {
-        err("vestrel-formula: " + checked + ": the check cannot read the formula, " +
-            result.problem + "\n");
         return 1;
     }
     char line[256];

@@ -20,15 +20,15 @@
 // status: 0 done, 1 the check failed, 2 bad usage. A failed write is main's to report.
 class FormulaCommand {
 public:
-    // The right side that --check reads for a formula: its text form. A test puts a wrong
-    // one in its place to see the command's verdict on a failed check.
-    using RightSide = std::function<std::string(const families::Identity&)>;
-    static std::string textForm(const families::Identity& identity);
+    // The identity --check evaluates, from the one the command built: that identity itself.
+    // A test alters it to see the command's verdict on a failed check.
+    using IdentityToCheck = std::function<families::Identity(families::Identity)>;
+    static families::Identity asBuilt(families::Identity identity) { return identity; }
 
     // mpfrLibrary: the file --check loads MPFR from.
     explicit FormulaCommand(const char* mpfrLibrary = MpfrLibrary::kName,
-                            RightSide rightSide = textForm)
-        : mpfrLibrary_(mpfrLibrary), rightSide_(std::move(rightSide)) {}
+                            IdentityToCheck identityToCheck = asBuilt)
+        : mpfrLibrary_(mpfrLibrary), identityToCheck_(std::move(identityToCheck)) {}
 
     // Where the command's text goes, piece by piece.
     using TextWriter = std::function<void(std::string_view)>;
@@ -50,7 +50,7 @@ private:
     int fail(const TextWriter& err, const std::string& message);
 
     const char* mpfrLibrary_;
-    RightSide rightSide_;
+    IdentityToCheck identityToCheck_;
     CommandWords words_;
     std::optional<formulas::Format> format_;
     std::string formatWord_;  // the option that set the format, for a conflict's message

@@ -6,18 +6,15 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "families/Identity.h"
-#include "tools/CancellationEstimator.h"
-#include "tools/MpfrEvaluator.h"
-#include "tools/PrintedFormula.h"
+#include "tools/DescriptionEvaluator.h"
 
 namespace {
-
-using Op = PrintedFormula::Op;
 
 constexpr int kMaxThreads = 64;
 
@@ -33,37 +30,19 @@ struct PointResult {
     long precision = 0;
 };
 
-PointResult checkPoint(const PrintedFormula& formula, int rightRoot, int leftRoot,
-                       const MpfrLibrary& mpfr, const std::vector<double>& x) {
+PointResult checkPoint(const families::Identity& identity, const MpfrLibrary& mpfr,
+                       const DescriptionEvaluator::Point& point) {
     PointResult result;
-    double cancellation = 1;
-    {
-        CancellationEstimator estimator(formula, mpfr, x);
-        const CancellationEstimator::Estimate right = estimator.estimate(rightRoot);
-        cancellation = right.magnitude / std::fabs(estimator.estimate(leftRoot).value);
-    }
+    double cancellation =
+        DescriptionEvaluator(mpfr, kEstimateBits, point).compareSides(identity).cancellation;
     // The estimate's own rounding, a few units in the last place, is no cancellation.
     cancellation *= 1 - 0x1p-40;
     if (!std::isfinite(cancellation) || cancellation < 1) {
         cancellation = 1;
     }
     result.precision = std::min(128L + 32 + ceilLog2(cancellation), 1L << 16);
-
-    MpfrEvaluator evaluator(formula, mpfr, result.precision, x);
-    mpfr_t l, r;
-    mpfr.init2(l, result.precision);
-    mpfr.init2(r, result.precision);
-    evaluator.evaluate(leftRoot, l);
-    evaluator.evaluate(rightRoot, r);
-    mpfr.subtract(r, r, l, MPFR_RNDN);
-    mpfr.divide(r, r, l, MPFR_RNDN);
-    mpfr.abs(r, r);
-    result.error = mpfr.toDouble(r, MPFR_RNDU);
-    if (std::isnan(result.error)) {
-        result.error = INFINITY;
-    }
-    mpfr.clear(l);
-    mpfr.clear(r);
+    result.error =
+        DescriptionEvaluator(mpfr, result.precision, point).compareSides(identity).relativeError;
     return result;
 }
 
@@ -74,23 +53,26 @@ std::uint64_t nextRandom(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// The left side of a formula of the families, each factor a function of its argument's tree.
-int describedLeftSide(const families::Identity& identity, PrintedFormula& tree) {
-    constexpr Op kOps[] = {Op::Sh, Op::Ch, Op::Th, Op::Cth, Op::Sin, Op::Cos, Op::Tg, Op::Ctg};
-    std::vector<int> factors;
-    for (const families::Factor& factor : identity.left) {
-        const families::Argument& a = factor.argument;
-        std::vector<PrintedFormula::LinearTerm> argument;
-        for (const families::Monomial& m : a.monomials()) {
-            const std::string_view index = m.powers[0].variable.index();
-            argument.push_back(
-                {static_cast<std::int16_t>(m.coefficient.numerator().toDouble()),
-                 static_cast<std::uint8_t>(index.empty() ? 0 : std::stoi(std::string(index)))});
-        }
-        factors.push_back(
-            tree.addFactor(kOps[static_cast<int>(factor.function)], argument, factor.exponent));
+constexpr std::size_t kIndexedDraws = 65;
+
+// The draw of x (0) and of x1 … x64 (their index).
+std::optional<std::size_t> drawOf(const families::Variable& variable) {
+    if (variable.letter() != "x") {
+        return std::nullopt;
     }
-    return tree.addProduct(factors);
+    const std::string_view index = variable.index();
+    if (index.empty()) {
+        return 0;
+    }
+    std::size_t k = 0;
+    for (const char c : index) {
+        if (c < '0' || c > '9' || k >= kIndexedDraws) {
+            return std::nullopt;
+        }
+        k = k * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return k >= 1 && k < kIndexedDraws && index[0] != '0' ? std::optional<std::size_t>(k)
+                                                          : std::nullopt;
 }
 
 // Runs work(p) for every p below count, each in a thread of its own when threaded, and
@@ -133,33 +115,38 @@ void spread(int count, bool threaded, const MpfrLibrary& mpfr, const Work& work)
 
 }  // namespace
 
-CheckResult checkIdentity(const families::Identity& identity, std::string_view rightSide,
-                          std::uint64_t seed, int points, const char* mpfrLibrary) {
+CheckResult checkIdentity(const families::Identity& identity, std::uint64_t seed, int points,
+                          const char* mpfrLibrary) {
     CheckResult result;
     const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(mpfrLibrary, result.unavailable);
     if (!mpfr) {
         return result;
     }
-    std::optional<PrintedFormula> tree = PrintedFormula::read(rightSide, result.problem);
-    if (!tree) {
-        return result;
+    // Each point draws x, x1 … x64 in this order, as the check always has, then the other
+    // variables in their order; the identity's variables take theirs from the draws.
+    const std::vector<families::Variable> variables = families::variablesOf(identity);
+    std::vector<std::size_t> draw;
+    std::size_t others = kIndexedDraws;
+    for (const families::Variable& variable : variables) {
+        draw.push_back(drawOf(variable).value_or(others));
+        others += drawOf(variable) ? 0 : 1;
     }
-    // The left side as a product of its functions of the variables, evaluated as themselves.
-    const int leftRoot = describedLeftSide(identity, *tree);
-
     std::uint64_t state = seed;
-    std::vector<std::vector<double>> x(static_cast<std::size_t>(std::max(points, 0)));
-    for (std::vector<double>& point : x) {
-        point.assign(PrintedFormula::kMaxVariable + 1, 1.0);
-        for (double& v : point) {
+    std::vector<DescriptionEvaluator::Point> x(static_cast<std::size_t>(std::max(points, 0)));
+    std::vector<double> drawn(others);
+    for (DescriptionEvaluator::Point& point : x) {
+        for (double& v : drawn) {
             const double u = static_cast<double>(nextRandom(state) >> 11) * 0x1p-53;
             v = (1.0 / 64 + u * (4 - 1.0 / 64)) * ((nextRandom(state) & 1) ? -1 : 1);
+        }
+        for (std::size_t k = 0; k < variables.size(); ++k) {
+            point.emplace_back(variables[k], drawn[draw[k]]);
         }
     }
     std::vector<PointResult> found(x.size());
     spread(static_cast<int>(x.size()), mpfr->isThreadSafe() != 0, *mpfr, [&](int p) {
         found[static_cast<std::size_t>(p)] =
-            checkPoint(*tree, tree->root(), leftRoot, *mpfr, x[static_cast<std::size_t>(p)]);
+            checkPoint(identity, *mpfr, x[static_cast<std::size_t>(p)]);
     });
     for (const PointResult& point : found) {
         result.precision = std::max(result.precision, point.precision);

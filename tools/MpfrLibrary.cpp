@@ -30,6 +30,7 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
         bind(library, "mpfr_set4", m.set4, problem) &&
         bind(library, "mpfr_set_d", m.setDouble, problem) &&
         bind(library, "mpfr_set_ui", m.setUnsigned, problem) &&
+        bind(library, "mpfr_set_si", m.setSigned, problem) &&
         bind(library, "mpfr_set_str", m.setString, problem) &&
         bind(library, "mpfr_set_zero", m.setZero, problem) &&
         bind(library, "mpfr_add", m.add, problem) &&
@@ -44,7 +45,9 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
         bind(library, "mpfr_coth", m.coth, problem) && bind(library, "mpfr_sin", m.sin, problem) &&
         bind(library, "mpfr_cos", m.cos, problem) && bind(library, "mpfr_tan", m.tan, problem) &&
         bind(library, "mpfr_cot", m.cot, problem) &&
-        bind(library, "mpfr_pow_ui", m.powerUnsigned, problem) &&
+        bind(library, "mpfr_pow_si", m.powerSigned, problem) &&
+        bind(library, "mpfr_sin_cos", m.sinCos, problem) &&
+        bind(library, "mpfr_sinh_cosh", m.sinhCosh, problem) &&
         bind(library, "mpfr_get_d", m.toDouble, problem) &&
         bind(library, "mpfr_free_cache", m.freeCache, problem) &&
         bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem);

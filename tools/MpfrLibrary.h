@@ -19,6 +19,7 @@ struct MpfrLibrary {
     decltype(&mpfr_set4) set4;
     decltype(&mpfr_set_d) setDouble;
     decltype(&mpfr_set_ui) setUnsigned;
+    decltype(&mpfr_set_si) setSigned;
     decltype(&mpfr_set_str) setString;
     decltype(&mpfr_set_zero) setZero;
     decltype(&mpfr_add) add;
@@ -36,7 +37,9 @@ struct MpfrLibrary {
     decltype(&mpfr_cos) cos;
     decltype(&mpfr_tan) tan;
     decltype(&mpfr_cot) cot;
-    decltype(&mpfr_pow_ui) powerUnsigned;
+    decltype(&mpfr_pow_si) powerSigned;
+    decltype(&mpfr_sin_cos) sinCos;
+    decltype(&mpfr_sinh_cosh) sinhCosh;
     decltype(&mpfr_get_d) toDouble;
     decltype(&mpfr_free_cache) freeCache;
     decltype(&mpfr_buildopt_tls_p) isThreadSafe;

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
 
-#include "families/Sum.h"
-#include "families/tests/PlainText.h"
+#include "tools/DescriptionEvaluator.h"
 
 namespace families::testing {
 
@@ -68,109 +66,28 @@ void preciseFunction(Function function, mpfr_ptr out, mpfr_srcptr a) {
     }
 }
 
-namespace {
-
-// The digits as MPFR reads them, through a long where they fit one.
-void preciseInteger(const Integer& value, mpfr_ptr out) {
-    const std::string digits = value.decimalText();
-    if (digits.size() <= 18) {
-        mpfr_set_si(out, std::stol(digits), MPFR_RNDN);
-    } else {
-        mpfr_set_str(out, digits.c_str(), 10, MPFR_RNDN);
-    }
-}
-
-// The exact rational as MPFR rounds it.
-void preciseRational(const Rational& number, mpfr_ptr out) {
-    preciseInteger(number.numerator(), out);
-    if (!number.denominator().isOne()) {
-        PreciseNumber denominator(mpfr_get_prec(out));
-        preciseInteger(number.denominator(), denominator.get());
-        mpfr_div(out, out, denominator.get(), MPFR_RNDN);
-    }
-}
-
-// Multiplies out by variable^exponent for each of the powers.
-void multiplyByPowers(const std::vector<Power>& powers, const std::vector<double>& point,
-                      mpfr_ptr out) {
-    PreciseNumber value(mpfr_get_prec(out));
-    for (const Power& power : powers) {
-        mpfr_set_d(value.get(), point[pointIndexOf(power.variable)], MPFR_RNDN);
-        if (power.exponent != 1) {
-            mpfr_pow_si(value.get(), value.get(), power.exponent, MPFR_RNDN);
-        }
-        mpfr_mul(out, out, value.get(), MPFR_RNDN);
-    }
-}
-
-void precisePolynomial(const Polynomial& polynomial, const std::vector<double>& point,
-                       mpfr_ptr out) {
-    PreciseNumber monomial(mpfr_get_prec(out));
-    mpfr_set_zero(out, 1);
-    for (const Monomial& m : polynomial.monomials()) {
-        preciseRational(m.coefficient, monomial.get());
-        multiplyByPowers(m.powers, point, monomial.get());
-        mpfr_add(out, out, monomial.get(), MPFR_RNDN);
-    }
-}
-
-void preciseFactor(const Factor& factor, const std::vector<double>& point, mpfr_ptr out) {
-    PreciseNumber argument(mpfr_get_prec(out));
-    precisePolynomial(factor.argument, point, argument.get());
-    preciseFunction(factor.function, out, argument.get());
-    mpfr_pow_si(out, out, factor.exponent, MPFR_RNDN);
-}
-
-// The coefficient with its sign, its variables and its denominator polynomial.
-void preciseCoefficient(const Coefficient& coefficient, const std::vector<double>& point,
-                        mpfr_ptr out) {
-    preciseRational(coefficient.number, out);
-    multiplyByPowers(coefficient.variables, point, out);
-    if (coefficient.over) {
-        PreciseNumber over(mpfr_get_prec(out));
-        precisePolynomial(*coefficient.over, point, over.get());
-        mpfr_div(out, out, over.get(), MPFR_RNDN);
-    }
-}
-
-void preciseSum(const Sum& sum, const std::vector<double>& point, mpfr_ptr out) {
-    const mpfr_prec_t precision = mpfr_get_prec(out);
-    PreciseNumber value(precision);
-    // An expansion's 2^15 terms share 32 factors; a factor is known by its text.
-    std::map<std::string, std::unique_ptr<PreciseNumber>> factors;
-    mpfr_set_zero(out, 1);
-    Term term;
-    for (std::uint64_t t = 0; t < sum.count(); ++t) {
-        sum.term(t, term);
-        preciseCoefficient(term.coefficient, point, value.get());
-        for (const Factor& factor : term.factors) {
-            std::unique_ptr<PreciseNumber>& known = factors[plainFactor(factor)];
-            if (!known) {
-                known = std::make_unique<PreciseNumber>(precision);
-                preciseFactor(factor, point, known->get());
-            }
-            mpfr_mul(value.get(), value.get(), known->get(), MPFR_RNDN);
-        }
-        mpfr_add(out, out, value.get(), MPFR_RNDN);
-    }
-}
-
-}  // namespace
-
 void preciseRightSide(const Identity& identity, const std::vector<double>& point, mpfr_ptr out) {
-    const mpfr_prec_t precision = mpfr_get_prec(out);
-    preciseSum(*identity.sum, point, out);
-    PreciseNumber other(precision);
-    if (identity.over) {
-        preciseSum(*identity.over, point, other.get());
-        mpfr_div(out, out, other.get(), MPFR_RNDN);
+    // The evaluation --check makes (tools/DescriptionEvaluator), on the MPFR this program links:
+    // opening it again finds the same library.
+    std::string problem;
+    static const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(MpfrLibrary::kName, problem);
+    EXPECT_TRUE(mpfr) << problem;
+    if (!mpfr) {
+        mpfr_set_nan(out);
+        return;
     }
-    preciseRational(Rational(identity.denominator), other.get());
-    mpfr_div(out, out, other.get(), MPFR_RNDN);
-    if (identity.commonFactor) {
-        preciseFactor(*identity.commonFactor, point, other.get());
-        mpfr_mul(out, out, other.get(), MPFR_RNDN);
+    DescriptionEvaluator::Point values;
+    values.emplace_back(Variable::x(), point[0]);
+    for (std::size_t k = 1; k < point.size(); ++k) {
+        values.emplace_back(Variable::indexed(static_cast<int>(k)), point[k]);
     }
+    std::sort(values.begin(), values.end());
+    DescriptionEvaluator evaluator(*mpfr, mpfr_get_prec(out), std::move(values));
+    mpfr_ptr left = evaluator.number();
+    mpfr_set_ui(left, 1, MPFR_RNDN);  // the magnitudes' scale only; the value is the sum's
+    mpfr_ptr right = evaluator.number();
+    evaluator.rightSide(identity, left, right);
+    mpfr_set(out, right, MPFR_RNDN);
 }
 
 double relativeDifference(mpfr_srcptr a, mpfr_srcptr b) {

@@ -32,7 +32,7 @@ std::size_t pointIndexOf(const Variable& variable);
 // The same point as the description's evaluation takes it.
 Point pointOf(const std::vector<double>& point);
 
-// The right side of the identity at the point, term by term.
+// The right side of the identity at the point, as the numerical check evaluates it.
 void preciseRightSide(const Identity& identity, const std::vector<double>& point, mpfr_ptr out);
 
 // |a - b| / |b| rounded up to a double.

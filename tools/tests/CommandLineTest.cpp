@@ -14,8 +14,9 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
     } cases[] = {
         {{"power", "sh", "3", "--format"}, "--format needs a format: text, internal, latex"},
         {{"power", "sh", "3", "--format", "tex"}, "unknown format 'tex'; the formats are text"},
-        {{"power", "sh", "3", "--format"}, "latex-display, mathml, unicode, c or python"},
-        {{"power", "sh", "3", "--format", "tex"}, "unicode, c and python"},
+        {{"power", "sh", "3", "--format"},
+         "latex-display, mathml, unicode, c, c-function or python"},
+        {{"power", "sh", "3", "--format", "tex"}, "unicode, c, c-function and python"},
         {{"power", "sh", "3", "--identity", "--format", "c"},
          "--identity cannot be given with --format c: the C form is an expression, with no "
          "equals sign; leave --identity out for the formula alone"},

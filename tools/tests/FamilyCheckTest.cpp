@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "families/Builders.h"
+#include "families/ListedSum.h"
+#include "families/Sum.h"
 #include "formulas/Format.h"
 #include "testsupport/FormulaProgram.h"
+#include "tools/FormulaCommand.h"
 #include "tools/IdentityCheck.h"
 
 namespace {
@@ -15,6 +18,27 @@ using families::Function;
 families::Identity family(families::Built built) {
     EXPECT_TRUE(built.identity) << built.refusal;
     return built.identity ? *built.identity : families::Identity{};
+}
+
+// The identity with its sum's terms changed by alter.
+template <class Alter>
+families::Identity withTerms(families::Identity identity, const Alter& alter) {
+    std::vector<families::Term> terms(identity.sum->count());
+    for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
+        identity.sum->term(t, terms[t]);
+    }
+    alter(terms);
+    identity.sum = std::make_shared<families::ListedSum>(std::move(terms));
+    return identity;
+}
+
+// Every factor of every term as its function's twin in the other family.
+void turnFamily(std::vector<families::Term>& terms) {
+    for (families::Term& t : terms) {
+        for (families::Factor& f : t.factors) {
+            f.function = families::twinOf(f.function);
+        }
+    }
 }
 
 // The heaviest case of each family through the command, as a user runs it: the products of
@@ -50,62 +74,77 @@ TEST(FamilyCheck, TheHeaviestCaseOfEachFamilyPasses) {
 
 // sin^64 at x near 1/64 is near 2^-384 beside terms near 1: the precision grows by as much.
 TEST(FamilyCheck, PrecisionGrowsWithTheCircularCancellation) {
-    const CheckResult sine =
-        checkIdentity(family(families::powerIdentity(Function::Sin, 64)),
-                      formulas::formatIdentity(family(families::powerIdentity(Function::Sin, 64)),
-                                               formulas::Format::Text),
-                      1);
+    const CheckResult sine = checkIdentity(family(families::powerIdentity(Function::Sin, 64)), 1);
     EXPECT_TRUE(sine.passed);
     EXPECT_GT(sine.precision, 160 + 200);
     EXPECT_LT(sine.largestRelativeError, 1e-38);
 }
 
-// Wrong right sides of the new shapes fail: the hyperbolic signs on a circular product, a
-// lost minus of an addition theorem, an exponent or a coefficient off by one, one unit in
-// the 24th digit of cos(64x)'s largest coefficient (which a reading in double would lose).
+// Wrong right sides of the new shapes fail, each a hand-altered description: the hyperbolic
+// signs on a circular product, a lost minus of an addition theorem, an exponent or a
+// coefficient off by one, one unit in the 24th digit of cos(64x)'s largest coefficient (which
+// an evaluation in double would lose).
 TEST(FamilyCheck, AWrongCircularIdentityFails) {
-    const families::Identity cosine64 = family(families::multipleAngleIdentity(Function::Cos, 64));
-    std::string offByOne = formulas::formatIdentity(cosine64, formulas::Format::Text);
-    const std::size_t at = offByOne.find("260324519118652707962880cos^46");
-    ASSERT_NE(at, std::string::npos);
-    offByOne[at + 23] = '1';
+    const families::Identity sin2 = family(families::productIdentity(Function::Sin, 2));
+    // sin·sin with the sum of sh·sh = 1/2 (ch(x1+x2) - ch(x1-x2)) in circular names.
+    families::Identity hyperbolicSigns =
+        withTerms(family(families::productIdentity(Function::Sh, 2)), turnFamily);
+    hyperbolicSigns.left = sin2.left;
+    hyperbolicSigns.family = sin2.family;
+    families::Identity sinSquaredAsCosSquared = family(families::powerIdentity(Function::Sin, 2));
+    sinSquaredAsCosSquared.sum = family(families::powerIdentity(Function::Cos, 2)).sum;
+    families::Identity tgOverTg = family(families::quotientIdentity(Function::Tg, 2));
+    tgOverTg.over = tgOverTg.sum;
+    const families::Integer largest = *families::Integer::fromDecimal("260324519118652707962880");
     const struct {
         const char* name;
         families::Identity formula;
-        std::string right;
         double least;  // the error at least
     } cases[] = {
-        {"the hyperbolic signs", family(families::productIdentity(Function::Sin, 2)),
-         "1/2 (cos(x1+x2)-cos(x1-x2))", 1e-3},
-        {"sh for sin", family(families::productIdentity(Function::Sin, 2)),
-         "1/2 (ch(x1-x2)-ch(x1+x2))", 1e-3},
-        {"a minus lost", family(families::expansionIdentity(Function::Cos, 2)),
-         "cos(x1)cos(x2)+sin(x1)sin(x2)", 1e-3},
-        {"an exponent off by one", family(families::multipleAngleIdentity(Function::Sin, 3)),
-         "sin(x) (4cos^3(x)-1)", 1e-3},
-        {"sin^2 as cos^2", family(families::powerIdentity(Function::Sin, 2)), "1/2 (cos(2x)+1)",
+        {"the hyperbolic signs", hyperbolicSigns, 1e-3},
+        {"sh for sin", withTerms(sin2, turnFamily), 1e-3},
+        {"a minus lost",
+         withTerms(family(families::expansionIdentity(Function::Cos, 2)),
+                   [](std::vector<families::Term>& terms) {
+                       for (families::Term& t : terms) {
+                           t.coefficient.number = t.coefficient.number.abs();
+                       }
+                   }),
          1e-3},
-        {"tg over tg", family(families::quotientIdentity(Function::Tg, 2)),
-         "(tg(x1)+tg(x2))/(tg(x1)+tg(x2))", 1e-3},
-        {"one in 2.6e23", cosine64, offByOne, 1e-26},
+        {"an exponent off by one",
+         withTerms(family(families::multipleAngleIdentity(Function::Sin, 3)),
+                   [](std::vector<families::Term>& terms) {
+                       int raised = 0;
+                       for (families::Term& t : terms) {
+                           for (families::Factor& f : t.factors) {
+                               raised += f.exponent == 2 ? 1 : 0;
+                               f.exponent += f.exponent == 2 ? 1 : 0;
+                           }
+                       }
+                       EXPECT_EQ(raised, 1);  // 4cos^2(x) - 1 becomes 4cos^3(x) - 1
+                   }),
+         1e-3},
+        {"sin^2 as cos^2", sinSquaredAsCosSquared, 1e-3},
+        {"tg over tg", tgOverTg, 1e-3},
+        {"one in 2.6e23",
+         withTerms(family(families::multipleAngleIdentity(Function::Cos, 64)),
+                   [&](std::vector<families::Term>& terms) {
+                       int changed = 0;
+                       for (families::Term& t : terms) {
+                           if (t.coefficient.number.abs() == families::Rational(largest) &&
+                               t.factors.size() == 1 && t.factors[0].exponent == 46) {
+                               t.coefficient.number += t.coefficient.isNegative() ? -1 : 1;
+                               ++changed;
+                           }
+                       }
+                       EXPECT_EQ(changed, 1);
+                   }),
+         1e-26},
     };
     for (const auto& c : cases) {
-        const CheckResult result = checkIdentity(c.formula, c.right, 1);
-        EXPECT_TRUE(result.problem.empty()) << c.name << ": " << result.problem;
+        const CheckResult result = checkIdentity(c.formula, 1);
         EXPECT_FALSE(result.passed) << c.name;
         EXPECT_GT(result.largestRelativeError, c.least) << c.name;
-    }
-}
-
-TEST(FamilyCheck, AnExponentMustBeAWholeNumber) {
-    const families::Identity cosine2 = family(families::multipleAngleIdentity(Function::Cos, 2));
-    EXPECT_TRUE(checkIdentity(cosine2, "2cos^2(x)-1", 1).passed);
-    EXPECT_TRUE(checkIdentity(cosine2, "2cos(x)cos(x)-1", 1).passed);
-    for (const std::string right : {"2cos^(x)-1", "2cos^0(x)-1", "2cos^256(x)-1", "2cos^-2(x)-1",
-                                    "2cos^99999999999999999999(x)-1", "2cos^2x-1"}) {
-        const CheckResult result = checkIdentity(cosine2, right, 1);
-        EXPECT_FALSE(result.passed) << right;
-        EXPECT_FALSE(result.problem.empty()) << right;
     }
 }
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "families/Builders.h"
+#include "families/ListedSum.h"
+#include "families/Sum.h"
 #include "formulas/Format.h"
 #include "tools/FormulaCommand.h"
+#include "tools/tests/PrintedRightSide.h"
 
 namespace {
 
@@ -19,8 +22,47 @@ families::Identity family(families::Built built) {
     return built.identity ? *built.identity : families::Identity{};
 }
 
+// The identity with its right side as printed in the text form and read back.
 CheckResult checkPrinted(const families::Identity& f, std::uint64_t seed = 1) {
-    return checkIdentity(f, formulas::formatIdentity(f, formulas::Format::Text), seed);
+    std::string problem;
+    const std::optional<families::Identity> printed = tools::testing::withPrintedRightSide(
+        f, formulas::formatIdentity(f, formulas::Format::Text), problem);
+    EXPECT_TRUE(printed) << problem;
+    return printed ? checkIdentity(*printed, seed) : CheckResult{};
+}
+
+std::vector<families::Term> termsOf(const families::Sum& sum) {
+    std::vector<families::Term> terms(sum.count());
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, terms[t]);
+    }
+    return terms;
+}
+
+// The identity with its sum's terms changed by alter.
+template <class Alter>
+families::Identity withTerms(families::Identity identity, const Alter& alter) {
+    std::vector<families::Term> terms = termsOf(*identity.sum);
+    alter(terms);
+    identity.sum = std::make_shared<families::ListedSum>(std::move(terms));
+    return identity;
+}
+
+// The term without factors, or that of the factor f(m·x).
+families::Term& termOf(std::vector<families::Term>& terms, int multiple) {
+    for (families::Term& t : terms) {
+        if (multiple == 0
+                ? t.factors.empty()
+                : !t.factors.empty() && t.factors[0].argument == families::multipleOfX(multiple)) {
+            return t;
+        }
+    }
+    ADD_FAILURE() << "no term of " << multiple << "x";
+    return terms[0];
+}
+
+void addOne(families::Term& t) {
+    t.coefficient.number += 1;
 }
 
 TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
@@ -39,101 +81,62 @@ TEST(IdentityCheck, TheIdentitiesHoldToFarBelowTheBound) {
         {"cth(x1)", family(families::quotientIdentity(Function::Cth, 1))},
     };
     for (const auto& c : cases) {
-        const CheckResult result = checkPrinted(c.formula);
-        EXPECT_TRUE(result.passed) << c.name << ": " << result.largestRelativeError;
-        EXPECT_EQ(result.points, kCheckPoints) << c.name;
-        EXPECT_LT(result.largestRelativeError, 1e-38) << c.name;  // 128 correct bits
-        EXPECT_TRUE(result.problem.empty()) << c.name;
+        // The description itself, and its text form read back.
+        for (const CheckResult& result : {checkIdentity(c.formula, 1), checkPrinted(c.formula)}) {
+            EXPECT_TRUE(result.passed) << c.name << ": " << result.largestRelativeError;
+            EXPECT_EQ(result.points, kCheckPoints) << c.name;
+            EXPECT_LT(result.largestRelativeError, 1e-38) << c.name;  // 128 correct bits
+        }
     }
 }
 
 // sh^64 cancels the most: its terms reach 2^63 ch(64x) against a value near x^64.
 TEST(IdentityCheck, PrecisionGrowsWithTheCancellation) {
-    const CheckResult shallow = checkPrinted(family(families::powerIdentity(Function::Sh, 1)));
-    const CheckResult deep = checkPrinted(family(families::powerIdentity(Function::Sh, 64)));
+    const CheckResult shallow = checkIdentity(family(families::powerIdentity(Function::Sh, 1)), 1);
+    const CheckResult deep = checkIdentity(family(families::powerIdentity(Function::Sh, 64)), 1);
     EXPECT_EQ(shallow.precision, 160);
     EXPECT_GT(deep.precision, shallow.precision + 40);
 }
 
+// Each a hand-altered description: sh^4 = 1/8 (ch(4x) - 4ch(2x) + 3), and
+// sh(x1)sh(x2)sh(x3) = 1/4 (sh(x1+x2+x3) - sh(x1+x2-x3) - sh(x1-x2+x3) + sh(x1-x2-x3)).
 TEST(IdentityCheck, AWrongIdentityFails) {
     const families::Identity sh4 = family(families::powerIdentity(Function::Sh, 4));
     const families::Identity sh3 = family(families::productIdentity(Function::Sh, 3));
+    const families::Identity th2 = family(families::quotientIdentity(Function::Th, 2));
+    families::Identity halved = sh4;
+    halved.denominator = 16;
+    families::Identity otherKind = family(families::powerIdentity(Function::Ch, 4));
+    otherKind.sum = sh4.sum;
+    families::Identity swapped = th2;
+    std::swap(swapped.sum, swapped.over);
     const struct {
         const char* name;
-        const families::Identity& formula;
-        std::string right;
+        families::Identity formula;
     } cases[] = {
-        {"a constant off by one", sh4, "1/8 (ch(4x)-4ch(2x)+4)"},
-        {"a coefficient off by one", sh4, "1/8 (ch(4x)-3ch(2x)+3)"},
-        {"the common factor halved", sh4, "1/16 (ch(4x)-4ch(2x)+3)"},
-        {"the other kind's identity", family(families::powerIdentity(Function::Ch, 4)),
-         "1/8 (ch(4x)-4ch(2x)+3)"},
-        {"one sign of one argument", sh3,
-         "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3)+sh(x1+x2-x3))"},
-        {"a term dropped", sh3, "1/4 (sh(x1+x2+x3)-sh(x1+x2-x3)-sh(x1-x2+x3))"},
-        {"the numerator and denominator swapped",
-         family(families::quotientIdentity(Function::Th, 2)), "(cth(x1)+cth(x2))/(th(x1)+th(x2))"},
+        {"a constant off by one", withTerms(sh4, [](auto& terms) { addOne(termOf(terms, 0)); })},
+        {"a coefficient off by one", withTerms(sh4, [](auto& terms) { addOne(termOf(terms, 2)); })},
+        {"the common factor halved", halved},
+        {"the other kind's identity", otherKind},
+        {"one sign of one argument", withTerms(sh3,
+                                               [](auto& terms) {
+                                                   families::Argument& a =
+                                                       terms.back().factors[0].argument;
+                                                   a = a + families::indexedVariable(2).scaled(2);
+                                               })},
+        {"a term dropped", withTerms(sh3, [](auto& terms) { terms.pop_back(); })},
+        {"the numerator and denominator swapped", swapped},
     };
     for (const auto& c : cases) {
-        const CheckResult result = checkIdentity(c.formula, c.right, 1);
+        const CheckResult result = checkIdentity(c.formula, 1);
         EXPECT_FALSE(result.passed) << c.name;
         EXPECT_GT(result.largestRelativeError, 1e-3) << c.name;
     }
 }
 
-TEST(IdentityCheck, AnUnreadableRightSideIsAFailureWithItsPlace) {
-    const families::Identity sh2 = family(families::powerIdentity(Function::Sh, 2));
-    for (const std::string right :
-         {"1/2 (ch(2x)-1", "1/2 (tan(2x)-1)", "", "1/2 (ch(2x)-)", "x99", "1/2 (ch(2x+)-1)",
-          "1/2 (ch(x65)-1)", "1/2 (ch(2x", "ch(--x)", "sh(99999999999999999999999x)+",
-          "((((((((((((((((((((((("
-          "(((((((((((((((((((((((("
-          "(((((((((((((((((((((x"}) {
-        const CheckResult result = checkIdentity(sh2, right, 1);
-        EXPECT_FALSE(result.passed) << right;
-        EXPECT_FALSE(result.problem.empty()) << right;
-    }
-}
-
-// The right side read another way than printed: a space or a product sign in an argument,
-// or parentheses around it, make it a tree evaluated by the functions themselves instead of
-// the exponentials; the verdict is the same.
-TEST(IdentityCheck, EveryWayOfWritingTheRightSideGivesTheSameVerdict) {
-    const families::Identity sh3 = family(families::powerIdentity(Function::Sh, 3));
-    const families::Identity chsh =
-        family(families::productIdentity(std::vector<Function>{Function::Ch, Function::Sh}));
-    const struct {
-        const families::Identity& formula;
-        std::string right;
-        bool holds;
-    } cases[] = {
-        {sh3, "1/4 (sh(3x)-3sh(x))", true},
-        {sh3, "1/4 (sh(3 x)-3sh(x))", true},
-        {sh3, "1/4 (sh((3x))-3*sh(+x))", true},
-        {sh3, "1/4 (sh(x+x+x)-3sh(x))", true},
-        {sh3, "1/4 (sh(3 x)-3sh(x)+sh(x-x))", true},
-        {sh3, "1/4 (sh(3 x)-2sh(x))", false},
-        {sh3, "1/4 (sh((3x))-3sh(-x))", false},
-        // x2-x1 is below 1/2 at some of the points: sh of it is taken from x2-x1 itself.
-        {chsh, "1/2 (sh(x1+x2)-sh(x1-x2))", true},
-        {chsh, "1/2 (sh(x2+x1)+sh(x2-x1))", true},
-        {chsh, "1/2 (sh(x2+x1)+sh((x2-x1)))", true},
-        {chsh, "1/2 (sh(x2+x1)+sh(x1-x2))", false},
-    };
-    for (const auto& c : cases) {
-        const CheckResult result = checkIdentity(c.formula, c.right, 1);
-        EXPECT_EQ(result.passed, c.holds) << c.right << ": " << result.largestRelativeError;
-        EXPECT_TRUE(result.problem.empty()) << c.right;
-        if (c.holds) {
-            EXPECT_LT(result.largestRelativeError, 1e-38) << c.right;
-        }
-    }
-}
-
 TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
     const families::Identity sh2 = family(families::powerIdentity(Function::Sh, 2));
-    const CheckResult result =
-        checkIdentity(sh2, "1/2 (ch(2x)-1)", 1, kCheckPoints, "libmpfr-missing.so.0");
+    const CheckResult result = checkIdentity(sh2, 1, kCheckPoints, "libmpfr-missing.so.0");
     EXPECT_FALSE(result.passed);
     EXPECT_EQ(result.points, 0);
     EXPECT_NE(result.unavailable.find("libmpfr-missing.so.0"), std::string::npos)
@@ -142,9 +145,9 @@ TEST(IdentityCheck, WithoutMpfrNothingIsChecked) {
 
 TEST(IdentityCheck, TheSeedChoosesThePoints) {
     const families::Identity f = family(families::powerIdentity(Function::Ch, 12));
-    const CheckResult once = checkPrinted(f, 5);
-    const CheckResult again = checkPrinted(f, 5);
-    const CheckResult other = checkPrinted(f, 6);
+    const CheckResult once = checkIdentity(f, 5);
+    const CheckResult again = checkIdentity(f, 5);
+    const CheckResult other = checkIdentity(f, 6);
     EXPECT_EQ(once.largestRelativeError, again.largestRelativeError);
     EXPECT_EQ(once.precision, again.precision);
     EXPECT_NE(once.largestRelativeError, other.largestRelativeError);
@@ -156,33 +159,38 @@ namespace {
 // ch^64 with its constant one too large: 1 against 2^63 ch(x)^64 at least, a relative error
 // near 1e-19 at the smallest points. It lies between the bound and an obvious error, so
 // that a bound looser than 1e-19 lets it pass.
-std::string ch64WithTheConstantOneLarger(const families::Identity& f) {
-    std::string text = formulas::formatIdentity(f, formulas::Format::Text);
-    // C(64, 32) / 2, the constant of ch^64 times 2^63.
-    const std::string constant = "+916312070471295267+";
-    const std::size_t at = text.find(constant);
-    if (at == std::string::npos) {
-        return "the constant of ch^64 is not in its text";
-    }
-    return text.replace(at, constant.size(), "+916312070471295268+");
+families::Identity ch64WithTheConstantOneLarger(families::Identity f) {
+    return withTerms(std::move(f), [](std::vector<families::Term>& terms) {
+        families::Term& constant = termOf(terms, 0);
+        // C(64, 32) / 2, the constant of ch^64 times 2^63.
+        EXPECT_EQ(constant.coefficient.number, families::Rational(916312070471295267LL));
+        addOne(constant);
+    });
 }
 
-// sh(x1)sh(x2)sh(x3) with the last term's last sign turned.
-std::string sh3WithOneSignTurned(const families::Identity& f) {
-    std::string text = formulas::formatIdentity(f, formulas::Format::Text);
-    const std::size_t at = text.rfind("-x3");
-    if (at == std::string::npos) {
-        return "no -x3 in the text of sh^3";
-    }
-    return text.replace(at, 3, "+x3");
+// sh(x1)sh(x2)sh(x3) with the last term's last sign turned: sh(x1-x2+x3) for sh(x1-x2-x3).
+families::Identity sh3WithOneSignTurned(families::Identity f) {
+    return withTerms(std::move(f), [](std::vector<families::Term>& terms) {
+        families::Argument& a = terms.back().factors[0].argument;
+        EXPECT_EQ(a, families::indexedVariable(1) - families::indexedVariable(2) -
+                         families::indexedVariable(3));
+        a = a + families::indexedVariable(3).scaled(2);
+    });
+}
+
+// sh^3 with one term's argument in a variable the left side does not have, which the
+// points do not give.
+families::Identity sh3WithAStrangeVariable(families::Identity f) {
+    return withTerms(std::move(f), [](std::vector<families::Term>& terms) {
+        terms.back().factors[0].argument = families::Polynomial::variable(families::Variable("y"));
+    });
 }
 
 }  // namespace
 
 TEST(IdentityCheck, AnErrorJustAboveTheBoundFails) {
     const families::Identity ch64 = family(families::powerIdentity(Function::Ch, 64));
-    const CheckResult result = checkIdentity(ch64, ch64WithTheConstantOneLarger(ch64), 1);
-    EXPECT_TRUE(result.problem.empty()) << result.problem;
+    const CheckResult result = checkIdentity(ch64WithTheConstantOneLarger(ch64), 1);
     EXPECT_FALSE(result.passed) << result.largestRelativeError;
     EXPECT_GT(result.largestRelativeError, kCheckBound);
     // Near zero, where ch^64 is smallest, the error is largest: 5.8e-20 at seed 1's point
@@ -190,22 +198,22 @@ TEST(IdentityCheck, AnErrorJustAboveTheBoundFails) {
     EXPECT_GT(result.largestRelativeError, 1e-21);
     EXPECT_LT(result.largestRelativeError, 1e-17);
     // The bound stands between this error and the correct identity's.
-    EXPECT_LT(checkPrinted(ch64).largestRelativeError, kCheckBound);
+    EXPECT_LT(checkIdentity(ch64, 1).largestRelativeError, kCheckBound);
 }
 
 // The command's verdict as a user meets it: the report line and the exit status, with a
-// wrong right side put in the place of the formula's text.
+// wrong identity put in the place of the one the command built.
 TEST(CheckVerdict, AFailedCheckEndsTheCommandWithStatusOne) {
     const struct {
         const char* name;
         std::vector<std::string> args;
-        FormulaCommand::RightSide rightSide;
+        FormulaCommand::IdentityToCheck identityToCheck;
         int status;
-        const char* verdict;  // the end of the report line, or nothing for a message
+        const char* verdict;  // the end of the report line
     } cases[] = {
-        {"ch^64 as printed",
+        {"ch^64 as built",
          {"power", "ch", "64", "--check"},
-         FormulaCommand::textForm,
+         FormulaCommand::asBuilt,
          0,
          "passed\n"},
         {"ch^64, constant one larger",
@@ -218,27 +226,22 @@ TEST(CheckVerdict, AFailedCheckEndsTheCommandWithStatusOne) {
          sh3WithOneSignTurned,
          1,
          "FAILED\n"},
-        {"an unreadable right side",
-         {"quotient", "th", "2", "--check"},
-         [](const families::Identity&) { return std::string("(th(x1)+th(x2))/("); },
+        {"a variable without a value",
+         {"product", "sh", "3", "--check"},
+         sh3WithAStrangeVariable,
          1,
-         nullptr},
+         "largest relative error inf, bound 1e-30, FAILED\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ostringstream out, err;
-        const int status = FormulaCommand(MpfrLibrary::kName, c.rightSide).run(c.args, out, err);
+        const int status =
+            FormulaCommand(MpfrLibrary::kName, c.identityToCheck).run(c.args, out, err);
         EXPECT_EQ(status, c.status);
-        if (c.verdict != nullptr) {
-            EXPECT_EQ(err.str(), "");
-            const std::string line = out.str();
-            EXPECT_EQ(line.rfind("check ", 0), 0u) << line;
-            ASSERT_GE(line.size(), std::string(c.verdict).size());
-            EXPECT_EQ(line.substr(line.size() - std::string(c.verdict).size()), c.verdict);
-        } else {
-            EXPECT_EQ(out.str(), "");
-            EXPECT_NE(err.str().find("the check cannot read the formula"), std::string::npos)
-                << err.str();
-        }
+        EXPECT_EQ(err.str(), "");
+        const std::string line = out.str();
+        EXPECT_EQ(line.rfind("check ", 0), 0u) << line;
+        ASSERT_GE(line.size(), std::string(c.verdict).size());
+        EXPECT_EQ(line.substr(line.size() - std::string(c.verdict).size()), c.verdict);
     }
 }
