@@ -24,6 +24,33 @@ std::string kindList(const Limits& limits) {
            limits.kinds[3];
 }
 
+// The names the handbooks of other countries and the programming languages give the
+// functions, read as the system's own: sinh as sh, tan as tg.
+std::string canonicalName(const std::string& word) {
+    static const struct {
+        const char* other;
+        const char* own;
+    } kOtherNames[] = {{"sinh", "sh"},  {"cosh", "ch"}, {"tanh", "th"},
+                       {"coth", "cth"}, {"tan", "tg"},  {"cot", "ctg"}};
+    for (const auto& name : kOtherNames) {
+        if (word == name.other) {
+            return name.own;
+        }
+    }
+    return word;
+}
+
+// Whether the command takes the function the word names.
+bool takes(const Limits& limits, const std::string& word) {
+    const std::string name = canonicalName(word);
+    for (const char* kind : limits.kinds) {
+        if (name == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A plain decimal number, digits only, within 1..maxN; 0 otherwise.
 int plainNumber(const std::string& text, int maxN) {
     if (text.empty()) {
@@ -40,6 +67,23 @@ int plainNumber(const std::string& text, int maxN) {
         }
     }
     return value;
+}
+
+// A product of the factors as named: product ch sh sh.
+std::optional<std::string> readNamedFactors(const std::vector<std::string>& words,
+                                            const Limits& limits, std::vector<std::string>& kinds) {
+    for (std::size_t k = 2; k < words.size(); ++k) {
+        if (!takes(limits, words[k])) {
+            return "a product of named factors takes " + kindList(limits) + " for each, not " +
+                   quotedArgument(words[k]);
+        }
+        if (kinds.size() == static_cast<std::size_t>(limits.maxN)) {
+            return "a product takes at most " + std::to_string(limits.maxN) + " factors; " +
+                   quotedArgument(words[k]) + " is one more";
+        }
+        kinds.push_back(canonicalName(words[k]));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -88,14 +132,7 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
         return "unknown command " + quotedArgument(words[0]) +
                "; commands are product, power, quotient, expand, multiple";
     }
-    const auto isKind = [&](const std::string& word) {
-        for (const char* kind : limits->kinds) {
-            if (word == kind) {
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto isKind = [&](const std::string& word) { return takes(*limits, word); };
     const std::string kinds = kindList(*limits);
     if (words.size() < 2) {
         return std::string(limits->name) + " needs " + kinds;
@@ -103,27 +140,16 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     if (!isKind(words[1])) {
         return std::string(limits->name) + " takes " + kinds + ", not " + quotedArgument(words[1]);
     }
-    kinds_ = {words[1]};
+    kinds_ = {canonicalName(words[1])};
     const std::string range = "N must be a whole number from 1 to " + std::to_string(limits->maxN);
     if (words.size() < 3) {
         return std::string(limits->name) + " " + words[1] + " needs N, a whole number from 1 to " +
                std::to_string(limits->maxN);
     }
     if (command_ == Command::Product && isKind(words[2])) {
-        // A product of the factors as named: product ch sh sh.
-        for (std::size_t k = 2; k < words.size(); ++k) {
-            if (!isKind(words[k])) {
-                return "a product of named factors takes " + kinds + " for each, not " +
-                       quotedArgument(words[k]);
-            }
-            if (kinds_.size() == static_cast<std::size_t>(limits->maxN)) {
-                return "a product takes at most " + std::to_string(limits->maxN) + " factors; " +
-                       quotedArgument(words[k]) + " is one more";
-            }
-            kinds_.push_back(words[k]);
-        }
+        const std::optional<std::string> problem = readNamedFactors(words, *limits, kinds_);
         n_ = static_cast<int>(kinds_.size());
-        return std::nullopt;
+        return problem;
     }
     n_ = plainNumber(words[2], limits->maxN);
     if (n_ == 0) {

@@ -62,6 +62,19 @@ const char* formatName(formulas::Format format) {  // the name --format takes
     return "text";
 }
 
+// Why --identity cannot be given with a format that writes one side.
+std::string identityRefusal(formulas::Format format) {
+    const std::string why = format == formulas::Format::Internal
+                                ? "the engine's own text is a sum without its left side"
+                            : format == formulas::Format::CFunction
+                                ? "the C function returns the right side, with no equals sign"
+                                : std::string("the ") +
+                                      (format == formulas::Format::C ? "C" : "Python") +
+                                      " form is an expression, with no equals sign";
+    return std::string("--identity cannot be given with --format ") + formatName(format) + ": " +
+           why + "; leave --identity out for the formula alone";
+}
+
 }  // namespace
 
 const char* FormulaCommand::usage() {
@@ -96,10 +109,11 @@ int FormulaCommand::fail(const TextWriter& err, const std::string& message) {
     return 2;
 }
 
-int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& out,
-                        const TextWriter& err) {
-    std::vector<std::string> words;
-    bool seedGiven = false;
+// The options in place, the command's words into words; a status when the arguments end the
+// run before any formula (help, version, a bad option).
+std::optional<int> FormulaCommand::readArguments(const std::vector<std::string>& args,
+                                                 std::vector<std::string>& words,
+                                                 const TextWriter& out, const TextWriter& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -120,30 +134,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
             }
             return arg.substr(option.size() + 1);
         };
-        std::optional<formulas::Format> format;
-        std::string given = arg;  // the option as given, its value included
-        if (arg == "--internal") {
-            format = formulas::Format::Internal;
-        } else if (arg == "--latex") {
-            format = formulas::Format::Latex;
-        } else if (arg == "--format" || arg.rfind("--format=", 0) == 0) {
-            const std::optional<std::string> name = value("--format");
-            if (!name) {
-                return fail(err, "--format needs a format: " + formatList("or"));
-            }
-            if (arg == "--format") {
-                given = arg + " " + *name;
-            }
-            for (const FormatName& f : formatNames) {
-                if (*name == f.name) {
-                    format = f.format;
-                }
-            }
-            if (!format) {
-                return fail(err, "unknown format " + quotedArgument(*name) + "; the formats are " +
-                                     formatList("and"));
-            }
-        } else if (arg == "--check") {
+        if (arg == "--check") {
             check_ = true;
         } else if (arg == "--identity") {
             identity_ = true;
@@ -154,7 +145,14 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
                 return fail(err, "--seed needs a whole number from 0 to 18446744073709551615" +
                                      (text ? ", not " + quotedArgument(*text) : std::string()));
             }
-            seedGiven = true;
+            seedGiven_ = true;
+        } else if (arg == "--internal" || arg == "--latex" || arg == "--format" ||
+                   arg.rfind("--format=", 0) == 0) {
+            const std::optional<std::string> name =
+                arg == "--internal" || arg == "--latex" ? std::nullopt : value("--format");
+            if (const std::optional<std::string> problem = readFormat(arg, name)) {
+                return fail(err, *problem);
+            }
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             return fail(err, "unknown option " + quotedArgument(arg) +
                                  "; the options are --format, --internal, --latex, --identity, "
@@ -162,19 +160,56 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
         } else {
             words.push_back(arg);
         }
-        if (format) {
-            if (format_ && *format_ != *format) {
-                if (formatWord_ == "--internal" && arg == "--latex") {
-                    return fail(err, "--internal and --latex cannot be combined; give one of them");
-                }
-                return fail(err, formatWord_ + " and " + quotedArgument(given) +
-                                     " cannot be combined; give one format");
+    }
+    return std::nullopt;
+}
+
+// --internal, --latex or --format with its name (none when it had no value): the format it
+// sets, or why it cannot.
+std::optional<std::string> FormulaCommand::readFormat(const std::string& arg,
+                                                      const std::optional<std::string>& name) {
+    std::optional<formulas::Format> format;
+    std::string given = arg;  // the option as given, its value included
+    if (arg == "--internal") {
+        format = formulas::Format::Internal;
+    } else if (arg == "--latex") {
+        format = formulas::Format::Latex;
+    } else {
+        if (!name) {
+            return "--format needs a format: " + formatList("or");
+        }
+        if (arg == "--format") {
+            given = arg + " " + *name;
+        }
+        for (const FormatName& f : formatNames) {
+            if (*name == f.name) {
+                format = f.format;
             }
-            format_ = format;
-            formatWord_ = given;
+        }
+        if (!format) {
+            return "unknown format " + quotedArgument(*name) + "; the formats are " +
+                   formatList("and");
         }
     }
-    if (seedGiven && !check_) {
+    if (format_ && *format_ != *format) {
+        if (formatWord_ == "--internal" && arg == "--latex") {
+            return "--internal and --latex cannot be combined; give one of them";
+        }
+        return formatWord_ + " and " + quotedArgument(given) +
+               " cannot be combined; give one format";
+    }
+    format_ = format;
+    formatWord_ = given;
+    return std::nullopt;
+}
+
+int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& out,
+                        const TextWriter& err) {
+    std::vector<std::string> words;
+    if (const std::optional<int> status = readArguments(args, words, out, err)) {
+        return *status;
+    }
+    if (seedGiven_ && !check_) {
         return fail(err, "--seed chooses the points of --check; give --check too");
     }
     if (const std::optional<std::string> problem = words_.read(words)) {
@@ -183,16 +218,7 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
 
     const formulas::Format format = format_.value_or(formulas::Format::Text);
     if (identity_ && !formulas::writesBothSides(format)) {
-        return fail(
-            err, std::string("--identity cannot be given with --format ") + formatName(format) +
-                     ": " +
-                     (format == formulas::Format::Internal
-                          ? "the engine's own text is a sum without its left side"
-                      : format == formulas::Format::CFunction
-                          ? "the C function returns the right side, with no equals sign"
-                          : std::string("the ") + (format == formulas::Format::C ? "C" : "Python") +
-                                " form is an expression, with no equals sign") +
-                     "; leave --identity out for the formula alone");
+        return fail(err, identityRefusal(format));
     }
     families::Identity f;
     if (const std::optional<std::string> refusal = words_.build(f)) {
@@ -208,6 +234,12 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
             return 0;
         }
     }
+    return runCheck(f, words, out, err);
+}
+
+// The report line of --check of the identity the words built.
+int FormulaCommand::runCheck(const families::Identity& f, const std::vector<std::string>& words,
+                             const TextWriter& out, const TextWriter& err) {
     const std::uint64_t seed = seed_.value_or(1);
     const CheckResult result = checkIdentity(identityToCheck_(f), seed, kCheckPoints, mpfrLibrary_);
     std::string checked;

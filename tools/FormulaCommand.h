@@ -48,6 +48,13 @@ public:
 
 private:
     int fail(const TextWriter& err, const std::string& message);
+    std::optional<int> readArguments(const std::vector<std::string>& args,
+                                     std::vector<std::string>& words, const TextWriter& out,
+                                     const TextWriter& err);
+    std::optional<std::string> readFormat(const std::string& arg,
+                                          const std::optional<std::string>& name);
+    int runCheck(const families::Identity& f, const std::vector<std::string>& words,
+                 const TextWriter& out, const TextWriter& err);
 
     const char* mpfrLibrary_;
     IdentityToCheck identityToCheck_;
@@ -56,5 +63,6 @@ private:
     std::string formatWord_;  // the option that set the format, for a conflict's message
     bool check_ = false;
     bool identity_ = false;
+    bool seedGiven_ = false;
     std::optional<std::uint64_t> seed_;
 };
