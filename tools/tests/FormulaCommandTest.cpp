@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +25,11 @@ struct ProgramRun {
     std::string out, err;
 };
 
+// A mkstemp pattern in TMPDIR where it is set, as every temporary file of the tests.
+std::string temporaryPattern(const char* stem) {
+    return (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+}
+
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -33,10 +39,10 @@ std::string slurp(const std::string& path) {
 
 // Runs the built program with the given arguments, capturing both streams.
 ProgramRun runFormula(const std::vector<std::string>& args) {
-    char outPath[] = "/tmp/vestrel-formula-out-XXXXXX";
-    char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
+    std::string outPath = temporaryPattern("vestrel-formula-out");
+    std::string errPath = temporaryPattern("vestrel-formula-err");
+    const int outFd = mkstemp(outPath.data());
+    const int errFd = mkstemp(errPath.data());
     if (outFd < 0 || errFd < 0) {
         ADD_FAILURE() << "no temporary files for the program's output";
         return {};
@@ -62,8 +68,8 @@ ProgramRun runFormula(const std::vector<std::string>& args) {
     close(errFd);
     run.out = slurp(outPath);
     run.err = slurp(errPath);
-    std::remove(outPath);
-    std::remove(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
     return run;
 }
 
@@ -116,8 +122,8 @@ struct ClosedPipeRun {
 // under `| head -c 10` once head has its bytes; SIGPIPE as the starting shell leaves it.
 ClosedPipeRun runIntoClosedPipe(const std::vector<std::string>& args) {
     int ends[2];
-    char errPath[] = "/tmp/vestrel-formula-err-XXXXXX";
-    const int errFd = mkstemp(errPath);
+    std::string errPath = temporaryPattern("vestrel-formula-err");
+    const int errFd = mkstemp(errPath.data());
     if (pipe(ends) != 0 || errFd < 0) {
         ADD_FAILURE() << "no pipe or temporary file";
         return {};
@@ -149,7 +155,7 @@ ClosedPipeRun runIntoClosedPipe(const std::vector<std::string>& args) {
     close(ends[1]);
     close(errFd);
     run.err = slurp(errPath);
-    std::remove(errPath);
+    std::remove(errPath.c_str());
     return run;
 }
 
