@@ -17,7 +17,8 @@ extern char** environ;
 
 // vestrel-formula as a user waits for it, a fresh process per run, against another program
 // started alternately in the same iteration: its floor (bench/formula-speed.sh), a C program
-// that only writes the same bytes, given the case's number; a peer (bench/peer-speed.sh)
+// of the case's own that only writes the same bytes (the case's number in the folder
+// VESTREL_FLOORS); a peer (bench/peer-speed.sh)
 // given the same arguments; or, for a case with --check, vestrel-formula printing the
 // formula it checks (bench/check-speed.sh). Their output is read to the end through a pipe,
 // or thrown away by /dev/null with VESTREL_SINK=null.
@@ -115,13 +116,13 @@ void runCase(benchmark::State& state, std::vector<std::string> formula,
 
 int main(int argc, char** argv) {
     const char* formula = std::getenv("VESTREL_FORMULA");
-    const char* floor = std::getenv("VESTREL_FLOOR");
+    const char* floor = std::getenv("VESTREL_FLOORS");
     const char* peer = std::getenv("VESTREL_PEER");
     const char* cases = std::getenv("VESTREL_FORMULA_CASES");
     const Against against = floor ? Against::Floor : peer ? Against::Peer : Against::Printing;
     if (!formula || !cases) {
         std::fprintf(stderr,
-                     "set VESTREL_FORMULA, VESTREL_FORMULA_CASES and VESTREL_FLOOR or "
+                     "set VESTREL_FORMULA, VESTREL_FORMULA_CASES and VESTREL_FLOORS or "
                      "VESTREL_PEER (neither: --check against printing), or run "
                      "bench/formula-speed.sh, bench/peer-speed.sh or bench/check-speed.sh\n");
         return 2;
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> other;
         int iterations = static_cast<int>(std::clamp(3e7 / (bytes + 1e5), 20.0, 300.0));
         if (against == Against::Floor) {
-            other = {floor, std::to_string(index)};
+            other = {std::string(floor) + "/" + std::to_string(index)};
         } else {
             other = {against == Against::Peer ? peer : formula};
             for (std::size_t k = 1; k < args.size(); ++k) {

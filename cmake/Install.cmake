@@ -19,7 +19,9 @@ if(NOT VESTREL_APPSTREAM_ID)
     list(JOIN labels "." VESTREL_APPSTREAM_ID)
 endif()
 
-# Debian wants the manual pages and the changelog compressed, without a timestamp (-n), so
+# The manual pages and the AppStream metadata are templates (.in) that get the version here;
+# the pages themselves are read in the build folder (man build/packaging/vestrel.1) or
+# installed. Debian wants the manual pages and the changelog compressed, without a timestamp (-n), so
 # that the same sources give the same package.
 find_program(GZIP gzip REQUIRED)
 set(vestrel_package_files)
@@ -41,18 +43,18 @@ vestrel_configure_gzipped(${VESTREL_ROOT}/packaging/changelog changelog)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docdir})
 
 install(TARGETS vestrel-formula RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-vestrel_configure_gzipped(${VESTREL_ROOT}/packaging/vestrel-formula.1 vestrel-formula.1)
+vestrel_configure_gzipped(${VESTREL_ROOT}/packaging/vestrel-formula.1.in vestrel-formula.1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/vestrel-formula.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(TARGET vestrel)
     install(TARGETS vestrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    vestrel_configure_gzipped(${VESTREL_ROOT}/packaging/vestrel.1 vestrel.1)
+    vestrel_configure_gzipped(${VESTREL_ROOT}/packaging/vestrel.1.in vestrel.1)
     install(FILES ${CMAKE_BINARY_DIR}/packaging/vestrel.1.gz
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${VESTREL_ROOT}/packaging/vestrel.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    configure_file(${VESTREL_ROOT}/packaging/vestrel.metainfo.xml
+    configure_file(${VESTREL_ROOT}/packaging/vestrel.metainfo.xml.in
                    ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APPSTREAM_ID}.metainfo.xml @ONLY)
     install(FILES ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APPSTREAM_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -66,6 +66,17 @@ if grep -q '^I: .* hardening-' <<<"$lintian_tags"; then
 fi
 
 dpkg -x "$deb" "$scratch/root"
+# The manual pages and the metadata carry the version, and no template's @NAME@ is left.
+version="$(dpkg-deb -f "$deb" Version)"
+for page in vestrel vestrel-formula; do
+    head="$(zcat "$scratch/root/usr/share/man/man1/$page.1.gz" | head -n 1)"
+    [[ $head == *"Vestrel $version"* ]] || fail "$page.1 begins '$head', without the version $version"
+done
+if zcat "$scratch"/root/usr/share/man/man1/*.1.gz | cat - "$scratch/root/${metainfo#./}" |
+    grep -qE '@[A-Z_]+@'; then
+    fail "a manual page or the metadata keeps a placeholder: $(zcat "$scratch"/root/usr/share/man/man1/*.1.gz |
+        cat - "$scratch/root/${metainfo#./}" | grep -oE '@[A-Z_]+@' | sort -u | tr '\n' ' ')"
+fi
 got="$("$scratch/root/usr/bin/vestrel-formula" power sh 3)"
 [[ "$got" == "1/4 (sh(3x)-3sh(x))" ]] || fail "installed vestrel-formula printed '$got'"
 # vestrel-formula loads nothing but the C library; MPFR is opened by --check alone.

@@ -22,6 +22,7 @@ suites = {
     "density": ("vestrel_high_density_tests", "window/tests"),
     "screen": ("vestrel_screen_change_tests", "window/tests"),
     "start": ("vestrel_start_tests", "window/tests"),
+    "barex": ("vestrel_bare_x_server_tests", "window/tests"),
     "wayland": ("vestrel_wayland_tests", "window/tests"),
     # The window's texts under an English system language (the Russian ones are every other
     # window program's).

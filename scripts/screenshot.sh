@@ -4,15 +4,21 @@
 # twice the scale into docs/screenshot-2x.png. Other scales, fractional ones too, go where
 # SCALE=FILE arguments say instead, e.g. 1.5=/tmp/shot-1.5.png. VESTREL_SHOT_LOCALE names the
 # locale (ru_RU.UTF-8 unless set); VESTREL_SHOT_HELP=FILE also presses F1 and captures the
-# help window there. `bash scripts/screenshot.sh --english` draws docs/screenshot-en.png and
-# docs/help-en.png under en_US.UTF-8.
-# Usage: scripts/screenshot.sh [BUILD_DIR] [SCALE=FILE...] | scripts/screenshot.sh --english
+# help window there; VESTREL_SHOT_MENU=FILE also opens the upper panel's copy menu with a
+# right click and captures the window with the menu over it there. A FILE of "-" keeps no
+# picture. `bash scripts/screenshot.sh --english` draws docs/screenshot-en.png and
+# docs/help-en.png under en_US.UTF-8; `bash scripts/screenshot.sh --menu` draws
+# docs/copy-menu.png alone.
+# Usage: scripts/screenshot.sh [BUILD_DIR] [SCALE=FILE...] | scripts/screenshot.sh --english|--menu
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 if [[ ${1:-} == --english ]]; then
     export VESTREL_SHOT_LOCALE=en_US.UTF-8 VESTREL_SHOT_HELP=docs/help-en.png
     set -- build 1=docs/screenshot-en.png
+elif [[ ${1:-} == --menu ]]; then
+    export VESTREL_SHOT_MENU=docs/copy-menu.png
+    set -- build 1=-
 fi
 locale="${VESTREL_SHOT_LOCALE:-ru_RU.UTF-8}"
 build_dir="${1:-build}"
@@ -125,15 +131,36 @@ shoot() {
     import -window "$window" "$work/shot.png" || fail "capturing the window failed"
     expect_drawn "$work/shot.png" "$scale" "the upper panel" 192 72
     expect_drawn "$work/shot.png" "$scale" "the lower panel" 192 288
-    [[ $output == /* ]] || output="$root/$output"
-    mkdir -p "$(dirname "$output")"
-    mv "$work/shot.png" "$output"
-    echo "wrote $output"
+    if [[ $output != - ]]; then
+        [[ $output == /* ]] || output="$root/$output"
+        mkdir -p "$(dirname "$output")"
+        mv "$work/shot.png" "$output"
+        echo "wrote $output"
+    fi
+    [[ -z ${VESTREL_SHOT_MENU:-} ]] || shoot_menu "$window" "$scale" "$VESTREL_SHOT_MENU"
     [[ -z ${VESTREL_SHOT_HELP:-} ]] || shoot_help "$window" "$VESTREL_SHOT_HELP"
 
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
+}
+
+# A right click in the upper panel opens its copy menu, a window of its own over the main
+# one: the screen is captured where the main window is, and Esc closes the menu again.
+shoot_menu() {
+    local window=$1 scale=$2 output=$3 x y width height
+    read -r cx cy < <(centre "$scale" 192 72 280 65)
+    xdotool mousemove --sync --window "$window" "$cx" "$cy" click 3 ||
+        fail "right-clicking the upper panel failed"
+    sleep 0.5
+    read -r width height x y < <(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } $1 == "X" { x = $2 }
+                 $1 == "Y" { y = $2 } END { print w, h, x, y }')
+    [[ $output == /* ]] || output="$root/$output"
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$output" ||
+        fail "capturing the menu failed"
+    xdotool key --clearmodifiers Escape || fail "closing the menu failed"
+    echo "wrote $output"
 }
 
 # F1 over the window opens the help beside it.

@@ -17,26 +17,17 @@ else
 fi
 export QT_QPA_PLATFORM=offscreen
 # The tests leave nothing behind: their temporary files go into a folder of the build's that
-# must be empty again at the end, and no vestrel-* file may appear in /tmp itself.
+# must be empty again at the end, and no vestrel-* file may appear in /tmp, which is theirs
+# alone where the machine allows it (scripts/without-leftovers.sh).
 # A test that runs nothing passes nothing: no tests at all is an error, and so is a test
 # that was skipped (a tool it needs is missing) or disabled, though CTest counts it passed.
-test_tmp="$PWD/$build_dir/test-tmp"
-rm -rf "$test_tmp"
-mkdir -p "$test_tmp"
-in_tmp() { find /tmp -maxdepth 1 -name 'vestrel-*' | sort; }
-before="$(in_tmp)"
 log="$build_dir/ctest.log"
 status=0
-TMPDIR="$test_tmp" ctest --test-dir "$build_dir" --output-on-failure --no-tests=error \
+scripts/without-leftovers.sh "$PWD/$build_dir/test-tmp" \
+    ctest --test-dir "$build_dir" --output-on-failure --no-tests=error \
     -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" 2>&1 | tee "$log" || status=$?
 if grep -q '^The following tests did not run:' "$log"; then
     echo "test.sh: the tests listed above did not run (skipped or disabled)" >&2
     status=1
 fi
-left="$(ls -A "$test_tmp"; comm -13 <(echo "$before") <(in_tmp))"
-if [[ -n $left ]]; then
-    echo "test.sh: the tests left behind:" $left >&2
-    status=1
-fi
-rm -rf "$test_tmp"
 exit "$status"

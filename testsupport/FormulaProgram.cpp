@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,11 +27,14 @@ std::string slurp(const std::string& path) {
 // A temporary file that is gone again when the run is read.
 class ScratchFile {
 public:
-    ScratchFile() : fd_(mkstemp(path_)) {}
+    // In TMPDIR where it is set, as every temporary file of the tests.
+    ScratchFile()
+        : path_((std::filesystem::temp_directory_path() / "vestrel-formula-run-XXXXXX").string()),
+          fd_(mkstemp(path_.data())) {}
     ~ScratchFile() {
         if (fd_ >= 0) {
             close(fd_);
-            std::remove(path_);
+            std::remove(path_.c_str());
         }
     }
     ScratchFile(const ScratchFile&) = delete;
@@ -40,7 +44,7 @@ public:
     std::string text() const { return slurp(path_); }
 
 private:
-    char path_[40] = "/tmp/vestrel-formula-run-XXXXXX";
+    std::string path_;
     int fd_;
 };
 

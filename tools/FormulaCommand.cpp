@@ -121,6 +121,10 @@ std::optional<int> FormulaCommand::readArguments(const std::vector<std::string>&
             return 0;
         }
         if (arg == "--version") {
+            if (args.size() > 1) {
+                return fail(err, "--version takes no other argument, not " +
+                                     quotedArgument(args[i == 0 ? 1 : 0]));
+            }
             out("vestrel-formula " VESTREL_VERSION "\n");
             return 0;
         }

@@ -72,25 +72,8 @@ std::vector<std::string> installedPlatforms() {
     return keys;
 }
 
-bool xDisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 // The client library would print its own lines on a failed connection.
 void ignoreWaylandMessage(const char*, va_list) {}
-
-bool waylandDisplayAnswers() {
-    wl_log_set_handler_client(ignoreWaylandMessage);
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr) {
-        return false;
-    }
-    wl_display_disconnect(display);
-    return true;
-}
 
 std::string joined(const std::vector<std::string>& parts, const char* between) {
     std::string text;
@@ -102,14 +85,69 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 }  // namespace
 
+// The connections that answered, held open until the toolkit has connected.
+struct DisplayCheck::OpenConnections {
+    xcb_connection_t* x = nullptr;
+    wl_display* wayland = nullptr;
+
+    bool xAnswers() {
+        if (x == nullptr) {
+            xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+            if (xcb_connection_has_error(connection) != 0) {
+                xcb_disconnect(connection);
+                return false;
+            }
+            x = connection;
+        }
+        return true;
+    }
+
+    bool waylandAnswers() {
+        if (wayland == nullptr) {
+            wl_log_set_handler_client(ignoreWaylandMessage);
+            wayland = wl_display_connect(nullptr);
+        }
+        return wayland != nullptr;
+    }
+
+    void close() {
+        if (x != nullptr) {
+            xcb_disconnect(x);
+            x = nullptr;
+        }
+        if (wayland != nullptr) {
+            wl_display_disconnect(wayland);
+            wayland = nullptr;
+        }
+    }
+};
+
 DisplayCheck::DisplayCheck(System system) : system_(std::move(system)) {}
 
+DisplayCheck::~DisplayCheck() {
+    closeConnections();
+}
+
+DisplayCheck::DisplayCheck(DisplayCheck&&) noexcept = default;
+DisplayCheck& DisplayCheck::operator=(DisplayCheck&&) noexcept = default;
+
 DisplayCheck DisplayCheck::ofThisProcess() {
-    return DisplayCheck({[](const char* name) {
-                             const char* value = std::getenv(name);
-                             return std::string(value ? value : "");
-                         },
-                         installedPlatforms(), xDisplayAnswers, waylandDisplayAnswers});
+    auto connections = std::make_unique<OpenConnections>();
+    OpenConnections* open = connections.get();
+    DisplayCheck check({[](const char* name) {
+                            const char* value = std::getenv(name);
+                            return std::string(value ? value : "");
+                        },
+                        installedPlatforms(), [open] { return open->xAnswers(); },
+                        [open] { return open->waylandAnswers(); }});
+    check.connections_ = std::move(connections);
+    return check;
+}
+
+void DisplayCheck::closeConnections() {
+    if (connections_) {
+        connections_->close();
+    }
 }
 
 std::optional<std::string> DisplayCheck::whyNoDisplay() const {

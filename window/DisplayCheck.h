@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,16 @@ public:
 
     explicit DisplayCheck(System system);
     // This process's environment, Qt's installed platform plugins and the real display servers.
+    // The connections it opens to ask the servers stay open until closeConnections(): an X
+    // server whose last client leaves resets, and drops a connection that comes in meanwhile,
+    // so the check must not be the last client to leave before the toolkit has connected.
     static DisplayCheck ofThisProcess();
+    ~DisplayCheck();
+    DisplayCheck(DisplayCheck&&) noexcept;
+    DisplayCheck& operator=(DisplayCheck&&) noexcept;
+
+    // Closes the connections the check opened; call it once the toolkit has its own.
+    void closeConnections();
 
     // Empty when a platform that Qt tries will start; otherwise why none will, to end the line
     // "vestrel: needs a graphical display, and ...".
@@ -31,5 +41,8 @@ private:
     // Why this platform will not start; empty when it will, as far as can be told before.
     std::optional<std::string> whyNot(const std::string& platform) const;
 
+    struct OpenConnections;
+
     System system_;
+    std::unique_ptr<OpenConnections> connections_;
 };

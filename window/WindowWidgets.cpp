@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -73,9 +74,45 @@ void configure(UnitStepScrollBar* bar, const layout::ControlRow& /*row*/) {
     bar->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// The longest text whose edits a field can undo.
+constexpr qsizetype kLongestUndoableText = 32;
+
+// Gives the field the same text again, which empties its undo history and fires no change,
+// and puts the cursor and selection back where the edit left them.
+void dropUndoHistory(QLineEdit* edit) {
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionEnd = edit->selectionEnd();
+    edit->setText(edit->text());
+    if (selectionStart < 0) {
+        edit->setCursorPosition(cursor);
+    } else if (cursor == selectionStart) {
+        edit->setSelection(selectionEnd, selectionStart - selectionEnd);
+    } else {
+        edit->setSelection(selectionStart, selectionEnd - selectionStart);
+    }
+}
+
+// QLineEdit's undo history keeps a record of every character an edit inserts or removes,
+// for as long as the text stays: a hundred pastes of 100,000 characters held 300 MB. A user's
+// edit of a long text, or one that makes a long text, drops that history; typed digits can
+// still be undone.
+void limitUndoHistory(QLineEdit* edit) {
+    auto lengthBefore = std::make_shared<qsizetype>(edit->text().size());
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, lengthBefore] {
+        if (std::max(*lengthBefore, edit->text().size()) > kLongestUndoableText &&
+            edit->isUndoAvailable()) {
+            dropUndoHistory(edit);
+        }
+    });
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit, lengthBefore] { *lengthBefore = edit->text().size(); });
+}
+
 void configure(QLineEdit* edit, const layout::ControlRow& row) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(QString::fromUtf8(row.text));
+    limitUndoHistory(edit);
 }
 
 void configure(CommandButton* button, const layout::ControlRow& row) {

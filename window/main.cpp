@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Without a display Qt would abort with a long advice about plugins; one line says more.
-    if (const std::optional<std::string> missing = DisplayCheck::ofThisProcess().whyNoDisplay()) {
+    DisplayCheck displayCheck = DisplayCheck::ofThisProcess();
+    if (const std::optional<std::string> missing = displayCheck.whyNoDisplay()) {
         std::fprintf(stderr, "vestrel: needs a graphical display, and %s\n", missing->c_str());
         return 1;
     }
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     // The toolkit sees only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    // The toolkit has its own connection now, so the server keeps a client when the check's
+    // leaves and does not reset under it.
+    displayCheck.closeConnections();
     fontConfiguration.wait();
     // Task bars match the window to the menu entry vestrel.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vestrel"));

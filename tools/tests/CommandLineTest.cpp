@@ -43,6 +43,8 @@ TEST(CommandLine, RejectsWhatIsNoCommandWithOneLine) {
           "sh", "sh", "sh", "ch"},
          "at most 16 factors; 'ch' is one more"},
         {{"quotient", "th", "th"}, "from 1 to 2, not 'th'"},
+        {{"--version", "foo"}, "--version takes no other argument, not 'foo'"},
+        {{"power", "sh", "3", "--version"}, "--version takes no other argument, not 'power'"},
     };
     for (const auto& c : cases) {
         const FormulaRun o = runFormulaCommand(c.args);

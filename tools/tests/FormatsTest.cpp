@@ -256,8 +256,10 @@ TEST(Formats, LongLatexDisplaysGoOnInFurtherDisplays) {
 
 struct TempDir {
     TempDir() {
-        char pattern[] = "/tmp/vestrel-formats-XXXXXX";
-        path = mkdtemp(pattern) ? pattern : "";
+        // In TMPDIR where it is set, as every temporary file of the tests.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vestrel-formats-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : "";
     }
     ~TempDir() {
         if (!path.empty()) {

@@ -300,10 +300,11 @@ std::string pictureFault(const char* name, const QImage& actual, const QImage& e
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y) & 0xFFFFFF, e = expected.pixel(x, y) & 0xFFFFFF;
             if (a != e) {
-                // VESTREL_SOAK_DUMP=1 keeps both pictures of a difference for a look.
+                // VESTREL_SOAK_DUMP=1 keeps both pictures of a difference in the build
+                // folder for a look.
                 if (std::getenv("VESTREL_SOAK_DUMP")) {
-                    actual.save(QStringLiteral("/tmp/soak-actual.png"));
-                    expected.save(QStringLiteral("/tmp/soak-expected.png"));
+                    actual.save(QStringLiteral(VESTREL_TEST_SCRATCH "/soak-actual.png"));
+                    expected.save(QStringLiteral(VESTREL_TEST_SCRATCH "/soak-expected.png"));
                 }
                 std::ostringstream out;
                 out << name << " differs first at (" << x << ", " << y << "): " << std::hex << a
