@@ -214,7 +214,8 @@ ExpressionReader::Terms ExpressionReader::atom(Context context) {
     const ExpressionToken& token = next();
     switch (token.kind) {
         case Kind::Number:
-            return {Term{token.number, {}}};
+            // Zero is the empty sum, as a sum that cancels is.
+            return token.number.isZero() ? Terms{} : Terms{Term{token.number, {}}};
         case Kind::Variable: {
             Term t;
             t.coefficient.variables.push_back({Variable(token.name), 1});

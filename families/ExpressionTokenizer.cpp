@@ -336,7 +336,7 @@ std::optional<ReadProblem> ExpressionTokenizer::number(std::vector<ExpressionTok
     if (at_ < text_.size() && text_[at_] == '.') {
         ++at_;
         if (at_ == text_.size() || !isDigit(text_[at_])) {
-            return ReadProblem{at_, "expected a digit after the decimal point", ""};
+            return ReadProblem{at_, "expected a digit", ""};
         }
         while (at_ < text_.size() && isDigit(text_[at_])) {
             digits += text_[at_++];

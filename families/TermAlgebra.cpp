@@ -44,8 +44,9 @@ std::strong_ordering factorPlaceOrder(const Factor& a, const Factor& b) {
 
 std::strong_ordering powersOrder(const std::vector<Power>& a, const std::vector<Power>& b) {
     for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        if (const auto byVariable = a[k].variable <=> b[k].variable; byVariable != 0) {
-            return byVariable;
+        // Equal names compare fast; the order of letters and indices only where they differ.
+        if (a[k].variable != b[k].variable) {
+            return a[k].variable <=> b[k].variable;
         }
         if (const auto byExponent = a[k].exponent <=> b[k].exponent; byExponent != 0) {
             return byExponent;

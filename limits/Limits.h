@@ -43,11 +43,11 @@ inline constexpr int kMaxExpressionBytes = 4096;
 inline constexpr int kMaxExpressionExponent = 64;
 inline constexpr int kMaxExpressionDigits = 64;
 inline constexpr int kMaxExpressionDepth = 64;
-// The terms an expansion or a reduction may make, as estimated before it starts, and the
-// products of terms a whole expression may take: a million terms of a few factors each are
-// a few hundred megabytes.
+// The terms an expansion or a reduction may make, as estimated before it starts (a million
+// terms of a few factors each are a few hundred megabytes), and the products of terms a
+// whole expression may take, about a second for each million.
 inline constexpr long long kMaxExpressionTerms = 1LL << 20;
-inline constexpr long long kMaxExpressionWork = 1LL << 24;
+inline constexpr long long kMaxExpressionWork = 1LL << 21;
 // The bits of an exact coefficient the reading makes: a 64-digit number to the 64th power
 // takes 13600.
 inline constexpr unsigned kMaxCoefficientBits = 65536;
