@@ -95,6 +95,9 @@ void writeWideArgumentTerm(const families::Term& term, bool first, double width,
     const double source = static_cast<double>(latex.take().size()) / count;
     const int perLine = std::max(1, static_cast<int>(std::min((room - lines.indent) * count / width,
                                                               kArgumentSource / source)));
+    if (first) {
+        s.put('\n');  // a source line of its own, after the fraction in front
+    }
     writeTerm(term, first, latexStyle(), s,
               {.factorsPerLine = 1,
                .factorBreak = lines.factorBreak,

@@ -118,7 +118,7 @@ TEST(ExpressionReader, SaysWhereAndWhatIsWrong) {
         {"  ", "the expression is empty"},
         {"(a+b+c+d+e+f+g+h)^64",
          "power of about 1329890705 terms after \"(a+b+c+d+e+f+g+h)\" at column 18; an "
-         "expansion makes at most 1048576"},
+         "expansion makes at most 262144"},
         {deep.c_str(),
          "parentheses nested deeper than 64 after \"\u2026((((((((((((((((((((((((\" at "
          "column 65"},
@@ -134,19 +134,22 @@ TEST(ExpressionReader, RefusesTooLongAndTooLargeInputs) {
     EXPECT_EQ(readTerms(std::string(65, '9')),
               "refused: number of 65 digits at column 1; a number has at most 64");
     // Each power alone is small; their products are not.
-    EXPECT_EQ(readTerms("(a+b+c+d)^30*(e+f+g+h)^30"),
-              "refused: product of about 29767936 terms after \"(a+b+c+d)^30\" at column "
-              "13; an expansion makes at most 1048576");
+    EXPECT_EQ(readTerms("(a+b+c+d+e)^9*(a+b+c+d+e)^9"),
+              "refused: product of about 511225 terms after \"(a+b+c+d+e)^9\" at column "
+              "14; an expansion makes at most 262144");
     // A coefficient of 13600 bits to the 64th power, found before it is made.
     EXPECT_EQ(readTerms("(" + std::string(64, '9') + "^64)^64"),
               "refused: coefficient of more than 65536 bits after \"\u2026" + std::string(20, '9') +
                   "^64)\" at column 70");
-    // Products each within the bound, of 627264 products of terms each, add up to more than
-    // the whole expression may take.
-    const std::string square = "(a+b+c+d+e+f+g+h)^5*(a+b+c+d+e+f+g+h)^5";
-    const std::string squares = square + "+" + square + "*x+" + square + "*y+" + square + "*z";
-    EXPECT_EQ(readTerms(squares).substr(0, 60),
-              "refused: expansion of more than 2097152 products of terms af");
+    // Products of 44100 products of terms each, within the bound one by one, add up to more
+    // than the whole expression may take.
+    const std::string square = "(a+b+c+d+e+f+g)^4*(a+b+c+d+e+f+g)^4";
+    std::string squares = square;
+    for (int k = 0; k < 12; ++k) {
+        squares += "+" + square + "*x" + std::to_string(k);
+    }
+    EXPECT_EQ(readTerms(squares).substr(0, 59),
+              "refused: expansion of more than 262144 products of terms af");
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(Reduction, RefusesQuotientsAndReductionsBeyondTheBound) {
     }
     EXPECT_EQ(reducedText(product),
               "refused: reduce would make about 2097152 terms before collecting them; it makes at "
-              "most 1048576");
+              "most 262144");
 }
 
 }  // namespace
