@@ -102,6 +102,9 @@ SideValues evaluateSides(const Identity& identity, const Point& point) {
     for (const Factor& factor : identity.left) {
         sides.left *= factorValue(factor, point);
     }
+    if (identity.leftSum) {
+        sides.left = sumValue(*identity.leftSum, point).value;
+    }
     const SumValue numerator = sumValue(*identity.sum, point);
     sides.magnitude = numerator.magnitude;
     sides.right = numerator.value;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "families/Sum.h"
+
 namespace families {
 
 Argument multipleOfX(int m) {
@@ -20,11 +22,29 @@ Argument sumOfIndexedVariables(int n) {
     return Polynomial::ofOrdered(std::move(monomials));
 }
 
-std::vector<Variable> variablesOf(const Identity& identity) {
-    std::vector<Variable> variables;
-    for (const Factor& factor : identity.left) {
+namespace {
+
+void addVariables(const std::vector<Factor>& factors, std::vector<Variable>& variables) {
+    for (const Factor& factor : factors) {
         for (const Monomial& m : factor.argument.monomials()) {
             for (const Power& p : m.powers) {
+                variables.push_back(p.variable);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Variable> variablesOf(const Identity& identity) {
+    std::vector<Variable> variables;
+    addVariables(identity.left, variables);
+    if (identity.leftSum) {
+        Term term;
+        for (std::uint64_t t = 0; t < identity.leftSum->count(); ++t) {
+            identity.leftSum->term(t, term);
+            addVariables(term.factors, variables);
+            for (const Power& p : term.coefficient.variables) {
                 variables.push_back(p.variable);
             }
         }

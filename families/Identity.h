@@ -41,9 +41,11 @@ struct Term {
     bool minus() const { return coefficient.isNegative(); }
 };
 
-enum class IdentityKind { Product, Power, Quotient, Expansion, MultipleAngle };
+// Expression: an engineer's own expression (vestrel-formula reduce), its left side a sum.
+enum class IdentityKind { Product, Power, Quotient, Expansion, MultipleAngle, Expression };
 
-// The left side, the product of its factors, equals the right side:
+// The left side, the product of its factors (or the sum leftSum where it is set), equals
+// the right side:
 //   (1/denominator) · commonFactor · (sum)   for every kind but Quotient,
 //   sum / over                               for a quotient (sum alone for one factor).
 // A denominator of 1 and an absent common factor are not written.
@@ -52,13 +54,15 @@ struct Identity {
     Family family = Family::Hyperbolic;
     int n = 0;  // the command's N: factors, exponent, arguments or multiple
     std::vector<Factor> left;
+    std::shared_ptr<const Sum> leftSum;  // an expression's left side; null otherwise
     Integer denominator = 1;
     std::optional<Factor> commonFactor;
     std::shared_ptr<const Sum> sum;
     std::shared_ptr<const Sum> over;  // a quotient's denominator; null otherwise
 };
 
-// The variables of the identity in their order, from its left side, which names them all.
+// The variables of the identity in their order, from its left side, which names them all
+// (in its factors' arguments, and in a left sum's coefficients too).
 std::vector<Variable> variablesOf(const Identity& identity);
 
 // What a builder gives: the identity, or why there is none in a sentence the command line

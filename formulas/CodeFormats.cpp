@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "families/GreekLetter.h"
 #include "families/Sum.h"
 #include "formulas/Frame.h"
 #include "formulas/SumStyle.h"
@@ -58,16 +59,23 @@ void pythonRatio(Sink& s, std::string_view numerator, std::string_view denominat
     s.put(')');
 }
 
+// A Greek letter by its name, so that the variable is an identifier: omega, phi_0.
+void codeVariable(Sink& s, const families::Variable& variable) {
+    const families::GreekLetter* greek = families::greekLetterOf(variable.letter());
+    s.put(greek ? greek->name : variable.letter());
+    s.put(std::string_view(variable.name()).substr(variable.letter().size()));
+}
+
 void cVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
     s.put("pow(");
-    s.put(variable.name());
+    codeVariable(s, variable);
     s.put(',');
     s.put(exponent);
     s.put(')');
 }
 
 void pythonVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
-    s.put(variable.name());
+    codeVariable(s, variable);
     s.put("**");
     s.put(exponent[0] == '-' ? "(" : "");
     s.put(exponent);
@@ -95,7 +103,7 @@ constexpr SumStyle kC{.plusTerm = " + ",
                       .timesName = "*",
                       .timesVariable = "*",
                       .name = codeName,
-                      .variable = writePlainVariable,
+                      .variable = codeVariable,
                       .number = cNumber,
                       .timesFactor = "*",
                       .beforeSum = "*",
@@ -116,7 +124,7 @@ constexpr SumStyle kPython{.plusTerm = " + ",
                            .timesName = "*",
                            .timesVariable = "*",
                            .name = codeName,
-                           .variable = writePlainVariable,
+                           .variable = codeVariable,
                            .number = writeVerbatim,
                            .timesFactor = "*",
                            .beforeSum = "*",
@@ -137,7 +145,7 @@ constexpr SumStyle kPythonItems{.plusTerm = ", ",
                                 .timesName = "*",
                                 .timesVariable = "*",
                                 .name = codeName,
-                                .variable = writePlainVariable,
+                                .variable = codeVariable,
                                 .number = writeVerbatim,
                                 .timesFactor = "*",
                                 .beforeSum = "*",

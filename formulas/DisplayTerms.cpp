@@ -68,6 +68,45 @@ void writeAdditionTerms(const families::Identity& identity, const DisplayLines& 
 
 }  // namespace
 
+namespace {
+
+// The widest of a term's factors in the text form.
+double widestFactorWidth(const families::Term& term, TextWidth width) {
+    double widest = 0;
+    for (const families::Factor& factor : term.factors) {
+        widest = std::max(widest, width(writtenFactor(factor, textStyle())));
+    }
+    return widest;
+}
+
+// A term with a factor wider than a line, as an expression's reduction makes: every factor
+// on lines of its own, its argument broken between monomials where a line is full or its
+// source would pass kArgumentSource characters.
+void writeWideArgumentTerm(const families::Term& term, bool first, double width,
+                           const DisplayLines& lines, double room, Sink& s) {
+    constexpr double kArgumentSource = 80;
+    std::size_t monomials = 0;
+    for (const families::Factor& factor : term.factors) {
+        monomials += std::max<std::size_t>(1, factor.argument.monomials().size());
+    }
+    Sink latex(nullptr);
+    writeTerm(term, first, latexStyle(), latex);
+    const double count = static_cast<double>(monomials);
+    const double source = static_cast<double>(latex.take().size()) / count;
+    const int perLine = std::max(1, static_cast<int>(std::min((room - lines.indent) * count / width,
+                                                              kArgumentSource / source)));
+    if (first) {
+        s.put('\n');  // a source line of its own, after the fraction in front
+    }
+    writeTerm(term, first, latexStyle(), s,
+              {.factorsPerLine = 1,
+               .factorBreak = lines.factorBreak,
+               .monomialsPerLine = perLine,
+               .argumentBreak = lines.factorBreak});
+}
+
+}  // namespace
+
 void writeDisplayTerms(const families::Identity& identity, const DisplayLines& lines, Sink& s) {
     const families::Sum& sum = *identity.sum;
     const double room = lines.budget - lines.indent - lines.closingParenthesis;
@@ -84,11 +123,20 @@ void writeDisplayTerms(const families::Identity& identity, const DisplayLines& l
         writeTerm(term, t == 0, textStyle(), text);
         const double width =
             lines.width(text.take()) + (last && lines.closing ? lines.closingParenthesis : 0);
-        if (t > 0 && used + width > lines.budget) {
+        // TeX keeps a whole alignment in its memory: a long sum goes on in further displays.
+        if (t > 0 && t % lines.termsPerDisplay == 0) {
+            s.put(lines.displayBreak);
+            used = lines.indent;
+        } else if (t > 0 && used + width > lines.budget) {
             s.put(lines.lineBreak);
             used = lines.indent;
         } else if (t > 0) {
             s.put('\n');
+        }
+        if (width > room && widestFactorWidth(term, lines.width) > room - lines.indent) {
+            writeWideArgumentTerm(term, t == 0, width, lines, room, s);
+            used = lines.budget;
+            continue;
         }
         if (width <= room || term.factors.size() < 2) {
             writeTerm(term, t == 0, latexStyle(), s);

@@ -21,7 +21,11 @@ void write(const families::Identity& identity, Format format, Sides sides, Sink&
             writeOneLine(identity, textFrame(), both, s);
             return;
         case Format::Internal:
-            writeOneLine(identity, internalFrame(), false, s);
+            writeOneLine(identity,
+                         identity.kind == families::IdentityKind::Expression
+                             ? expressionInternalFrame()
+                             : internalFrame(),
+                         false, s);
             return;
         case Format::Unicode:
             writeOneLine(identity, unicodeFrame(), both, s);

@@ -69,6 +69,8 @@ void writeFramed(const families::Identity& identity, const FrameStyle& style, co
 void writeLeftSide(const families::Identity& identity, const FrameStyle& style, Sink& s) {
     if (style.leftSide) {
         style.leftSide(identity, s);
+    } else if (identity.leftSum) {
+        writeSum(*identity.leftSum, *style.sum, s);
     } else {
         for (std::size_t k = 0; k < identity.left.size(); ++k) {
             s.put(k > 0 ? style.leftBetween : "");

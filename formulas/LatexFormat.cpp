@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "families/GreekLetter.h"
 #include "formulas/LatexLeftSide.h"
 
 namespace formulas {
@@ -28,8 +29,15 @@ void latexPower(Sink& s, std::string_view name, std::string_view exponent) {
     s.put('}');
 }
 
+// A Greek letter by its command, braced so that a letter after it stays apart: {\omega}t.
 void latexVariable(Sink& s, const families::Variable& variable) {
-    s.put(variable.letter());
+    if (const families::GreekLetter* greek = families::greekLetterOf(variable.letter())) {
+        s.put('{');
+        s.put(greek->latex);
+        s.put('}');
+    } else {
+        s.put(variable.letter());
+    }
     if (!variable.index().empty()) {
         s.put("_{");
         s.put(variable.index());

@@ -1,5 +1,6 @@
 #include "formulas/LatexLeftSide.h"
 
+#include "families/Sum.h"
 #include "formulas/LatexFormat.h"
 #include "formulas/SumWriter.h"
 #include "formulas/TextFormats.h"
@@ -30,9 +31,35 @@ std::string leftName(const families::Identity& identity) {
     return written.substr(0, written.size() - 3);  // without "(x)"
 }
 
+// An expression's terms in the style given, a piece for each factor, the first with the
+// term's sign and coefficient: the pieces a long left side breaks between. The style sets
+// factors side by side, so the pieces one after the other are the sum.
+std::vector<std::string> leftTerms(const families::Sum& sum, const SumStyle& style) {
+    std::vector<std::string> pieces;
+    families::Term term;
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, term);
+        std::vector<families::Factor> rest;
+        if (term.factors.size() > 1) {
+            rest.assign(term.factors.begin() + 1, term.factors.end());
+            term.factors.resize(1);
+        }
+        Sink s(nullptr);
+        writeTerm(term, t == 0, style, s);
+        pieces.push_back(s.take());
+        for (const families::Factor& factor : rest) {
+            pieces.push_back(writtenFactor(factor, style));
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::vector<std::string> latexLeftSidePieces(const families::Identity& identity) {
+    if (identity.leftSum) {
+        return leftTerms(*identity.leftSum, latexStyle());
+    }
     if (productOfOneFunction(identity)) {
         return {"\\prod_{k=1}^{" + std::to_string(identity.left.size()) + "}" + leftName(identity) +
                 "(x_{k})"};
@@ -48,6 +75,13 @@ std::vector<std::string> latexLeftSidePieces(const families::Identity& identity)
 }
 
 double latexLeftSideWidth(const families::Identity& identity, TextWidth width) {
+    if (identity.leftSum) {
+        double total = 0;
+        for (const std::string& term : leftTerms(*identity.leftSum, textStyle())) {
+            total += width(term);
+        }
+        return total;
+    }
     if (productOfOneFunction(identity)) {
         return 50;
     }

@@ -90,9 +90,16 @@ std::string renderedVariable(const SumStyle& style, const families::Variable& va
     return s.take();
 }
 
-void writeArgument(const families::Argument& argument, const SumStyle& style, Sink& s) {
+void writeArgument(const families::Argument& argument, const SumStyle& style, Sink& s,
+                   const LineBreaks& breaks) {
     bool first = true;
+    std::size_t k = 0;
     for (const families::Monomial& m : argument.monomials()) {
+        if (breaks.monomialsPerLine > 0 && k > 0 &&
+            k % static_cast<std::size_t>(breaks.monomialsPerLine) == 0) {
+            s.put(breaks.argumentBreak);
+        }
+        ++k;
         if (m.coefficient.sign() < 0) {
             s.put(style.minusArgument);
         } else if (!first) {
@@ -113,7 +120,8 @@ void writeArgument(const families::Argument& argument, const SumStyle& style, Si
     }
 }
 
-void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s) {
+void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s,
+                 const LineBreaks& breaks) {
     const std::string_view name = families::functionName(factor.function);
     const std::string exponent =
         factor.exponent == 1 ? std::string() : std::to_string(factor.exponent);
@@ -124,7 +132,7 @@ void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s)
         style.poweredName(s, name, exponent);
     }
     s.put(style.open);
-    writeArgument(factor.argument, style, s);
+    writeArgument(factor.argument, style, s, breaks);
     s.put(style.close);
     if (!exponent.empty() && style.powerClose) {
         style.powerClose(s, exponent);
@@ -156,7 +164,7 @@ void writeTerm(const families::Term& term, bool first, const SumStyle& style, Si
             }
             s.put(style.timesFactor);
         }
-        writeFactor(term.factors[k], style, s);
+        writeFactor(term.factors[k], style, s, breaks);
     }
 }
 

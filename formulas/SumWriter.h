@@ -15,7 +15,8 @@ namespace formulas {
 // perDisplay-th (a multiple of perLine) the text displayBreak instead, before any other term
 // betweenTerms; insideTerm stands inside each term before its last arguments, to keep the
 // source lines of a long term short. A term of factors too wide for a line breaks before
-// every factorsPerLine-th factor.
+// every factorsPerLine-th factor, and an argument too wide for a line (an expression's)
+// before every monomialsPerLine-th monomial.
 struct LineBreaks {
     std::uint64_t perLine = 0;  // 0: never
     std::string_view lineBreak = {};
@@ -25,6 +26,8 @@ struct LineBreaks {
     std::string_view insideTerm = {};
     int factorsPerLine = 0;  // 0: never
     std::string_view factorBreak = {};
+    int monomialsPerLine = 0;  // 0: never
+    std::string_view argumentBreak = {};
 };
 
 // What stands before term t > 0, its sign apart.
@@ -39,8 +42,10 @@ std::string renderedVariable(const SumStyle& style, const families::Variable& va
 // sign, coefficient and factors side by side, a sum term by term. A product's and an
 // addition theorem's sums go fast ways of their own (ProductSumWriter, AdditionSumWriter),
 // which must write what the term-by-term walk writes.
-void writeArgument(const families::Argument& argument, const SumStyle& style, Sink& s);
-void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s);
+void writeArgument(const families::Argument& argument, const SumStyle& style, Sink& s,
+                   const LineBreaks& breaks = {});
+void writeFactor(const families::Factor& factor, const SumStyle& style, Sink& s,
+                 const LineBreaks& breaks = {});
 std::string writtenFactor(const families::Factor& factor, const SumStyle& style);
 // A term with its sign: first decides whether a plus is written.
 void writeTerm(const families::Term& term, bool first, const SumStyle& style, Sink& s,

@@ -128,6 +128,7 @@ constexpr FrameStyle kInternalFrame{.sum = &kInternal,
                                     .quotientOpen = "(",
                                     .quotientBar = ")/(",
                                     .quotientClose = ")"};
+constexpr FrameStyle kExpressionInternalFrame{.sum = &kText, .open = "(", .close = ")"};
 constexpr FrameStyle kUnicodeFrame{.sum = &kUnicode,
                                    .fractionOpen = "1\u2044",
                                    .fractionClose = " ",
@@ -151,6 +152,10 @@ const FrameStyle& textFrame() {
 
 const FrameStyle& internalFrame() {
     return kInternalFrame;
+}
+
+const FrameStyle& expressionInternalFrame() {
+    return kExpressionInternalFrame;
 }
 
 const FrameStyle& unicodeFrame() {

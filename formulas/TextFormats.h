@@ -14,6 +14,9 @@ const SumStyle& textStyle();
 const FrameStyle& textFrame();
 // The engine's own sum in internal names (sin, cos), without the fraction; a quotient as text.
 const FrameStyle& internalFrame();
+// An expression has no engine text: its sum without the fraction, in the text form's names,
+// as sh and sin may stand side by side.
+const FrameStyle& expressionInternalFrame();
 // 1⁄4 (sh(x₁+x₂+x₃) − …): subscripts, a real minus sign and spaced signs between terms.
 const FrameStyle& unicodeFrame();
 

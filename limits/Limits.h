@@ -35,4 +35,21 @@ inline constexpr int kMaxAdditionArguments = 16;
 // The coefficients of the largest multiple fit the families' Coefficient.
 inline constexpr int kMaxMultiple = 64;
 
+// An expression as an engineer types it (vestrel-formula reduce): its length; every exponent,
+// written or reached by merging like factors, as the powers' closed forms go to 64; the digits of
+// one number; the nesting of parentheses, which the reading follows by recursion.
+inline constexpr int kMaxExpressionBytes = 4096;
+inline constexpr int kMaxExpressionExponent = 64;
+inline constexpr int kMaxExpressionDigits = 64;
+inline constexpr int kMaxExpressionDepth = 64;
+// The terms an expansion or a reduction may make, as estimated before it starts, and the
+// products of terms a whole expression may take: each million takes one to four seconds
+// (ten times as long under the fuzzers' sanitizers), so a quarter of a million keeps every
+// input within a second; a product of 16 factors makes 32768.
+inline constexpr long long kMaxExpressionTerms = 1LL << 18;
+inline constexpr long long kMaxExpressionWork = 1LL << 18;
+// The bits of an exact coefficient the reading makes: a 64-digit number to the 64th power
+// takes 13600.
+inline constexpr unsigned kMaxCoefficientBits = 65536;
+
 }  // namespace limits

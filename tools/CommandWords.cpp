@@ -1,6 +1,8 @@
 #include "tools/CommandWords.h"
 
 #include "families/Builders.h"
+#include "families/ExpressionReader.h"
+#include "families/Reduction.h"
 #include "limits/Limits.h"
 #include "messages/MessageText.h"
 
@@ -106,12 +108,21 @@ std::string CommandWords::usage() {
            upTo(expandLimits) +
            "\n"
            "       vestrel-formula multiple sh|ch|sin|cos N   F(Nx), N from 1 to " +
-           upTo(multipleLimits) + "\n";
+           upTo(multipleLimits) +
+           "\n"
+           "       vestrel-formula reduce EXPR                EXPR's products and powers as sums\n"
+           "                  of single functions, e.g. reduce 'sh(x)^3*ch(2y)', "
+           "'V*I*cos(ωt+φ)^2'\n"
+           "                  (sinh, cosh, tan ... too; powers sh^3(x), sh³(x), sh(x)**3; an\n"
+           "                  expression that starts with - is given as ' -sh(x)' or '−sh(x)')\n";
 }
 
 std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
     if (words.empty()) {
-        return "give a command: product, power, quotient, expand or multiple (see --help)";
+        return "give a command: product, power, quotient, expand, multiple or reduce (see --help)";
+    }
+    if (words[0] == "reduce") {
+        return readExpression(words);
     }
     const Limits* limits = nullptr;
     const struct {
@@ -130,7 +141,7 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     }
     if (!limits) {
         return "unknown command " + quotedArgument(words[0]) +
-               "; commands are product, power, quotient, expand, multiple";
+               "; commands are product, power, quotient, expand, multiple, reduce";
     }
     const auto isKind = [&](const std::string& word) { return takes(*limits, word); };
     const std::string kinds = kindList(*limits);
@@ -162,7 +173,36 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     return std::nullopt;
 }
 
+// The expression may come as one word or, unquoted, as several: they are read as one.
+std::optional<std::string> CommandWords::readExpression(const std::vector<std::string>& words) {
+    command_ = Command::Reduction;
+    if (words.size() < 2) {
+        return "reduce needs an expression, such as 'sh(x)*ch(y)'";
+    }
+    expression_.clear();
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        expression_ += (k > 1 ? " " : "") + words[k];
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandWords::buildReduction(families::Identity& identity) const {
+    families::ReadExpression read = families::ExpressionReader().read(expression_);
+    if (!read.terms) {
+        return read.problem;
+    }
+    families::Built built = families::reductionIdentity(*read.terms);
+    if (!built.identity) {
+        return built.refusal;
+    }
+    identity = std::move(*built.identity);
+    return std::nullopt;
+}
+
 std::optional<std::string> CommandWords::build(families::Identity& identity) const {
+    if (command_ == Command::Reduction) {
+        return buildReduction(identity);
+    }
     std::vector<families::Function> functions;
     for (const std::string& word : kinds_) {
         functions.push_back(*families::functionNamed(word));
@@ -187,6 +227,8 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
             break;
         case Command::MultipleAngle:
             built = families::multipleAngleIdentity(first, n_);
+            break;
+        case Command::Reduction:
             break;
     }
     if (!built.identity) {

@@ -7,8 +7,8 @@
 #include "families/Identity.h"
 
 // The words of vestrel-formula's command line that name a formula: the command, its
-// functions and N ("product sh 3", "product ch sh sh", "power cos 5"), and the formula they
-// name.
+// functions and N ("product sh 3", "product ch sh sh", "power cos 5") or reduce's
+// expression, and the formula they name.
 class CommandWords {
 public:
     // The lines of the usage that list the commands, each with its largest N.
@@ -20,9 +20,13 @@ public:
     std::optional<std::string> build(families::Identity& identity) const;
 
 private:
-    enum class Command { Product, Power, Quotient, Expansion, MultipleAngle };
+    enum class Command { Product, Power, Quotient, Expansion, MultipleAngle, Reduction };
+
+    std::optional<std::string> readExpression(const std::vector<std::string>& words);
+    std::optional<std::string> buildReduction(families::Identity& identity) const;
 
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
     int n_ = 0;
+    std::string expression_;  // reduce's
 };

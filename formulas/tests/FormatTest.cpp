@@ -94,12 +94,12 @@ TEST(Formats, ArgumentsAndCoefficientsOfNamedVariables) {
     EXPECT_EQ(formatIdentity(identity, Format::Text),
               "-3/4IV/(a^2+b^2)cos(t\u03c9-1/2\u03c6)+2t^-1");
     EXPECT_EQ(formatIdentity(identity, Format::Python),
-              "-(3/4)*I*V/(a**2+b**2)*cos(t*\u03c9-(1/2)*\u03c6) + 2*t**(-1)");
+              "-(3/4)*I*V/(a**2+b**2)*cos(t*omega-(1/2)*phi) + 2*t**(-1)");
     EXPECT_EQ(formatIdentity(identity, Format::C),
-              "-(3.0/4)*I*V/(pow(a,2)+pow(b,2))*cos(t*\u03c9-(1.0/2)*\u03c6) + 2*pow(t,-1)");
-    EXPECT_EQ(
-        formatIdentity(identity, Format::Latex),
-        "-\\tfrac{3}{4}IV/\\left(a^{2}+b^{2}\\right)\\cos(t\u03c9-\\tfrac{1}{2}\u03c6)+2t^{-1}");
+              "-(3.0/4)*I*V/(pow(a,2)+pow(b,2))*cos(t*omega-(1.0/2)*phi) + 2*pow(t,-1)");
+    EXPECT_EQ(formatIdentity(identity, Format::Latex),
+              "-\\tfrac{3}{4}IV/"
+              "\\left(a^{2}+b^{2}\\right)\\cos(t{\\omega}-\\tfrac{1}{2}{\\varphi})+2t^{-1}");
 }
 
 }  // namespace
