@@ -154,12 +154,18 @@ void DescriptionEvaluator::term(const families::Term& term, mpfr_ptr out) {
     }
 }
 
-void DescriptionEvaluator::leftSide(const families::Identity& identity, mpfr_ptr out) {
+void DescriptionEvaluator::leftSide(const families::Identity& identity, mpfr_ptr out,
+                                    mpfr_ptr magnitude) {
+    if (identity.leftSum) {
+        sum(*identity.leftSum, out, magnitude);
+        return;
+    }
     mpfr_.setUnsigned(out, 1, MPFR_RNDN);
     for (const families::Factor& f : identity.left) {
         factor(f, scratch_[4]);
         mpfr_.multiply(out, out, scratch_[4], MPFR_RNDN);
     }
+    mpfr_.abs(magnitude, out);
 }
 
 double DescriptionEvaluator::rightSide(const families::Identity& identity, mpfr_srcptr left,
@@ -196,12 +202,21 @@ double DescriptionEvaluator::rightSide(const families::Identity& identity, mpfr_
 DescriptionEvaluator::Comparison DescriptionEvaluator::compareSides(
     const families::Identity& identity) {
     mpfr_ptr left = number();
+    mpfr_ptr leftMagnitude = number();
     mpfr_ptr right = number();
-    leftSide(identity, left);
+    leftSide(identity, left, leftMagnitude);
     Comparison comparison;
     comparison.cancellation = rightSide(identity, left, right);
+    // An expression's left side is a sum whose terms may cancel as the right side's do.
+    mpfr_ptr ratio = number();
+    mpfr_.divide(ratio, leftMagnitude, left, MPFR_RNDN);
+    mpfr_.abs(ratio, ratio);
+    comparison.cancellation += mpfr_.toDouble(ratio, MPFR_RNDU);
+    // An identity whose right side is zero (an expression that reduces to 0) is measured
+    // against the magnitude of its left side's terms, as its left side is zero too.
+    const bool zero = mpfr_.toDouble(right, MPFR_RNDN) == 0 && identity.leftSum;
     mpfr_.subtract(right, right, left, MPFR_RNDN);
-    mpfr_.divide(right, right, left, MPFR_RNDN);
+    mpfr_.divide(right, right, zero ? leftMagnitude : left, MPFR_RNDN);
     mpfr_.abs(right, right);
     comparison.relativeError = mpfr_.toDouble(right, MPFR_RNDU);
     if (std::isnan(comparison.relativeError)) {

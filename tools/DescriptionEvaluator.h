@@ -33,7 +33,9 @@ public:
     // A number at the evaluator's precision, cleared with it.
     mpfr_ptr number();
 
-    void leftSide(const families::Identity& identity, mpfr_ptr out);
+    // The left side, and the sum of the magnitudes of its terms (its own magnitude when it is a
+    // product).
+    void leftSide(const families::Identity& identity, mpfr_ptr out, mpfr_ptr magnitude);
     // The right side into out. Returns how many times the rounding of its terms exceeds that of
     // the value left (the left side's): the sum of the magnitudes the right side adds up over
     // |left|, and for a quotient that of its denominator over the denominator's value too.

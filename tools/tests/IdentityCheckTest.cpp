@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -245,3 +246,48 @@ TEST(CheckVerdict, AFailedCheckEndsTheCommandWithStatusOne) {
         EXPECT_EQ(line.substr(line.size() - std::string(c.verdict).size()), c.verdict);
     }
 }
+
+namespace {
+
+// The expression with its first reduced term taken away: what a reduction that loses a term
+// would print.
+families::Identity withoutTheFirstTerm(families::Identity identity) {
+    std::vector<families::Term> terms;
+    families::Term term;
+    for (std::uint64_t t = 1; t < identity.sum->count(); ++t) {
+        identity.sum->term(t, term);
+        terms.push_back(term);
+    }
+    identity.sum = std::make_shared<families::ListedSum>(std::move(terms));
+    return identity;
+}
+
+// An engineer's expression is checked against itself as read, its left side a sum that may
+// cancel to nothing (sh x ch x - sh 2x / 2 is 0, sh^2 - ch^2 is -1), and a reduction that
+// loses a term fails.
+TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
+    const struct {
+        const char* expression;
+        FormulaCommand::IdentityToCheck identityToCheck;
+        int status;
+    } cases[] = {
+        {"sh(x)^3*ch(y)^2", FormulaCommand::asBuilt, 0},
+        {"sh(a)*sh(b)+ch(a)*ch(b)", FormulaCommand::asBuilt, 0},
+        {"sh(x)^2-ch(x)^2", FormulaCommand::asBuilt, 0},
+        {"sh(x)*ch(x)-sh(2x)/2", FormulaCommand::asBuilt, 0},
+        {"V*cos(ωt+φ)*I*cos(ωt+φ-ψ)", FormulaCommand::asBuilt, 0},
+        {"sh(x)^3*ch(y)^2", withoutTheFirstTerm, 1},
+        {"V*cos(ωt+φ)*I*cos(ωt+φ-ψ)", withoutTheFirstTerm, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        std::ostringstream out, err;
+        const int status = FormulaCommand(MpfrLibrary::kName, c.identityToCheck)
+                               .run({"reduce", c.expression, "--check"}, out, err);
+        EXPECT_EQ(status, c.status) << err.str();
+        EXPECT_NE(out.str().find(c.status == 0 ? "passed\n" : "FAILED\n"), std::string::npos)
+            << out.str();
+    }
+}
+
+}  // namespace
