@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "families/AdditionSum.h"
 #include "families/Sum.h"
 #include "formulas/CodeFormats.h"
 #include "formulas/Frame.h"
@@ -27,10 +28,35 @@ struct Parameters {
     std::string argument;     // what a part is called with: x
 };
 
+// An addition theorem's factors are the sine and the cosine of each variable, which the
+// function computes once into s[k] and c[k]: its terms are then products of 16 numbers,
+// where 2^15 terms of 16 calls each would take gcc minutes.
+void arrayName(Sink& s, std::string_view name) {
+    s.put(name == "sh" || name == "sin" ? "s" : "c");
+}
+
+void arrayIndex(Sink& s, const families::Variable& variable) {
+    s.put(std::to_string(std::stoi(std::string(variable.index())) - 1));
+}
+
+SumStyle additionStyle() {
+    SumStyle style = cStyle();
+    style.name = arrayName;
+    style.variable = arrayIndex;
+    style.open = "[";
+    style.close = "]";
+    return style;
+}
+
+const families::AdditionSum* additionSum(const families::Identity& identity) {
+    return dynamic_cast<const families::AdditionSum*>(identity.sum.get());
+}
+
 Parameters parametersOf(const families::Identity& identity) {
     Parameters p;
     p.variables = families::variablesOf(identity);
-    if (p.variables.size() == 1) {
+    // An addition theorem's variables stand in the array that its sines and cosines come from.
+    if (p.variables.size() == 1 && !additionSum(identity)) {
         p.declaration = "double " + p.variables[0].name();
         p.argument = p.variables[0].name();
     } else {
@@ -40,13 +66,14 @@ Parameters parametersOf(const families::Identity& identity) {
     return p;
 }
 
-void writeFunctionStart(const std::string& name, const Parameters& p, Sink& s) {
+void writeFunctionStart(const std::string& name, const Parameters& p, bool addition, Sink& s) {
     s.put("static double ");
     s.put(name);
     s.put("(");
-    s.put(p.declaration);
+    const std::string n = std::to_string(p.variables.size());
+    s.put(addition ? "const double s[" + n + "], const double c[" + n + "]" : p.declaration);
     s.put(") {\n");
-    if (p.variables.size() > 1) {
+    if (p.variables.size() > 1 && !addition) {
         for (std::size_t k = 0; k < p.variables.size(); ++k) {
             s.put("    const double ");
             s.put(p.variables[k].name());
@@ -60,9 +87,12 @@ void writeFunctionStart(const std::string& name, const Parameters& p, Sink& s) {
 // ...; returns how many parts there are.
 std::uint64_t writeParts(const families::Sum& sum, const std::string& prefix, const Parameters& p,
                          Sink& s) {
+    const bool addition = dynamic_cast<const families::AdditionSum*>(&sum) != nullptr;
     std::uint64_t parts = 0;
     // The first term of a later part brings its sign onto a line of its own.
-    const auto startPart = [&] { writeFunctionStart(prefix + std::to_string(parts++), p, s); };
+    const auto startPart = [&] {
+        writeFunctionStart(prefix + std::to_string(parts++), p, addition, s);
+    };
     const std::function<void(std::string_view)> pieces = [&](std::string_view piece) {
         for (std::size_t at; (at = piece.find(kPartBreak)) != std::string_view::npos;) {
             s.put(piece.substr(0, at));
@@ -72,7 +102,7 @@ std::uint64_t writeParts(const families::Sum& sum, const std::string& prefix, co
         }
         s.put(piece);
     };
-    SumStyle style = cStyle();
+    SumStyle style = addition ? additionStyle() : cStyle();
     style.plusTerm = "\n        + ";
     style.minusTerm = "\n        - ";
     const std::string partBreak(1, kPartBreak);
@@ -87,11 +117,23 @@ std::uint64_t writeParts(const families::Sum& sum, const std::string& prefix, co
 }
 
 // The part functions' calls added, as the frame's sum.
-void writeCalls(const std::string& prefix, std::uint64_t parts, const Parameters& p, Sink& s) {
+void writeCalls(const std::string& prefix, std::uint64_t parts, const std::string& arguments,
+                Sink& s) {
     for (std::uint64_t k = 0; k < parts; ++k) {
         s.put(k == 0 ? "" : (k % 4 == 0 ? "\n        + " : " + "));
-        s.put(prefix + std::to_string(k) + "(" + p.argument + ")");
+        s.put(prefix + std::to_string(k) + "(" + arguments + ")");
     }
+}
+
+// The sines and cosines an addition theorem's parts take.
+void writeSinesAndCosines(const families::AdditionSum& sum, const Parameters& p, Sink& s) {
+    const bool hyperbolic = sum.family() == families::Family::Hyperbolic;
+    const std::string n = std::to_string(p.variables.size());
+    s.put("    double s[" + n + "], c[" + n + "];\n");
+    s.put("    for (int k = 0; k < " + n + "; ++k) {\n");
+    s.put(hyperbolic ? "        s[k] = sinh(x[k]);\n        c[k] = cosh(x[k]);\n"
+                     : "        s[k] = sin(x[k]);\n        c[k] = cos(x[k]);\n");
+    s.put("    }\n");
 }
 
 constexpr FrameStyle kFunctionFrame{.sum = nullptr,
@@ -122,6 +164,10 @@ void writeCFunction(const families::Identity& identity, Sink& s) {
     s.put("double formula(");
     s.put(p.declaration);
     s.put(") {\n");
+    const families::AdditionSum* addition = additionSum(identity);
+    if (addition) {
+        writeSinesAndCosines(*addition, p, s);
+    }
     if (p.variables.size() > 1 && identity.commonFactor) {
         for (std::size_t k = 0; k < p.variables.size(); ++k) {
             s.put("    const double " + p.variables[k].name() + " = x[" + std::to_string(k) +
@@ -135,7 +181,8 @@ void writeCFunction(const families::Identity& identity, Sink& s) {
         identity, frame,
         [&](const families::Sum& sum, const SumStyle&, Sink& out) {
             const bool over = identity.over && &sum == identity.over.get();
-            writeCalls(over ? "over" : "sum", over ? denominator : numerator, p, out);
+            writeCalls(over ? "over" : "sum", over ? denominator : numerator,
+                       addition ? "s, c" : p.argument, out);
         },
         s);
     s.put(";\n}\n");

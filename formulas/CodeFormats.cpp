@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "families/AdditionSum.h"
 #include "families/GreekLetter.h"
+#include "families/ProductSum.h"
 #include "families/Sum.h"
 #include "formulas/Frame.h"
 #include "formulas/SumStyle.h"
@@ -196,6 +198,31 @@ bool plainChain(const families::Identity& identity) {
 }
 
 }  // namespace
+
+namespace {
+
+std::uint64_t callsIn(const families::Sum& sum) {
+    if (dynamic_cast<const families::ProductSum*>(&sum)) {
+        return sum.count();
+    }
+    if (const auto* addition = dynamic_cast<const families::AdditionSum*>(&sum)) {
+        return sum.count() * static_cast<std::uint64_t>(addition->arguments());
+    }
+    std::uint64_t calls = 0;
+    families::Term term;
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, term);
+        calls += term.factors.size();
+    }
+    return calls;
+}
+
+}  // namespace
+
+std::uint64_t cFunctionCalls(const families::Identity& identity) {
+    return callsIn(*identity.sum) + (identity.over ? callsIn(*identity.over) : 0) +
+           (identity.commonFactor ? 1 : 0);
+}
 
 const SumStyle& cStyle() {
     return kC;

@@ -52,4 +52,10 @@ inline constexpr long long kMaxExpressionWork = 1LL << 18;
 // takes 13600.
 inline constexpr unsigned kMaxCoefficientBits = 65536;
 
+// The C form is one expression, whose compile time gcc -O2 makes grow faster than its calls:
+// a product of 13 factors (4096 calls) takes it 16-19 s and 250 MB on one core, an addition
+// theorem of 10 arguments (5120) 12 s and 150 MB, one of 11 minutes. Beyond this the C form
+// is refused for the C function form, which compiles at every size.
+inline constexpr unsigned long long kMaxCExpressionCalls = 5120;
+
 }  // namespace limits

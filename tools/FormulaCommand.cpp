@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "formulas/CodeFormats.h"
 #include "formulas/Format.h"
+#include "limits/Limits.h"
 #include "messages/MessageText.h"
 #include "tools/IdentityCheck.h"
 #include "vestrel/Version.h"
@@ -227,6 +229,18 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     families::Identity f;
     if (const std::optional<std::string> refusal = words_.build(f)) {
         return fail(err, *refusal);
+    }
+    if (format == formulas::Format::C) {
+        const std::uint64_t calls = formulas::cFunctionCalls(f);
+        if (calls > limits::kMaxCExpressionCalls) {
+            return fail(err,
+                        "--format c writes one expression, which gcc -O2 takes minutes to "
+                        "compile beyond " +
+                            std::to_string(limits::kMaxCExpressionCalls) +
+                            " function calls, and this one has " + std::to_string(calls) +
+                            "; --format c-function writes it as a C99 function that "
+                            "compiles at every size");
+        }
     }
     // With --check the check's line stands in the formula's place, unless a format or
     // --identity asks for the formula too: then it comes first.
