@@ -211,7 +211,7 @@ DescriptionEvaluator::Comparison DescriptionEvaluator::compareSides(
     mpfr_ptr ratio = number();
     mpfr_.divide(ratio, leftMagnitude, left, MPFR_RNDN);
     mpfr_.abs(ratio, ratio);
-    comparison.cancellation += mpfr_.toDouble(ratio, MPFR_RNDU);
+    comparison.cancellation = std::max(comparison.cancellation, mpfr_.toDouble(ratio, MPFR_RNDU));
     // An identity whose right side is zero (an expression that reduces to 0) is measured
     // against the magnitude of its left side's terms, as its left side is zero too.
     const bool zero = mpfr_.toDouble(right, MPFR_RNDN) == 0 && identity.leftSum;
