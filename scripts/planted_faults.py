@@ -29,6 +29,8 @@ suites = {
                  {"LANG": "en_US.UTF-8", "VESTREL_EXPECTED_LANGUAGE": "en", "LC_ALL": None,
                   "LC_MESSAGES": None, "LANGUAGE": None}),
     "soak": ("vestrel_soak_tests", "window/tests"),
+    # The page in Chromium (web/CMakeLists.txt makes the program that runs its tests).
+    "web": ("vestrel_web_tests", "web"),
 }
 
 # Every test program the build defines is in the table.

@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+# Puts the page together: the styles, the worker (the module's script with the WebAssembly
+# inside, then worker.js) and the page's scripts inlined into one HTML file.
+# Usage: assemble.py MODULE_JS OUTPUT_HTML
+import os, sys
+
+page = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page")
+read = lambda name: open(os.path.join(page, name), encoding="utf-8").read()
+module = open(sys.argv[1], encoding="utf-8").read()
+worker = module + "\n" + read("worker.js")
+script = "\n".join(read(name) for name in ("texts.js", "textview.js", "page.js", "form.js"))
+for name, text in (("worker", worker), ("page", script)):
+    if "</script" in text.lower():
+        sys.exit("assemble.py: the %s's script holds </script and cannot be inlined" % name)
+html = read("index.html")
+for marker, text in (("/*@STYLE@*/", read("style.css")), ("/*@WORKER@*/", worker), ("/*@PAGE@*/", script)):
+    if html.count(marker) != 1:
+        sys.exit("assemble.py: %s must occur once in index.html" % marker)
+    html = html.replace(marker, text)
+open(sys.argv[2], "w", encoding="utf-8").write(html)
