@@ -62,7 +62,10 @@ std::string CommandWords::usage() {
            upTo(expandLimits) +
            "\n"
            "       vestrel-formula multiple sh|ch|sin|cos N   F(Nx), N from 1 to " +
-           upTo(multipleLimits) + "\n";
+           upTo(multipleLimits) +
+           "\n"
+           "       N may be the letter n: the general formula for any n (text, unicode,\n"
+           "       latex or mathml)\n";
 }
 
 std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
@@ -125,6 +128,10 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
         n_ = static_cast<int>(kinds_.size());
         return std::nullopt;
     }
+    general_ = words[2] == "n" && words.size() == 3;
+    if (general_) {
+        return std::nullopt;
+    }
     n_ = plainNumber(words[2], limits->maxN);
     if (n_ == 0) {
         return range + ", not " + quotedArgument(words[2]);
@@ -167,5 +174,20 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
         return built.refusal;
     }
     identity = std::move(*built.identity);
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandWords::buildGeneral(families::GeneralFormula& formula) const {
+    const families::IdentityKind kinds[] = {
+        families::IdentityKind::Product, families::IdentityKind::Power,
+        families::IdentityKind::Quotient, families::IdentityKind::Expansion,
+        families::IdentityKind::MultipleAngle};
+    std::string refusal;
+    std::optional<families::GeneralFormula> built = families::generalFormula(
+        kinds[static_cast<int>(command_)], *families::functionNamed(kinds_[0]), refusal);
+    if (!built) {
+        return refusal;
+    }
+    formula = std::move(*built);
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "formulas/Format.h"
 #include "messages/MessageText.h"
+#include "tools/GeneralFormulaAnswer.h"
 #include "tools/IdentityCheck.h"
 #include "vestrel/Version.h"
 
@@ -194,6 +195,14 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
                           : std::string("the ") + (format == formulas::Format::C ? "C" : "Python") +
                                 " form is an expression, with no equals sign") +
                      "; leave --identity out for the formula alone");
+    }
+    if (words_.general()) {
+        std::string text;
+        if (const auto refusal = generalFormulaAnswer(words_, format, identity_, check_, text)) {
+            return fail(err, *refusal);
+        }
+        out(text + "\n");
+        return 0;
     }
     families::Identity f;
     if (const std::optional<std::string> refusal = words_.build(f)) {

@@ -25,6 +25,7 @@ function formWords() {
 // The handbook: the family's general formula for a symbolic n beside the identity at N.
 async function showHandbook() {
     const mine = generation;
+    byId("handbook").dataset.state = "working";
     const words = formWords().filter((word) => word !== "--identity");
     const general = [words[0], words[1], "n", "--identity"];
     const pieces = [

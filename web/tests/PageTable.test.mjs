@@ -24,7 +24,10 @@ function formulaLines() {
         lines.push("product " + factors);
     }
     const withIdentity = lines.filter((_, k) => k % 3 === 0).map((line) => line + " --identity");
-    return [...lines, ...withIdentity, "--identity power sh 4", "product 0003 --identity".replace("0003", "ch 0003")];
+    // The general formulas for n, and their refusals in the code forms.
+    const general = ["power sh n", "power cos n --identity", "product sin n", "product ch n --identity",
+                     "expand cos n", "multiple sh n --identity"];
+    return [...lines, ...withIdentity, ...general, "--identity power sh 4", "product 0003 --identity".replace("0003", "ch 0003")];
 }
 
 // Words the command refuses, and words that are no formula: options, help, version.
@@ -39,7 +42,8 @@ const otherLines = [
     "power sh 3 --internal", "power sh 3 --latex", "product ch 4 --format python",
     "product ch 4 --format=latex-display --identity", "quotient cth 2 --internal",
     "multiple sh 5 --format=mathml", "expand sin 3 --latex --identity", "power sh «3»",
-    "power ch \u202e3", "expand sh 2 --format=unicode",
+    "power ch \u202e3", "expand sh 2 --format=unicode", "quotient th n", "power sh n 2",
+    "power sh n --check", "power sh n --format=c",
 ];
 
 async function panelText(page, format) {
@@ -84,8 +88,9 @@ test("every command of the table and every format equal the command line's", asy
             for (const format of kFormats) {
                 const args = [...words.filter((w) => w !== "--identity"), "--format=" + format];
                 if (kBothSides.has(format) && words.includes("--identity")) args.push("--identity");
-                const expected = runNative(args);
-                assert.equal(expected.status, 0, args.join(" "));
+                // A format that writes no general formula shows the command's refusal.
+                const native = runNative(args);
+                const expected = { out: native.status === 0 ? native.out : Buffer.from(native.err) };
                 const shown = await panelText(page, format);
                 assert.equal(shown.line, "vestrel-formula " + args.join(" "));
                 assert.ok(shown.bytes.equals(expected.out),

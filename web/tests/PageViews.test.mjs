@@ -78,6 +78,23 @@ for (const line of ["product sh 16", "expand sh 16"]) {
     });
 }
 
+test("the handbook shows the general formula beside the identity written out for N", async () => {
+    const page = await openPage();
+    await page.selectOption("#command", "power");
+    await page.fill("#number", "5");
+    await page.click("#handbook-tab");
+    await page.waitForFunction(() => document.getElementById("handbook").dataset.state === "done");
+    // Both parities' sums over k, laid out.
+    assert.equal(await page.locator("#general-math math").count(), 2);
+    assert.ok(await page.locator("#general-math munderover").count() >= 2);
+    assert.equal(await page.textContent("#general-text pre"),
+                 runNative(["power", "sh", "n", "--identity", "--format=unicode"]).out.toString());
+    assert.equal(await page.textContent("#written-heading"), "Written out for N = 5");
+    assert.equal(await page.locator("#written-math math mfrac").first().textContent(), "116");
+    await page.screenshot({ path: path.join(process.env.VESTREL_WEB_OUT || path.dirname(pagePath()), "web-handbook.png") });
+    await page.close();
+});
+
 test("served over HTTP the page answers as from disk", async () => {
     const server = await servePage(pagePath());
     try {
