@@ -5,7 +5,22 @@
 "use strict";
 let chunks = { 1: [], 2: [] };
 self.vestrelCollect = (stream, bytes) => chunks[stream].push(bytes);
-let modulePromise = createVestrelModule();
+
+// The module's WebAssembly, gzipped in base64 in the page (vestrelPackedModule, put in by
+// web/assemble.py).
+async function moduleBytes() {
+    const packed = Uint8Array.from(atob(vestrelPackedModule), (c) => c.charCodeAt(0));
+    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Response(unpacked).arrayBuffer();
+}
+const startModule = () => createVestrelModule({
+    instantiateWasm(imports, receive) {
+        moduleBytes().then((bytes) => WebAssembly.instantiate(bytes, imports))
+            .then((made) => receive(made.instance, made.module));
+        return {};
+    },
+});
+let modulePromise = startModule();
 
 function joined(parts) {
     let size = 0;
@@ -41,7 +56,7 @@ self.onmessage = async (event) => {
         answer = run(await modulePromise, args);
     } catch (error) {
         // The module cannot go on after an abort (memory, say): a fresh one for the next.
-        modulePromise = createVestrelModule();
+        modulePromise = startModule();
         answer = { status: 1, out: new Uint8Array(0), err: "vestrel-formula: " + error + "\n" };
     }
     self.postMessage({ id, ...answer }, [answer.out.buffer]);
