@@ -85,8 +85,9 @@ std::string everyFormula(const char* format) {
 TEST(GeneralFormulaCommand, LatexTypesets) {
     ASSERT_EQ(std::system("command -v pdflatex >/dev/null 2>&1"), 0)
         << "pdflatex is not installed (Debian: texlive-latex-base)";
-    char pattern[] = "/tmp/vestrel-general-XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vestrel-general-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
     const std::string dir = pattern;
     std::string body;
     std::istringstream lines(everyFormula("latex"));

@@ -44,7 +44,7 @@ async function showHandbook() {
         } else {
             const pre = document.createElement("pre");
             pre.textContent = answer.status === 0 && piece.math && answer.out.length > kPlainLimit
-                ? fill(texts.largeText, { bytes: answer.out.length }) : text;
+                ? fill(texts.largeText, { bytes: answer.out.length.toLocaleString(language) }) : text;
             target.replaceChildren(pre);
         }
     }

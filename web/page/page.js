@@ -120,10 +120,10 @@ class OutputPanel {
             this.math.innerHTML = new TextDecoder().decode(this.bytes);
             this.source.open = false;
         } else if (rendersMathml && answer.status === 0) {
-            this.note.textContent = fill(texts.largeText, { bytes: this.bytes.length });
+            this.note.textContent = fill(texts.largeText, { bytes: this.bytes.length.toLocaleString(language) });
         }
         const rows = this.view.show(this.bytes);
-        if (rows) this.note.textContent += (this.note.textContent ? " " : "") + fill(texts.lines, { rows });
+        if (rows) this.note.textContent += (this.note.textContent ? " " : "") + fill(texts.lines, { rows: rows.toLocaleString(language) });
         this.section.dataset.state = "done";
     }
 
