@@ -39,6 +39,10 @@ for name in sys.stdin.buffer.read().decode().split("\0"):
     shutil.copyfile(name, dest)
     shutil.copymode(name, dest)
 ' "$scratch/source"
+# The page's tests take playwright-core from the tree's own npm install (git ignores it).
+if [[ -d web/node_modules ]]; then
+    ln -sfn "$root/web/node_modules" "$scratch/source/web/node_modules"
+fi
 cmake -S "$scratch/source" -B "$scratch/build" -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVESTREL_BENCH=OFF >/dev/null
 export QT_QPA_PLATFORM=offscreen VESTREL_SOAK_SHRINK=0

@@ -30,6 +30,8 @@ suites = {
                  {"LANG": "en_US.UTF-8", "VESTREL_EXPECTED_LANGUAGE": "en", "LC_ALL": None,
                   "LC_MESSAGES": None, "LANGUAGE": None}),
     "soak": ("vestrel_soak_tests", "window/tests"),
+    # The page in Chromium (web/CMakeLists.txt makes the program that runs its tests).
+    "web": ("vestrel_web_tests", "web"),
 }
 
 # Every test program the build defines is in the table.
@@ -71,8 +73,11 @@ def build_targets(names):
 
 # A fault that makes a program grow without end must not take the machine's memory: 8 GiB
 # of address space each, far above what any test program maps.
+# Not for Chromium, which reserves far more address space than it uses (WebAssembly's
+# memories among it): the page's tests run without the limit.
 def limit_memory():
     resource.setrlimit(resource.RLIMIT_AS, (8 << 30, 8 << 30))
+unlimited_suites = {"web"}
 
 def run_suite(name):
     program, folder = suites[name][:2]
@@ -85,7 +90,8 @@ def run_suite(name):
     try:
         result = subprocess.run([os.path.join(build, folder, program), "--gtest_brief=1"],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                timeout=300, preexec_fn=limit_memory, env=env)
+                                timeout=300, env=env,
+                                preexec_fn=None if name in unlimited_suites else limit_memory)
     except subprocess.TimeoutExpired:
         return ["%s (timed out)" % program]
     failed = sorted(set(re.findall(r"^\[  FAILED  \] ([\w/.]+)", result.stdout, re.M)))

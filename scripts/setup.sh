@@ -22,6 +22,12 @@ if [[ -n "${VESTREL_EXTRA_PACKAGES:-}" ]]; then
     packages+=("${extra[@]}")
 fi
 
+# The page's tests drive Chromium with npm's playwright-core: npm too where no npm is there
+# (Debian's package; a Node.js of its own may bring npm along).
+if [[ " ${packages[*]} " == *" chromium "* ]] && ! command -v npm >/dev/null; then
+    packages+=(npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -32,6 +38,15 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The page's test packages, as web/package-lock.json pins them, when the page's tests run.
+if [[ " ${packages[*]} " == *" chromium "* ]]; then
+    locked="$(sed -n '/"node_modules\/playwright-core"/,/version/s/.*"version": "\(.*\)".*/\1/p' web/package-lock.json)"
+    installed="$(sed -n 's/^  "version": "\(.*\)".*/\1/p' web/node_modules/playwright-core/package.json 2>/dev/null || true)"
+    if [[ "$locked" != "$installed" ]]; then
+        (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
 fi
 
 build_dir="$1"

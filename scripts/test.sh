@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The window is also tested on a virtual display under a real window manager, and under a
-# headless Wayland compositor.
-export VESTREL_EXTRA_PACKAGES="xvfb openbox x11-utils weston ${VESTREL_EXTRA_PACKAGES:-}"
+# headless Wayland compositor. The page (web/) is built with Emscripten and tested in
+# Chromium; setup.sh then installs the page's test packages from npm.
+export VESTREL_EXTRA_PACKAGES="xvfb openbox x11-utils weston emscripten chromium ${VESTREL_EXTRA_PACKAGES:-}"
 if [[ "${VESTREL_SANITIZE:-0}" == 1 ]]; then
     build_dir=build-asan
     scripts/setup.sh "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_BENCH=OFF

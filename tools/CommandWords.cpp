@@ -114,7 +114,9 @@ std::string CommandWords::usage() {
            "                  of single functions, e.g. reduce 'sh(x)^3*ch(2y)', "
            "'V*I*cos(ωt+φ)^2'\n"
            "                  (sinh, cosh, tan ... too; powers sh^3(x), sh³(x), sh(x)**3; an\n"
-           "                  expression that starts with - is given as ' -sh(x)' or '−sh(x)')\n";
+           "                  expression that starts with - is given as ' -sh(x)' or '−sh(x)')\n"
+           "       N may be the letter n: the general formula for any n (text, unicode,\n"
+           "       latex or mathml)\n";
 }
 
 std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
@@ -161,6 +163,10 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
         const std::optional<std::string> problem = readNamedFactors(words, *limits, kinds_);
         n_ = static_cast<int>(kinds_.size());
         return problem;
+    }
+    general_ = words[2] == "n" && words.size() == 3;
+    if (general_) {
+        return std::nullopt;
     }
     n_ = plainNumber(words[2], limits->maxN);
     if (n_ == 0) {
@@ -235,5 +241,20 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
         return built.refusal;
     }
     identity = std::move(*built.identity);
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandWords::buildGeneral(families::GeneralFormula& formula) const {
+    const families::IdentityKind kinds[] = {
+        families::IdentityKind::Product, families::IdentityKind::Power,
+        families::IdentityKind::Quotient, families::IdentityKind::Expansion,
+        families::IdentityKind::MultipleAngle};
+    std::string refusal;
+    std::optional<families::GeneralFormula> built = families::generalFormula(
+        kinds[static_cast<int>(command_)], *families::functionNamed(kinds_[0]), refusal);
+    if (!built) {
+        return refusal;
+    }
+    formula = std::move(*built);
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "families/GeneralFormula.h"
 #include "families/Identity.h"
 
 // The words of vestrel-formula's command line that name a formula: the command, its
@@ -18,6 +19,9 @@ public:
     std::optional<std::string> read(const std::vector<std::string>& words);
     // The identity of the words read; the builder's reason when it refuses the functions.
     std::optional<std::string> build(families::Identity& identity) const;
+    // N was the letter n: the family's general formula, which buildGeneral makes.
+    bool general() const { return general_; }
+    std::optional<std::string> buildGeneral(families::GeneralFormula& formula) const;
 
 private:
     enum class Command { Product, Power, Quotient, Expansion, MultipleAngle, Reduction };
@@ -29,4 +33,5 @@ private:
     std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
     int n_ = 0;
     std::string expression_;  // reduce's
+    bool general_ = false;
 };

@@ -6,6 +6,7 @@
 #include "formulas/Format.h"
 #include "limits/Limits.h"
 #include "messages/MessageText.h"
+#include "tools/GeneralFormulaAnswer.h"
 #include "tools/IdentityCheck.h"
 #include "vestrel/Version.h"
 
@@ -225,6 +226,14 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     const formulas::Format format = format_.value_or(formulas::Format::Text);
     if (identity_ && !formulas::writesBothSides(format)) {
         return fail(err, identityRefusal(format));
+    }
+    if (words_.general()) {
+        std::string text;
+        if (const auto refusal = generalFormulaAnswer(words_, format, identity_, check_, text)) {
+            return fail(err, *refusal);
+        }
+        out(text + "\n");
+        return 0;
     }
     families::Identity f;
     if (const std::optional<std::string> refusal = words_.build(f)) {

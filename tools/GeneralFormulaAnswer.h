@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "formulas/Format.h"
+#include "tools/CommandWords.h"
+
+// vestrel-formula's answer when N is the letter n: the family's general formula in the
+// format (the whole identity with --identity) in text, or why there is none to print.
+std::optional<std::string> generalFormulaAnswer(const CommandWords& words, formulas::Format format,
+                                                bool identity, bool check, std::string& text);

@@ -1,0 +1,34 @@
+#include "web/module/PageCheck.h"
+
+#include "tools/IdentityCheck.h"
+
+namespace {
+
+bool checkAsked = false;
+
+}  // namespace
+
+CheckResult checkIdentity(const families::Identity&, std::uint64_t, int, const char*) {
+    checkAsked = true;
+    CheckResult result;
+    result.unavailable = "the page has no MPFR";
+    return result;
+}
+
+void resetPageCheck() {
+    checkAsked = false;
+}
+
+bool pageCheckAsked() {
+    return checkAsked;
+}
+
+std::string pageCheckMessage(const std::vector<std::string>& args) {
+    std::string line =
+        "vestrel-formula: --check evaluates with MPFR, which the page does not "
+        "have; run it on the command line: vestrel-formula";
+    for (const std::string& arg : args) {
+        line += " " + arg;
+    }
+    return line + "\n";
+}
