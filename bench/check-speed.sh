@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 shift || true
 cmake --build "$build" -j6 --target vestrel-formula vestrel_bench_formula_process >/dev/null
-formula="${VESTREL_FORMULA:-$PWD/$build/tools/vestrel-formula}"
+formula="${VESTREL_FORMULA:-$PWD/$build/vestrel-formula/vestrel-formula}"
 cases="$PWD/$build/bench/check-cases.txt"
 : >"$cases"
 while read -r command; do

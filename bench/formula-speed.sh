@@ -16,6 +16,6 @@ shift || true
 cmake --build "$build" -j6 --target vestrel-formula vestrel_formula_floors \
     vestrel_bench_formula_process >/dev/null
 floor_dir="$PWD/$build/bench/formula-floor"
-VESTREL_FORMULA="${VESTREL_FORMULA:-$PWD/$build/tools/vestrel-formula}" \
+VESTREL_FORMULA="${VESTREL_FORMULA:-$PWD/$build/vestrel-formula/vestrel-formula}" \
     VESTREL_FLOORS="$floor_dir/floors" VESTREL_FORMULA_CASES="$floor_dir/cases.txt" \
     "$build/bench/vestrel_bench_formula_process" "$@"

@@ -10,7 +10,7 @@ build="${1:-build}"
 shift || true
 cmake --build "$build" -j6 --target vestrel-formula vestrel_ginac_peer \
     vestrel_bench_formula_process >/dev/null
-formula="$PWD/$build/tools/vestrel-formula"
+formula="$PWD/$build/vestrel-formula/vestrel-formula"
 cases="$PWD/$build/bench/peer-cases.txt"
 : >"$cases"
 while read -r command; do

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 cmake --build "$build" -j6 --target vestrel-formula >/dev/null
-program="$PWD/$build/tools/vestrel-formula"
+program="$PWD/$build/vestrel-formula/vestrel-formula"
 sympy=$(python3 -c 'import sympy' 2>/dev/null && echo yes || echo no)
 
 best_of_five() {  # prints "seconds kilobytes" of the fastest of five runs of "$@"

@@ -10,7 +10,7 @@ namespace families {
 // The description evaluated in long double, without any text: both sides and the magnitude of
 // the terms. Only the families' tests use it (EvaluationTest, and the points of
 // tests/PreciseEvaluation); vestrel-formula's --check evaluates with MPFR
-// (tools/DescriptionEvaluator), its first pass included, and links no maths library.
+// (vestrel-formula/DescriptionEvaluator), its first pass included, and links no maths library.
 
 // The values of the variables at a point, in variable order; a variable not given is 0.
 struct Point {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "vestrel-formula/FormulaCommand.h"
 
 // The command line of vestrel-formula from arbitrary bytes, split into arguments at NUL
 // bytes. Properties: status 0 prints whole lines on stdout, none of them empty (one for a

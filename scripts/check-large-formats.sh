@@ -8,4 +8,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${1:-build}"
-python3 tools/tests/large_formats.py "$build_dir/tools/vestrel-formula"
+python3 vestrel-formula/tests/large_formats.py "$build_dir/vestrel-formula/vestrel-formula"

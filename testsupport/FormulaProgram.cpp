@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/FormulaCommand.h"
+#include "vestrel-formula/FormulaCommand.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 // outputs from the press of Enter until every panel holds its output, with the peak
 // resident memory of the page's renderer process (the worker runs in it); and how long
 // Chromium takes to lay out MathML of growing size, which sets the page's limit for it.
-// Usage: VESTREL_PAGE=build/web/vestrel.html VESTREL_FORMULA=build/tools/vestrel-formula \
+// Usage: VESTREL_PAGE=build/web/vestrel.html VESTREL_FORMULA=build/vestrel-formula/vestrel-formula \
 //        node web/benchmark.mjs   (from web/, where playwright-core is installed)
 import fs from "node:fs";
 import { launchChromium, fileUrl, runInBox } from "./tests/Browser.mjs";

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-build-web}")"
 mkdir -p "$out/mpfr-headers"
-# The command's header names MPFR's functions (tools/MpfrLibrary.h); their declarations
+# The command's header names MPFR's functions (vestrel-formula/MpfrLibrary.h); their declarations
 # come from Debian's headers (libmpfr-dev), and nothing of MPFR is linked.
 for header in /usr/include/mpfr.h /usr/include/*/gmp.h; do
     ln -sf "$header" "$out/mpfr-headers/"

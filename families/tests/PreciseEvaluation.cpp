@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/DescriptionEvaluator.h"
+#include "vestrel-formula/DescriptionEvaluator.h"
 
 namespace families::testing {
 
@@ -67,7 +67,7 @@ void preciseFunction(Function function, mpfr_ptr out, mpfr_srcptr a) {
 }
 
 void preciseRightSide(const Identity& identity, const std::vector<double>& point, mpfr_ptr out) {
-    // The evaluation --check makes (tools/DescriptionEvaluator), on the MPFR this program links:
+    // The evaluation --check makes (vestrel-formula/DescriptionEvaluator), on the MPFR this program links:
     // opening it again finds the same library.
     std::string problem;
     static const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(MpfrLibrary::kName, problem);

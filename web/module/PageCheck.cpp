@@ -1,6 +1,6 @@
 #include "web/module/PageCheck.h"
 
-#include "tools/IdentityCheck.h"
+#include "vestrel-formula/IdentityCheck.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/FormulaCommand.h"
+#include "vestrel-formula/FormulaCommand.h"
 #include "web/module/PageCheck.h"
 
 // The page's worker collects what the command writes: stream 1 its output, 2 its messages.

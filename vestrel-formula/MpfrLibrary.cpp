@@ -1,4 +1,4 @@
-#include "tools/MpfrLibrary.h"
+#include "vestrel-formula/MpfrLibrary.h"
 
 #include <dlfcn.h>
 

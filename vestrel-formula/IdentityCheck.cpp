@@ -1,4 +1,4 @@
-#include "tools/IdentityCheck.h"
+#include "vestrel-formula/IdentityCheck.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "families/Identity.h"
-#include "tools/DescriptionEvaluator.h"
+#include "vestrel-formula/DescriptionEvaluator.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "families/Identity.h"
-#include "tools/MpfrLibrary.h"
+#include "vestrel-formula/MpfrLibrary.h"
 
 namespace families {
 class Sum;

@@ -1,4 +1,4 @@
-#include "tools/IdentityCheck.h"
+#include "vestrel-formula/IdentityCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "families/ListedSum.h"
 #include "families/Sum.h"
 #include "formulas/Format.h"
-#include "tools/FormulaCommand.h"
-#include "tools/tests/PrintedRightSide.h"
+#include "vestrel-formula/FormulaCommand.h"
+#include "vestrel-formula/tests/PrintedRightSide.h"
 
 namespace {
 

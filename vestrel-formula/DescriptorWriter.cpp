@@ -1,4 +1,4 @@
-#include "tools/DescriptorWriter.h"
+#include "vestrel-formula/DescriptorWriter.h"
 
 #include <unistd.h>
 

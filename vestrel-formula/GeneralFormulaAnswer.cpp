@@ -1,4 +1,4 @@
-#include "tools/GeneralFormulaAnswer.h"
+#include "vestrel-formula/GeneralFormulaAnswer.h"
 
 #include "formulas/GeneralFormulaWriter.h"
 

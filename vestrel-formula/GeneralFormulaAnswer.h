@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formulas/Format.h"
-#include "tools/CommandWords.h"
+#include "vestrel-formula/CommandWords.h"
 
 // vestrel-formula's answer when N is the letter n: the family's general formula in the
 // format (the whole identity with --identity) in text, or why there is none to print.

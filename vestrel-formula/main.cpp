@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/DescriptorWriter.h"
-#include "tools/FormulaCommand.h"
+#include "vestrel-formula/DescriptorWriter.h"
+#include "vestrel-formula/FormulaCommand.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -8,8 +8,8 @@
 #include "families/Sum.h"
 #include "formulas/Format.h"
 #include "testsupport/FormulaProgram.h"
-#include "tools/FormulaCommand.h"
-#include "tools/IdentityCheck.h"
+#include "vestrel-formula/FormulaCommand.h"
+#include "vestrel-formula/IdentityCheck.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "families/Identity.h"
 #include "formulas/Format.h"
-#include "tools/CommandWords.h"
-#include "tools/MpfrLibrary.h"
+#include "vestrel-formula/CommandWords.h"
+#include "vestrel-formula/MpfrLibrary.h"
 
 // The command line of vestrel-formula: reads the arguments, writes one formula to out (with
 // --check one report line in its place, or after it when a format or --identity is given),

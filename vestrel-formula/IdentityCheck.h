@@ -4,7 +4,7 @@
 #include <string>
 
 #include "families/Identity.h"
-#include "tools/MpfrLibrary.h"
+#include "vestrel-formula/MpfrLibrary.h"
 
 // What the check found over all its points.
 struct CheckResult {

@@ -1,4 +1,4 @@
-#include "tools/FormulaCommand.h"
+#include "vestrel-formula/FormulaCommand.h"
 
 #include <cstdio>
 
@@ -6,8 +6,8 @@
 #include "formulas/Format.h"
 #include "limits/Limits.h"
 #include "messages/MessageText.h"
-#include "tools/GeneralFormulaAnswer.h"
-#include "tools/IdentityCheck.h"
+#include "vestrel-formula/GeneralFormulaAnswer.h"
+#include "vestrel-formula/IdentityCheck.h"
 #include "vestrel/Version.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/DescriptionEvaluator.h"
+#include "vestrel-formula/DescriptionEvaluator.h"
 
 #include <algorithm>
 #include <bit>

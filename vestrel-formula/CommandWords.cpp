@@ -1,4 +1,4 @@
-#include "tools/CommandWords.h"
+#include "vestrel-formula/CommandWords.h"
 
 #include "families/Builders.h"
 #include "families/ExpressionReader.h"

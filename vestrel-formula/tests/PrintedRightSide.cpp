@@ -1,4 +1,4 @@
-#include "tools/tests/PrintedRightSide.h"
+#include "vestrel-formula/tests/PrintedRightSide.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tools/tests/PrintedRightSide.h"
+#include "vestrel-formula/tests/PrintedRightSide.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "families/Builders.h"
 #include "families/Sum.h"
 #include "formulas/Format.h"
-#include "tools/CommandWords.h"
-#include "tools/IdentityCheck.h"
+#include "vestrel-formula/CommandWords.h"
+#include "vestrel-formula/IdentityCheck.h"
 
 // The printed text forms read back into descriptions: what vestrel-formula prints holds as
 // the identity it was built from, checked by the same evaluation as --check.
