@@ -13,8 +13,10 @@ multiple angles, their circular left sides by the series of sin and cos. --quick
 products of more than 12 factors and the addition theorems of more than 12 arguments out of
 pdflatex, and products of more than 11 factors and addition theorems of more than 8 out of
 gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
-some 25 s each, but gcc only to 13 factors: its -O2 takes many minutes over the 2^14 and
-more calls of one expression, and the run says so.
+some 25 s each, but the C form only to 13 factors and 10 arguments, beyond which it is
+refused: gcc -O2 takes many minutes over more calls in one expression. The C function form
+(c-function) takes those: every size beyond them compiled and evaluated, some 25 s and up to
+900 MB each on two cores; with --quick the small ones.
 """
 import decimal
 import math
@@ -286,23 +288,71 @@ def check_latex(program, work, quick):
     return failures
 
 
+def wanted_as_function(case, quick):
+    """The C function form at the sizes the C form cannot take (every largest one), or at small
+    ones for the ctest run."""
+    if quick:
+        return case.product_factors() <= 12 and case.addition_arguments() <= 8
+    return case.product_factors() >= 14 or case.addition_arguments() >= 11 or case.power
+
+
+def run_function(source, values, stem, work):
+    """Compiles the C function's file and a main that calls it at the point, and runs it;
+    gcc's time and memory are the function's file's."""
+    path = os.path.join(work, stem + "-function.c")
+    with open(path, "w") as f:
+        f.write(source)
+    status, out, seconds, memory = timed(
+        ["gcc", "-std=c99", "-O2", "-c", path, "-o", stem + "-function.o"], work)
+    if status != 0:
+        return status, out, seconds, memory
+    names = list(values)
+    if len(names) == 1:
+        declaration, argument = "double formula(double);", repr(values[names[0]])
+    else:
+        declaration = f"double formula(const double x[{len(names)}]);"
+        argument = "x"
+    main = "#include <stdio.h>\n" + declaration + "\nint main(void) {\n"
+    if len(names) > 1:
+        main += "    static volatile double given[] = {" + ", ".join(
+            repr(values[v]) for v in names) + "};\n"
+        main += f"    double x[{len(names)}];\n"
+        main += f"    for (int k = 0; k < {len(names)}; ++k) x[k] = given[k];\n"
+    main += f"    printf(\"%.17g\\n\", formula({argument}));\n    return 0;\n}}\n"
+    main_path = os.path.join(work, stem + "-main.c")
+    with open(main_path, "w") as f:
+        f.write(main)
+    linked, out, _, _ = timed(["gcc", "-std=c99", "-O2", main_path, stem + "-function.o",
+                               "-lm", "-o", stem + "-function"], work)
+    if linked != 0:
+        return linked, out, seconds, memory
+    run = subprocess.run([os.path.join(work, stem + "-function")], capture_output=True, text=True)
+    return run.returncode, run.stdout, seconds, memory
+
+
 def check_code(program, work, quick, language):
     failures = []
     for c in cases(quick):
         if language == "c" and c.addition_arguments() > (8 if quick else 10):
             if not quick and c.addition_arguments() == 16:
-                print(f"gcc {c.name}: not compiled; gcc -O2 takes minutes over the 11264 calls "
-                      "of 11 arguments, and more beyond")
+                print(f"gcc {c.name}: the C form is refused beyond 10 arguments; the C function "
+                      "form is compiled instead")
             continue
         if language == "c" and c.product_factors() > (11 if quick else 13):
             if not quick and c.name.endswith(" 16"):
-                print(f"gcc {c.name}: not compiled; gcc -O2 takes many minutes over 2^15 calls "
-                      "in one expression")
+                print(f"gcc {c.name}: the C form is refused beyond 13 factors; the C function "
+                      "form is compiled instead")
+            continue
+        if language == "c-function" and not wanted_as_function(c, quick):
             continue
         expression = formula(program, c.args + ["--format", language])
         values = c.variables()
         stem = c.name.replace(" ", "-")
-        if language == "python":
+        if language == "c-function":
+            status, out, seconds, memory = run_function(expression, values, stem, work)
+            tool = "gcc -std=c99 -O2 (c-function)"
+            summation = 8 + math.log2(c.terms())
+        elif language == "python":
             source = "from math import *\n"
             source += "".join(f"{v} = {x!r}\n" for v, x in values.items())
             source += f"print(repr({expression}))\n"
@@ -352,6 +402,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="vestrel-large-") as work:
         failures = check_code(program, work, quick, "python")
         failures += check_code(program, work, quick, "c")
+        failures += check_code(program, work, quick, "c-function")
         failures += check_latex(program, work, quick)
     for failure in failures:
         print("FAILED:", failure)
