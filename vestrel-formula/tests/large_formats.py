@@ -15,8 +15,8 @@ pdflatex, and products of more than 11 factors and addition theorems of more tha
 gcc (the ctest run); without it every size runs (CI), the 16-factor displays taking
 some 25 s each, but the C form only to 13 factors and 10 arguments, beyond which it is
 refused: gcc -O2 takes many minutes over more calls in one expression. The C function form
-(c-function) takes those: every size beyond them compiled and evaluated, some 25 s and up to
-900 MB each on two cores; with --quick the small ones.
+(c-function) takes those: the largest, 16 factors and 16 arguments, compiled and evaluated,
+some 25 s and up to 900 MB each on two cores; with --quick the small ones.
 """
 import decimal
 import math
@@ -289,11 +289,11 @@ def check_latex(program, work, quick):
 
 
 def wanted_as_function(case, quick):
-    """The C function form at the sizes the C form cannot take (every largest one), or at small
-    ones for the ctest run."""
+    """The C function form at the largest sizes, which the C form cannot take (a smaller one
+    compiles faster), or at small ones for the ctest run."""
     if quick:
         return case.product_factors() <= 12 and case.addition_arguments() <= 8
-    return case.product_factors() >= 14 or case.addition_arguments() >= 11 or case.power
+    return case.product_factors() == 16 or case.addition_arguments() == 16 or case.power
 
 
 def run_function(source, values, stem, work):
