@@ -16,7 +16,11 @@ while read -r command; do
     [[ -n ${command// /} ]] || continue
     for format in "${formats[@]}"; do
         # shellcheck disable=SC2086
-        "$formula" $command --format "$format" >"$out/data/$i.out"
+        if ! "$formula" $command --format "$format" >"$out/data/$i.out" 2>/dev/null; then
+            [[ $format == c ]] || exit 1
+            format=c-function
+            "$formula" $command --format "$format" >"$out/data/$i.out"
+        fi
         echo "$command --format $format $(stat -c %s "$out/data/$i.out")" >>"$out/cases.txt.new"
         i=$((i + 1))
     done
