@@ -217,6 +217,9 @@ TEST(WindowOnABareXServer, EveryStartComesToItsFirstFrameAndQuitsCleanly) {
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("DISPLAY"), display);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Under LeakSanitizer the window would end with the D-Bus library's lasting blocks.
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=" VESTREL_LSAN_SUPPRESSIONS));
         QProcess window;
         runOnProcessor(window, cpu);
         window.setProcessEnvironment(environment);
