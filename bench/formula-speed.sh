@@ -13,8 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 shift || true
-cmake --build "$build" -j6 --target vestrel-formula vestrel_formula_floors \
-    vestrel_bench_formula_process >/dev/null
+cmake --build "$build" -j6 --target vestrel-formula vestrel_bench_formula_process >/dev/null
+cmake --build "$build" --target vestrel_formula_floor_data >/dev/null
+cmake --build "$build" -j6 --target vestrel_formula_floors >/dev/null
 floor_dir="$PWD/$build/bench/formula-floor"
 VESTREL_FORMULA="${VESTREL_FORMULA:-$PWD/$build/vestrel-formula/vestrel-formula}" \
     VESTREL_FLOORS="$floor_dir/floors" VESTREL_FORMULA_CASES="$floor_dir/cases.txt" \
