@@ -28,13 +28,23 @@ jobs=()
 [[ -z ${CMAKE_BUILD_PARALLEL_LEVEL:-} ]] || jobs+=("CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL")
 [[ -z ${CTEST_PARALLEL_LEVEL:-} ]] || jobs+=("CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL")
 
+# The machine's own certificate authorities go along for npm (Node.js reads
+# NODE_EXTRA_CA_CERTS), so that the root reaches npm's registry wherever the machine does,
+# behind a proxy that signs its own certificates too.
+ca=()
+if [[ -r /etc/ssl/certs/ca-certificates.crt ]]; then
+    cp /etc/ssl/certs/ca-certificates.crt "$work/host-ca.crt"
+    ca=(NODE_EXTRA_CA_CERTS=/root/host-ca.crt)
+fi
+
 # The sources a fresh Debian 12 installation has. mmdebstrap mounts /proc, /sys and /dev
 # and provides resolv.conf for the hooks; the root is removed again afterwards.
 start=$SECONDS
 mmdebstrap --variant=minbase --quiet \
     --customize-hook='mkdir -p "$1/root/vestrel" && cp -a '"$work"'/checkout/. "$1/root/vestrel"' \
+    --customize-hook='if [ -r '"$work"'/host-ca.crt ]; then cp '"$work"'/host-ca.crt "$1/root/"; fi' \
     --customize-hook='chroot "$1" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        '"${jobs[*]}"' bash -c "cd /root/vestrel && bash scripts/test.sh"' \
+        '"${jobs[*]} ${ca[*]}"' bash -c "cd /root/vestrel && bash scripts/test.sh"' \
     bookworm "$work/root" \
     "deb $mirror bookworm main" \
     "deb $mirror bookworm-updates main" \
