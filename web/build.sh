@@ -14,8 +14,11 @@ for header in /usr/include/mpfr.h /usr/include/*/gmp.h; do
 done
 # Debian's Emscripten finds its JavaScript packages there when it links.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-if [[ ! -f "$out/module/build.ninja" ]]; then
-    emcmake cmake -S web/module -B "$out/module" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Ninja where it is installed, Make otherwise (a bare Debian has only Make).
+generator="Unix Makefiles"
+command -v ninja >/dev/null && generator=Ninja
+if [[ ! -f "$out/module/CMakeCache.txt" ]]; then
+    emcmake cmake -S web/module -B "$out/module" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
         -DVESTREL_MPFR_HEADERS="$out/mpfr-headers" >/dev/null
 fi
 cmake --build "$out/module" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}"
