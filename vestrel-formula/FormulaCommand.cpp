@@ -6,6 +6,7 @@
 #include "formulas/Format.h"
 #include "limits/Limits.h"
 #include "messages/MessageText.h"
+#include "vestrel-formula/DoublePrecision.h"
 #include "vestrel-formula/GeneralFormulaAnswer.h"
 #include "vestrel-formula/IdentityCheck.h"
 #include "vestrel/Version.h"
@@ -92,17 +93,21 @@ const char* FormulaCommand::usage() {
         "                          unicode, latex, mathml; latex-display always has both)\n"
         "         --check          evaluates both sides at random points with MPFR and\n"
         "                          prints the largest relative error and the precision;\n"
-        "                          with --format or --identity after the formula\n"
+        "                          with --format or --identity after the formula, with\n"
+        "                          c, c-function or python the digits double keeps too\n"
         "         --seed N         the points of --check (default 1)\n"
         "         -h, --help       this text\n"
         "         --version        the version of Vestrel\n"
         "LaTeX needs \\usepackage{amsmath} (\\operatorname, and align* for latex-display).\n"
         "The C form needs <math.h>, the Python form `from math import *`; both use the\n"
         "variables x, or x1 ... xN, and write tg as tan, ctg as 1/tan. Evaluated in double,\n"
-        "the sums of large powers and multiples lose their digits to cancellation for small x\n"
-        "(sh^64 at x = 0.5 keeps none); the coefficients beyond 2^53 (powers and multiples\n"
-        "from about N = 50) are exact in Python's integers and in C's up to 2^63, written as\n"
-        "double constants beyond, but every sum is added up in double.\n"
+        "the sums of large powers, of multiples and of products with small arguments lose\n"
+        "their digits to cancellation (sh^64 at x = 0.5 keeps none, cos(64x) at x = 0.05\n"
+        "none); the coefficients beyond 2^53 (powers and multiples from about N = 50) are\n"
+        "exact in Python's integers and in C's up to 2^63, written as double constants\n"
+        "beyond, but every sum is added up in double. --check --format c, c-function or\n"
+        "python also evaluates that form as printed, in double, at the check's points, and\n"
+        "prints the significant digits it keeps at the worst one.\n"
         "exit status: 0 done, 1 a failed write or a failed --check, 2 bad usage\n";
     return text.c_str();
 }
@@ -286,5 +291,11 @@ int FormulaCommand::runCheck(const families::Identity& f, const std::vector<std:
                   result.points, static_cast<unsigned long long>(seed), result.precision,
                   result.largestRelativeError, kCheckBound);
     out("check " + checked + line + (result.passed ? "passed" : "FAILED") + "\n");
+    // A code form is evaluated as printed, in double, at the same points.
+    if (format_ && evaluatesInDouble(*format_)) {
+        const std::string line =
+            doublePrecisionReport(f, *format_, formatName(*format_), seed, mpfrLibrary_);
+        out(line.empty() ? "" : line + "\n");
+    }
     return result.passed ? 0 : 1;
 }

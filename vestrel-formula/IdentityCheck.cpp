@@ -115,13 +115,8 @@ void spread(int count, bool threaded, const MpfrLibrary& mpfr, const Work& work)
 
 }  // namespace
 
-CheckResult checkIdentity(const families::Identity& identity, std::uint64_t seed, int points,
-                          const char* mpfrLibrary) {
-    CheckResult result;
-    const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(mpfrLibrary, result.unavailable);
-    if (!mpfr) {
-        return result;
-    }
+std::vector<DescriptionEvaluator::Point> checkPoints(const families::Identity& identity,
+                                                     std::uint64_t seed, int points) {
     // Each point draws x, x1 … x64 in this order, as the check always has, then the other
     // variables in their order; the identity's variables take theirs from the draws.
     const std::vector<families::Variable> variables = families::variablesOf(identity);
@@ -143,6 +138,17 @@ CheckResult checkIdentity(const families::Identity& identity, std::uint64_t seed
             point.emplace_back(variables[k], drawn[draw[k]]);
         }
     }
+    return x;
+}
+
+CheckResult checkIdentity(const families::Identity& identity, std::uint64_t seed, int points,
+                          const char* mpfrLibrary) {
+    CheckResult result;
+    const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(mpfrLibrary, result.unavailable);
+    if (!mpfr) {
+        return result;
+    }
+    const std::vector<DescriptionEvaluator::Point> x = checkPoints(identity, seed, points);
     std::vector<PointResult> found(x.size());
     spread(static_cast<int>(x.size()), mpfr->isThreadSafe() != 0, *mpfr, [&](int p) {
         found[static_cast<std::size_t>(p)] =

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "families/Identity.h"
+#include "vestrel-formula/DescriptionEvaluator.h"
 #include "vestrel-formula/MpfrLibrary.h"
 
 // What the check found over all its points.
@@ -28,3 +30,7 @@ inline constexpr long kEstimateBits = 64;
 // The points are spread over the machine's cores; MPFR is loaded from the library named.
 CheckResult checkIdentity(const families::Identity& identity, std::uint64_t seed,
                           int points = kCheckPoints, const char* mpfrLibrary = MpfrLibrary::kName);
+
+// The points checkIdentity evaluates at for the seed, in their order.
+std::vector<DescriptionEvaluator::Point> checkPoints(const families::Identity& identity,
+                                                     std::uint64_t seed, int points = kCheckPoints);

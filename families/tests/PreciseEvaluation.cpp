@@ -67,8 +67,8 @@ void preciseFunction(Function function, mpfr_ptr out, mpfr_srcptr a) {
 }
 
 void preciseRightSide(const Identity& identity, const std::vector<double>& point, mpfr_ptr out) {
-    // The evaluation --check makes (vestrel-formula/DescriptionEvaluator), on the MPFR this program links:
-    // opening it again finds the same library.
+    // The evaluation --check makes (vestrel-formula/DescriptionEvaluator), on the MPFR this program
+    // links: opening it again finds the same library.
     std::string problem;
     static const std::optional<MpfrLibrary> mpfr = MpfrLibrary::open(MpfrLibrary::kName, problem);
     EXPECT_TRUE(mpfr) << problem;

@@ -1,5 +1,6 @@
 #include "web/module/PageCheck.h"
 
+#include "vestrel-formula/DoublePrecision.h"
 #include "vestrel-formula/IdentityCheck.h"
 
 namespace {
@@ -13,6 +14,12 @@ CheckResult checkIdentity(const families::Identity&, std::uint64_t, int, const c
     CheckResult result;
     result.unavailable = "the page has no MPFR";
     return result;
+}
+
+// Never reached: the check above has no MPFR, and the command stops there.
+std::string doublePrecisionReport(const families::Identity&, formulas::Format, const char*,
+                                  std::uint64_t, const char*) {
+    return "";
 }
 
 void resetPageCheck() {
