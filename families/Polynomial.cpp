@@ -78,6 +78,13 @@ Polynomial operator*(const Polynomial& a, const Polynomial& b) {
     return product;
 }
 
+void Polynomial::setSign(std::size_t k, bool negative) {
+    Rational& c = monomials_[k].coefficient;
+    if ((c.sign() < 0) != negative) {
+        c.negate();
+    }
+}
+
 Polynomial Polynomial::scaled(const Rational& factor) const {
     Polynomial p;
     if (factor.isZero()) {

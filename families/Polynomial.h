@@ -25,6 +25,10 @@ public:
     friend Polynomial operator*(const Polynomial& a, const Polynomial& b);
     Polynomial operator-() const;
     Polynomial scaled(const Rational& factor) const;
+    // The sign of monomial k's coefficient, its magnitude kept: the order and the collected
+    // form stay, so that a product's terms, which differ only in their signs, reuse one
+    // argument's storage.
+    void setSign(std::size_t k, bool negative);
     friend bool operator==(const Polynomial&, const Polynomial&) = default;
 
 private:

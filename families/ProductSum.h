@@ -41,7 +41,11 @@ public:
     }
 
 private:
+    // Whether out is a term of this sum, whose storage the next term can take over.
+    bool holdsTheVariables(const Term& out) const;
+
     std::vector<Function> factors_;
+    std::vector<Variable> variables_;  // x1 ... xn
     Function function_;
     std::uint64_t sineMask_ = 0;       // bit n-j set where factor j (>= 2) is a sine
     std::uint64_t plusFirstMask_ = 0;  // bit n-j set where factor j's split writes A+xj first
