@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -96,12 +97,17 @@ void spread(int count, bool threaded, const MpfrLibrary& mpfr, const Work& work)
         }
         mpfr.freeCache();
     };
+    // Reserved before any thread runs: a vector that failed to grow with threads in it
+    // would end the program, joinable threads being destroyed.
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(threaded ? std::min(count, kMaxThreads) : 0));
     for (int t = 1; threaded && t < std::min(count, kMaxThreads); ++t) {
         try {
             threads.emplace_back(worker);
         } catch (const std::system_error&) {
             break;  // no more threads: those there are take the rest
+        } catch (const std::bad_alloc&) {
+            break;  // no memory for the thread's state: the same
         }
     }
     worker();

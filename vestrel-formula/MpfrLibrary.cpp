@@ -2,6 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+#include <new>
+
+#include "vestrel-formula/OutOfMemory.h"
+
 namespace {
 
 template <class Function>
@@ -20,8 +25,19 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();
+        // The loader's words when mmap finds no room for the library's segments.
+        if (reason && (std::strstr(reason, "failed to map segment") ||
+                       std::strstr(reason, "cannot map zero-fill pages") ||
+                       std::strstr(reason, "annot allocate memory"))) {
+            throw std::bad_alloc();
+        }
         problem = reason ? reason : name;
         return std::nullopt;
+    }
+    // MPFR allocates through GMP, which it loaded: found through MPFR's own dependencies, so
+    // a library of another name, without GMP, keeps its own allocation.
+    if (void* setMemory = dlsym(library, "__gmp_set_memory_functions")) {
+        installGmpMemoryFunctions(reinterpret_cast<GmpSetMemoryFunctions>(setMemory));
     }
     MpfrLibrary m{};
     const bool complete =

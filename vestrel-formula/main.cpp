@@ -1,15 +1,35 @@
+#include <new>
 #include <string>
 #include <vector>
 
 #include "vestrel-formula/DescriptorWriter.h"
 #include "vestrel-formula/FormulaCommand.h"
+#include "vestrel-formula/OutOfMemory.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runCommand(int argc, char** argv, DescriptorWriter& out, DescriptorWriter& err) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    DescriptorWriter out(1), err(2);
-    const int status = FormulaCommand().run(
+    return FormulaCommand().run(
         args, [&out](std::string_view text) { out.write(text); },
         [&err](std::string_view text) { err.write(text); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DescriptorWriter out(1), err(2);
+    int status = 0;
+    try {
+        status = runCommand(argc, argv, out, err);
+    } catch (const std::bad_alloc&) {
+        // Under a limit of address space (ulimit -v), say: what is gathered goes out, then
+        // the one line, written without allocating.
+        out.flush();
+        err.flush();
+        reportOutOfMemory("for this command");
+        return 1;
+    }
     if (!out.flush()) {
         // A full disk, say: the formula did not get out. A closed pipe ends the program
         // by SIGPIPE before this, quietly, as any filter; only where SIGPIPE is ignored
