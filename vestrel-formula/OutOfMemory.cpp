@@ -21,27 +21,10 @@ void writeAll(const char* text) {
     }
 }
 
-// GMP cannot take a null pointer back (it aborts, or writes through it), and an exception
-// thrown here would have to unwind through GMP's and MPFR's C frames, which are not made for
-// it: nothing would free or unlock what those frames hold, where unwinding passes at all. So
-// the first thread without memory reports and ends the process; others that run out in the
-// meantime wait for that end rather than exit before the line is written. What the program
-// wrote before stays written; what the check was computing is of no use to anyone then.
-[[noreturn]] void endWithoutMemory() {
-    static std::atomic<bool> ending{false};
-    if (!ending.exchange(true)) {
-        reportOutOfMemory("in MPFR's arithmetic for the check");
-        _exit(1);
-    }
-    for (;;) {
-        pause();
-    }
-}
-
 void* gmpAllocate(std::size_t size) {
     void* block = std::malloc(size);
     if (!block && size != 0) {
-        endWithoutMemory();
+        endOutOfMemory("in MPFR's arithmetic for the check");
     }
     return block;
 }
@@ -51,7 +34,7 @@ void* gmpAllocate(std::size_t size) {
 void* gmpReallocate(void* block, std::size_t, std::size_t size) {
     void* grown = std::realloc(block, size);
     if (!grown && size != 0) {
-        endWithoutMemory();
+        endOutOfMemory("in MPFR's arithmetic for the check");
     }
     return grown;
 }
@@ -68,6 +51,24 @@ void reportOutOfMemory(const char* doing) {
     writeAll("\n");
 }
 
+// The first thread without memory reports and ends the process; others that run out in the
+// meantime wait for that end rather than exit before the line is written.
+void endOutOfMemory(const char* doing) {
+    static std::atomic<bool> ending{false};
+    if (!ending.exchange(true)) {
+        reportOutOfMemory(doing);
+        _exit(1);
+    }
+    for (;;) {
+        pause();
+    }
+}
+
+// GMP cannot take a null pointer back (it aborts, or writes through it), and an exception
+// thrown here would have to unwind through GMP's and MPFR's C frames, which are not made for
+// it: nothing would free or unlock what those frames hold, where unwinding passes at all. So
+// the allocation ends the program. What it wrote before stays written; what the check was
+// computing is of no use to anyone then.
 void installGmpMemoryFunctions(GmpSetMemoryFunctions setMemoryFunctions) {
     static std::once_flag installed;
     std::call_once(installed, [setMemoryFunctions] {

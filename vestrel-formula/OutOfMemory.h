@@ -6,6 +6,9 @@
 // and what it was doing. Writes straight to the descriptor and allocates nothing.
 void reportOutOfMemory(const char* doing);
 
+// That line, once however many threads come here, then the end of the process with status 1.
+[[noreturn]] void endOutOfMemory(const char* doing);
+
 // Has GMP (and so MPFR, which allocates through it) take its memory from functions that end
 // the program with that line when there is none, in place of GMP's own, which abort. Once per
 // process; setMemoryFunctions is GMP's __gmp_set_memory_functions.

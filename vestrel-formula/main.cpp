@@ -15,16 +15,24 @@ int runCommand(int argc, char** argv, DescriptorWriter& out, DescriptorWriter& e
         [&err](std::string_view text) { err.write(text); });
 }
 
+// operator new's answer to no memory: the line and the end, from whichever thread. Not a
+// bad_alloc, which itself needs memory for the exception where libstdc++'s emergency pool
+// could not be made (a limit of 3.3 MB, say) and std::terminate ends the program then.
+void endForNoMemory() {
+    endOutOfMemory("for this command");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::set_new_handler(endForNoMemory);
     DescriptorWriter out(1), err(2);
     int status = 0;
     try {
         status = runCommand(argc, argv, out, err);
     } catch (const std::bad_alloc&) {
-        // Under a limit of address space (ulimit -v), say: what is gathered goes out, then
-        // the one line, written without allocating.
+        // Memory that was not operator new's (the loader's for MPFR, say): what is gathered
+        // goes out, then the one line, written without allocating.
         out.flush();
         err.flush();
         reportOutOfMemory("for this command");
