@@ -66,7 +66,8 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
         bind(library, "mpfr_sinh_cosh", m.sinhCosh, problem) &&
         bind(library, "mpfr_get_d", m.toDouble, problem) &&
         bind(library, "mpfr_free_cache", m.freeCache, problem) &&
-        bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem);
+        bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem) &&
+        bind(library, "mpfr_get_emin", m.minExponent, problem);
     if (!complete) {
         return std::nullopt;
     }
