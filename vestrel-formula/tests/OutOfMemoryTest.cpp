@@ -55,11 +55,13 @@ FormulaRun runWithin(rlim_t bytes, const std::vector<std::string>& args) {
     return run;
 }
 
-// The smallest limit, in steps of 64 KiB, under which the loader maps the C library and the
-// program runs at all; below it the loader, not the program, answers (status 127).
+// The smallest limit, in steps of 32 KiB, under which the loader maps the C library and the
+// program's own code runs; below it the loader, not the program, answers (status 127).
 rlim_t loaderFloor() {
-    for (rlim_t bytes = rlim_t{2} << 20; bytes < rlim_t{16} << 20; bytes += 64 << 10) {
-        if (runWithin(bytes, {"--version"}).status == 0) {
+    for (rlim_t bytes = rlim_t{2} << 20; bytes < rlim_t{16} << 20; bytes += 32 << 10) {
+        const FormulaRun run = runWithin(bytes, {"--version"});
+        if (run.status != 127 ||
+            run.err.find("error while loading shared libraries") == std::string::npos) {
             return bytes;
         }
     }
@@ -83,7 +85,7 @@ TEST(OutOfMemory, EveryLimitGivesTheFormulaOrOneLineAndStatusOne) {
     const rlim_t floor = loaderFloor();
     std::vector<rlim_t> limits;
     for (rlim_t step = 0; step < 8; ++step) {
-        limits.push_back(floor + step * (64 << 10));
+        limits.push_back(floor + step * (32 << 10));
     }
     for (const rlim_t megabytes : {4, 6, 8, 12, 20, 40, 80}) {
         limits.push_back(std::max(floor, megabytes << 20));
