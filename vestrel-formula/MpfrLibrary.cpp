@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <cstring>
-#include <new>
 
 #include "vestrel-formula/OutOfMemory.h"
 
@@ -25,11 +24,12 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();
-        // The loader's words when mmap finds no room for the library's segments.
+        // The loader's words when mmap finds no room for the library's segments. Ended here,
+        // not thrown: with no memory left the unwinder may find no handler (std::terminate).
         if (reason && (std::strstr(reason, "failed to map segment") ||
                        std::strstr(reason, "cannot map zero-fill pages") ||
                        std::strstr(reason, "annot allocate memory"))) {
-            throw std::bad_alloc();
+            endOutOfMemory("loading the MPFR library for the check");
         }
         problem = reason ? reason : name;
         return std::nullopt;

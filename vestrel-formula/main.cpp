@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     try {
         status = runCommand(argc, argv, out, err);
     } catch (const std::bad_alloc&) {
-        // Memory that was not operator new's (the loader's for MPFR, say): what is gathered
-        // goes out, then the one line, written without allocating.
+        // Thrown by other code than operator new, whose handler ends the program itself:
+        // what is gathered goes out, then the one line, written without allocating.
         out.flush();
         err.flush();
         reportOutOfMemory("for this command");
