@@ -94,9 +94,11 @@ TEST(OutOfMemory, EveryLimitGivesTheFormulaOrOneLineAndStatusOne) {
     for (const std::vector<std::string>& command : commands) {
         for (const rlim_t bytes : limits) {
             const FormulaRun run = runWithin(bytes, command);
-            const std::string where = command[0] + " " + command[1] + " " + command[2] +
-                                      (command.size() > 3 ? " " + command[3] : "") + " under " +
-                                      std::to_string(bytes >> 10) + " KiB";
+            std::string where;
+            for (const std::string& word : command) {
+                where += word + " ";
+            }
+            where += "under " + std::to_string(bytes >> 10) + " KiB";
             if (run.status == 0) {
                 EXPECT_FALSE(run.out.empty()) << where;
                 EXPECT_EQ(run.err, "") << where;
