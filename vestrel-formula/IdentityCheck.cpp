@@ -4,7 +4,11 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <exception>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -13,6 +17,7 @@
 
 #include "families/Identity.h"
 #include "vestrel-formula/DescriptionEvaluator.h"
+#include "vestrel-formula/OutOfMemory.h"
 
 namespace {
 
@@ -75,6 +80,60 @@ std::optional<std::size_t> drawOf(const families::Variable& variable) {
                                                           : std::nullopt;
 }
 
+// Room for what a thread's first use of MPFR allocates: its thread-local data, which the
+// loader allocates then and without which it ends the process (status 127, not ours to give).
+constexpr std::size_t kThreadDataRoom = 64 << 10;
+
+// Has the loader allocate this thread's MPFR data from room that was there a moment before,
+// freed to this thread's malloc arena just for it; false, and nothing taken, without room.
+bool takeThreadData(const MpfrLibrary& mpfr) {
+    void* room = std::malloc(kThreadDataRoom);
+    if (!room) {
+        return false;
+    }
+    std::free(room);
+    mpfr.minExponent();
+    return true;
+}
+
+// How spread's threads start: each answers whether it took its MPFR data, and all wait for
+// go, so that no point's allocations take the room of a thread starting after them.
+struct ThreadStarts {
+    std::mutex lock;
+    std::condition_variable changed;
+    int answered = 0;
+    bool lastReady = false, go = false;
+};
+
+// Starts up to wanted threads of threadMain(), each once the one before has answered; fewer
+// where the system gives no more threads or there is no room for a thread's data.
+template <class ThreadMain>
+void startThreads(int wanted, ThreadStarts& starts, std::vector<std::thread>& threads,
+                  const ThreadMain& threadMain) {
+    // Reserved before any thread runs: a vector that failed to grow with threads in it
+    // would end the program, joinable threads being destroyed.
+    threads.reserve(static_cast<std::size_t>(std::max(wanted, 0)));
+    for (int t = 1; t <= wanted; ++t) {
+        try {
+            threads.emplace_back(threadMain);
+        } catch (const std::system_error&) {
+            break;  // no more threads: those there are take the rest
+        } catch (const std::bad_alloc&) {
+            break;  // no memory for the thread's state: the same
+        }
+        std::unique_lock lock(starts.lock);
+        starts.changed.wait(lock, [&] { return starts.answered == t; });
+        if (!starts.lastReady) {
+            break;  // no room for its MPFR data: it works no point, nor would another
+        }
+    }
+    {
+        const std::lock_guard lock(starts.lock);
+        starts.go = true;
+    }
+    starts.changed.notify_all();
+}
+
 // Runs work(p) for every p below count, each in a thread of its own when threaded, and
 // rethrows the first failure. The points cost the same, so a thread each ends them all
 // together however many cores share them: 16 points on 15 cores take about 16/15 of one,
@@ -96,14 +155,24 @@ void spread(int count, bool threaded, const MpfrLibrary& mpfr, const Work& work)
         }
         mpfr.freeCache();
     };
-    std::vector<std::thread> threads;
-    for (int t = 1; threaded && t < std::min(count, kMaxThreads); ++t) {
-        try {
-            threads.emplace_back(worker);
-        } catch (const std::system_error&) {
-            break;  // no more threads: those there are take the rest
+    ThreadStarts starts;
+    const auto threadMain = [&] {
+        const bool ready = takeThreadData(mpfr);
+        std::unique_lock lock(starts.lock);
+        ++starts.answered;
+        starts.lastReady = ready;
+        starts.changed.notify_all();
+        starts.changed.wait(lock, [&] { return starts.go; });
+        lock.unlock();
+        if (ready) {
+            worker();
         }
+    };
+    if (!takeThreadData(mpfr)) {
+        endOutOfMemory("for the check's arithmetic");
     }
+    std::vector<std::thread> threads;
+    startThreads(threaded ? std::min(count, kMaxThreads) - 1 : 0, starts, threads, threadMain);
     worker();
     for (std::thread& t : threads) {
         t.join();

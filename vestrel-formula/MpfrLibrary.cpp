@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
+#include "vestrel-formula/OutOfMemory.h"
+
 namespace {
 
 template <class Function>
@@ -20,8 +24,20 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();
+        // The loader's words when mmap finds no room for the library's segments. Ended here,
+        // not thrown: with no memory left the unwinder may find no handler (std::terminate).
+        if (reason && (std::strstr(reason, "failed to map segment") ||
+                       std::strstr(reason, "cannot map zero-fill pages") ||
+                       std::strstr(reason, "annot allocate memory"))) {
+            endOutOfMemory("loading the MPFR library for the check");
+        }
         problem = reason ? reason : name;
         return std::nullopt;
+    }
+    // MPFR allocates through GMP, which it loaded: found through MPFR's own dependencies, so
+    // a library of another name, without GMP, keeps its own allocation.
+    if (void* setMemory = dlsym(library, "__gmp_set_memory_functions")) {
+        installGmpMemoryFunctions(reinterpret_cast<GmpSetMemoryFunctions>(setMemory));
     }
     MpfrLibrary m{};
     const bool complete =
@@ -50,7 +66,8 @@ std::optional<MpfrLibrary> MpfrLibrary::open(const char* name, std::string& prob
         bind(library, "mpfr_sinh_cosh", m.sinhCosh, problem) &&
         bind(library, "mpfr_get_d", m.toDouble, problem) &&
         bind(library, "mpfr_free_cache", m.freeCache, problem) &&
-        bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem);
+        bind(library, "mpfr_buildopt_tls_p", m.isThreadSafe, problem) &&
+        bind(library, "mpfr_get_emin", m.minExponent, problem);
     if (!complete) {
         return std::nullopt;
     }

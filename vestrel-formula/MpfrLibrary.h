@@ -43,6 +43,7 @@ struct MpfrLibrary {
     decltype(&mpfr_get_d) toDouble;
     decltype(&mpfr_free_cache) freeCache;
     decltype(&mpfr_buildopt_tls_p) isThreadSafe;
+    decltype(&mpfr_get_emin) minExponent;
 
     // mpfr_set and mpfr_abs, macros of mpfr_set4 in mpfr.h.
     void set(mpfr_ptr to, mpfr_srcptr from) const { set4(to, from, MPFR_RNDN, MPFR_SIGN(from)); }
