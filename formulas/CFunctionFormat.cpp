@@ -22,6 +22,11 @@ constexpr std::uint64_t kTermsPerPart = 256;
 // Where a new part begins in the written sum: a character no term holds.
 constexpr char kPartBreak = '\x01';
 
+// A variable as the C form's terms name it: omega for ω.
+std::string cName(const families::Variable& variable) {
+    return renderedVariable(cStyle(), variable);
+}
+
 struct Parameters {
     std::vector<families::Variable> variables;
     std::string declaration;  // "double x" or "const double x[16]"
@@ -57,8 +62,8 @@ Parameters parametersOf(const families::Identity& identity) {
     p.variables = families::variablesOf(identity);
     // An addition theorem's variables stand in the array that its sines and cosines come from.
     if (p.variables.size() == 1 && !additionSum(identity)) {
-        p.declaration = "double " + p.variables[0].name();
-        p.argument = p.variables[0].name();
+        p.declaration = "double " + cName(p.variables[0]);
+        p.argument = cName(p.variables[0]);
     } else {
         p.declaration = "const double x[" + std::to_string(p.variables.size()) + "]";
         p.argument = "x";
@@ -76,7 +81,7 @@ void writeFunctionStart(const std::string& name, const Parameters& p, bool addit
     if (p.variables.size() > 1 && !addition) {
         for (std::size_t k = 0; k < p.variables.size(); ++k) {
             s.put("    const double ");
-            s.put(p.variables[k].name());
+            s.put(cName(p.variables[k]));
             s.put(" = x[" + std::to_string(k) + "];\n");
         }
     }
@@ -170,7 +175,7 @@ void writeCFunction(const families::Identity& identity, Sink& s) {
     }
     if (p.variables.size() > 1 && identity.commonFactor) {
         for (std::size_t k = 0; k < p.variables.size(); ++k) {
-            s.put("    const double " + p.variables[k].name() + " = x[" + std::to_string(k) +
+            s.put("    const double " + cName(p.variables[k]) + " = x[" + std::to_string(k) +
                   "];\n");
         }
     }

@@ -158,3 +158,26 @@ TEST(Formats, EveryDisplayKeepsItsSourceLinesToAHundredCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The C function declares its variables by the names its terms use: ω is omega in C.
+TEST(Formats, TheCFunctionNamesItsVariablesAsItsTermsDo) {
+    using families::Polynomial;
+    using families::Variable;
+    const Variable t("t"), omega("\u03c9");
+    const Polynomial argument = Polynomial::ofOrdered({{1, {{t, 1}, {omega, 1}}}});
+    families::Identity identity;
+    identity.kind = families::IdentityKind::Power;
+    identity.left.push_back({Function::Cos, argument, 1});
+    identity.denominator = 2;
+    identity.sum = std::make_shared<families::ListedSum>(std::vector<families::Term>{
+        {1, {{Function::Cos, argument, 1}}}, {1, {{Function::Cos, argument, 1}}}});
+    const std::string function = formatIdentity(identity, Format::CFunction);
+    EXPECT_NE(function.find("const double omega = x[1];"), std::string::npos) << function;
+    EXPECT_NE(function.find("cos(t*omega)"), std::string::npos) << function;
+    const std::string code = function.substr(function.find("*/"));
+    EXPECT_EQ(code.find("\u03c9"), std::string::npos) << function;
+}
+
+}  // namespace
