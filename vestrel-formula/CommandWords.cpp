@@ -2,6 +2,7 @@
 
 #include "families/Builders.h"
 #include "families/ExpressionReader.h"
+#include "families/Factoring.h"
 #include "families/Integration.h"
 #include "families/Reduction.h"
 #include "limits/Limits.h"
@@ -119,21 +120,31 @@ std::string CommandWords::usage() {
            "       vestrel-formula integrate EXPR VAR         an antiderivative of EXPR in VAR,\n"
            "                  its arguments linear in VAR, e.g. integrate 'sh(x)^4' x,\n"
            "                  't*sin(ω*t)' t (the other variables constants, none zero)\n"
+           "       vestrel-formula factor EXPR                a sum or difference of two like\n"
+           "                  functions as a product, e.g. factor 'sh(x)+sh(y)'\n"
            "       N may be the letter n: the general formula for any n (text, unicode,\n"
            "       latex or mathml)\n";
 }
 
 std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
     if (words.empty()) {
-        return "give a command: product, power, quotient, expand, multiple, reduce or integrate "
-               "(see "
-               "--help)";
+        return "give a command: product, power, quotient, expand, multiple, reduce, integrate or "
+               "factor (see --help)";
     }
     if (words[0] == "reduce") {
         return readExpression(words);
     }
     if (words[0] == "integrate") {
         return readIntegral(words);
+    }
+    if (words[0] == "factor") {
+        if (words.size() < 2) {
+            return "factor needs a sum or difference of two like functions, such as "
+                   "'sh(x)+sh(y)'";
+        }
+        readExpression(words);
+        command_ = Command::Factoring;
+        return std::nullopt;
     }
     const Limits* limits = nullptr;
     const struct {
@@ -152,7 +163,8 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     }
     if (!limits) {
         return "unknown command " + quotedArgument(words[0]) +
-               "; commands are product, power, quotient, expand, multiple, reduce, integrate";
+               "; commands are product, power, quotient, expand, multiple, reduce, integrate, "
+               "factor";
     }
     const auto isKind = [&](const std::string& word) { return takes(*limits, word); };
     const std::string kinds = kindList(*limits);
@@ -231,7 +243,8 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
     families::Built built =
         command_ == Command::Integral
             ? families::integralIdentity(*read.terms, families::Variable(integrationVariable_))
-            : families::reductionIdentity(*read.terms);
+        : command_ == Command::Factoring ? families::factoredIdentity(*read.terms)
+                                         : families::reductionIdentity(*read.terms);
     if (!built.identity) {
         return built.refusal;
     }
@@ -240,7 +253,8 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
 }
 
 std::optional<std::string> CommandWords::build(families::Identity& identity) const {
-    if (command_ == Command::Reduction || command_ == Command::Integral) {
+    if (command_ == Command::Reduction || command_ == Command::Integral ||
+        command_ == Command::Factoring) {
         return buildReduction(identity);
     }
     std::vector<families::Function> functions;
@@ -270,6 +284,7 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
             break;
         case Command::Reduction:
         case Command::Integral:
+        case Command::Factoring:
             break;
     }
     if (!built.identity) {

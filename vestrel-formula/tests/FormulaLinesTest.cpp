@@ -96,7 +96,8 @@ struct BadCase {
 TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
         {{},
-         "give a command: product, power, quotient, expand, multiple, reduce or integrate (see "
+         "give a command: product, power, quotient, expand, multiple, reduce, integrate or factor "
+         "(see "
          "--help)"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
         {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
