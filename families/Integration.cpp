@@ -1,12 +1,14 @@
 #include "families/Integration.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
 #include "families/Reduction.h"
 #include "families/TermAlgebra.h"
+#include "limits/Limits.h"
 
 namespace families {
 
@@ -197,6 +199,48 @@ std::string refusalOf(const std::vector<Term>& expression, const Variable& u) {
     return {};
 }
 
+// C(n, r) in a double, which saturates far beyond any limit.
+double choose(double n, double r) {
+    double c = 1;
+    for (double k = 1; k <= r && c < 1e300; ++k) {
+        c = c * (n - r + k) / k;
+    }
+    return c;
+}
+
+// The monomials a reduced term's integral holds at most: at the j-th of its k + 1 levels of
+// parts, four placings of the functions times the products of j slope monomials, each over
+// the j-th power of the slopes' divisor, whose monomials are those of a product of j of its
+// own.
+double integralSizeEstimate(const Term& term, const Variable& u) {
+    std::vector<Polynomial> slopes;
+    double monomials = 0;
+    bool variables = false;
+    for (const Factor& factor : term.factors) {
+        Polynomial slope = slopeOf(factor.argument, u);
+        if (!slope.isZero()) {
+            monomials += static_cast<double>(slope.monomials().size());
+            for (const Monomial& m : slope.monomials()) {
+                variables = variables || !m.powers.empty();
+            }
+            slopes.push_back(std::move(slope));
+        }
+    }
+    if (slopes.empty()) {
+        return 1;
+    }
+    const double m = variables ? monomials : 1;
+    const Polynomial divisor =
+        slopes.size() == 1 ? slopes[0] : slopes[0] * slopes[0] + slopes[1] * slopes[1];
+    const double d = static_cast<double>(divisor.monomials().size());
+    double estimate = 0;
+    const int levels = powerOf(term.coefficient.variables, u) + 1;
+    for (int j = 1; j <= levels && estimate < 1e300; ++j) {
+        estimate += 4 * choose(j + m - 1, m - 1) * (d > 1 ? choose(j + d - 1, d - 1) : 1);
+    }
+    return estimate;
+}
+
 }  // namespace
 
 Built integralIdentity(const std::vector<Term>& expression, const Variable& variable) {
@@ -210,6 +254,18 @@ Built integralIdentity(const std::vector<Term>& expression, const Variable& vari
     Identity& identity = *built.identity;
     LikeTerms integral;
     Term term;
+    double estimate = 0;
+    for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
+        identity.sum->term(t, term);
+        estimate += integralSizeEstimate(term, variable);
+    }
+    if (estimate > static_cast<double>(limits::kMaxExpressionTerms)) {
+        char text[32];
+        std::snprintf(text, sizeof text, estimate < 1e15 ? "%.0f" : "%.1e", estimate);
+        return {std::nullopt, std::string("integrate would make about ") + text +
+                                  " monomials by parts; it makes at most " +
+                                  std::to_string(limits::kMaxExpressionTerms)};
+    }
     const Rational scale = Rational(1) / Rational(identity.denominator);
     for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
         identity.sum->term(t, term);

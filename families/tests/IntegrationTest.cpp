@@ -150,6 +150,11 @@ TEST(Integration, RefusesWhatHasNoSuchAntiderivative) {
         {"sh(x)/x^2",
          "integrate takes whole powers of x that multiply, not x^-2, whose "
          "integrals are no sums of these functions"},
+        // 65 levels by parts, the j-th 4(j+1) terms over (a²+b²)^j of j+1 monomials:
+        // 4·(2² + … + 66²) = 4·(66·67·133/6 - 1) = 392080.
+        {"x^64*sh(a*x)*sin(b*x)",
+         "integrate would make about 392080 monomials by parts; it "
+         "makes at most 262144"},
     };
     for (const auto& c : cases) {
         const Built built = integrated(c.integrand, "x");
