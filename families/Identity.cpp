@@ -49,6 +49,9 @@ std::vector<Variable> variablesOf(const Identity& identity) {
             }
         }
     }
+    if (identity.integrationVariable) {
+        variables.push_back(*identity.integrationVariable);
+    }
     std::sort(variables.begin(), variables.end());
     variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
     return variables;

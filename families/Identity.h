@@ -59,10 +59,12 @@ struct Identity {
     std::optional<Factor> commonFactor;
     std::shared_ptr<const Sum> sum;
     std::shared_ptr<const Sum> over;  // a quotient's denominator; null otherwise
+    // An antiderivative's variable: the left side is the integral of leftSum in it.
+    std::optional<Variable> integrationVariable;
 };
 
 // The variables of the identity in their order, from its left side, which names them all
-// (in its factors' arguments, and in a left sum's coefficients too).
+// (in its factors' arguments, in a left sum's coefficients, and an integral's variable).
 std::vector<Variable> variablesOf(const Identity& identity);
 
 // What a builder gives: the identity, or why there is none in a sentence the command line

@@ -67,7 +67,12 @@ void writeFramed(const families::Identity& identity, const FrameStyle& style, co
 }
 
 void writeLeftSide(const families::Identity& identity, const FrameStyle& style, Sink& s) {
-    if (style.leftSide) {
+    if (identity.integrationVariable && identity.leftSum) {
+        s.put(style.integralOpen);
+        writeSum(*identity.leftSum, *style.sum, s);
+        s.put(style.integralClose);
+        writeArgument(families::Polynomial::variable(*identity.integrationVariable), *style.sum, s);
+    } else if (style.leftSide) {
         style.leftSide(identity, s);
     } else if (identity.leftSum) {
         writeSum(*identity.leftSum, *style.sum, s);

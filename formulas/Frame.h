@@ -29,6 +29,8 @@ struct FrameStyle {
     std::string_view wholeOpen = {}, wholeClose = {};
     std::string_view bothOpen = {}, bothClose = {};
     std::string_view leftBetween = {}, equals = {};  // between the left side's factors, after them
+    // An antiderivative's left side: the integral sign and what comes before its variable.
+    std::string_view integralOpen = {}, integralClose = {};
     // A left side of the form's own (LaTeX's \prod); null: the factors one after the other.
     void (*leftSide)(const families::Identity&, Sink&) = nullptr;
 };

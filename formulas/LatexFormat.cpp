@@ -95,6 +95,8 @@ constexpr FrameStyle kLatexFrame{.sum = &kLatex,
                                  .quotientBar = "}{",
                                  .quotientClose = "}",
                                  .equals = " = ",
+                                 .integralOpen = "\\int\\left(",
+                                 .integralClose = "\\right)\\,d",
                                  .leftSide = latexLeftSide};
 
 }  // namespace

@@ -95,7 +95,9 @@ constexpr FrameStyle kMathmlFrame{
     .bothOpen = "<mrow>",
     .bothClose = "</mrow>",
     .leftBetween = "<mo>&#x2062;</mo>",
-    .equals = "<mo>=</mo>"};
+    .equals = "<mo>=</mo>",
+    .integralOpen = "<mo>&#x222B;</mo><mrow><mo>(</mo>",
+    .integralClose = "<mo>)</mo></mrow><mo>&#x2062;</mo><mi>d</mi>"};
 
 }  // namespace
 

@@ -120,7 +120,9 @@ constexpr FrameStyle kTextFrame{.sum = &kText,
                                 .quotientBar = ")/(",
                                 .quotientClose = ")",
                                 .leftBetween = " ",
-                                .equals = " = "};
+                                .equals = " = ",
+                                .integralOpen = "\u222b(",
+                                .integralClose = ") d"};
 // The engine holds the sum without its fraction; a factor in front belongs to it.
 constexpr FrameStyle kInternalFrame{.sum = &kInternal,
                                     .open = "(",
@@ -138,7 +140,9 @@ constexpr FrameStyle kUnicodeFrame{.sum = &kUnicode,
                                    .quotientBar = ")/(",
                                    .quotientClose = ")",
                                    .leftBetween = " ",
-                                   .equals = " = "};
+                                   .equals = " = ",
+                                   .integralOpen = "\u222b(",
+                                   .integralClose = ") d"};
 
 }  // namespace
 

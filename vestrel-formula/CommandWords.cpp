@@ -2,6 +2,8 @@
 
 #include "families/Builders.h"
 #include "families/ExpressionReader.h"
+#include "families/Factoring.h"
+#include "families/Integration.h"
 #include "families/Reduction.h"
 #include "limits/Limits.h"
 #include "messages/MessageText.h"
@@ -115,16 +117,34 @@ std::string CommandWords::usage() {
            "'V*I*cos(ωt+φ)^2'\n"
            "                  (sinh, cosh, tan ... too; powers sh^3(x), sh³(x), sh(x)**3; an\n"
            "                  expression that starts with - is given as ' -sh(x)' or '−sh(x)')\n"
+           "       vestrel-formula integrate EXPR VAR         an antiderivative of EXPR in VAR,\n"
+           "                  its arguments linear in VAR, e.g. integrate 'sh(x)^4' x,\n"
+           "                  't*sin(ω*t)' t (the other variables constants, none zero)\n"
+           "       vestrel-formula factor EXPR                a sum or difference of two like\n"
+           "                  functions as a product, e.g. factor 'sh(x)+sh(y)'\n"
            "       N may be the letter n: the general formula for any n (text, unicode,\n"
            "       latex or mathml)\n";
 }
 
 std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
     if (words.empty()) {
-        return "give a command: product, power, quotient, expand, multiple or reduce (see --help)";
+        return "give a command: product, power, quotient, expand, multiple, reduce, integrate or "
+               "factor (see --help)";
     }
     if (words[0] == "reduce") {
         return readExpression(words);
+    }
+    if (words[0] == "integrate") {
+        return readIntegral(words);
+    }
+    if (words[0] == "factor") {
+        if (words.size() < 2) {
+            return "factor needs a sum or difference of two like functions, such as "
+                   "'sh(x)+sh(y)'";
+        }
+        readExpression(words);
+        command_ = Command::Factoring;
+        return std::nullopt;
     }
     const Limits* limits = nullptr;
     const struct {
@@ -143,7 +163,8 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     }
     if (!limits) {
         return "unknown command " + quotedArgument(words[0]) +
-               "; commands are product, power, quotient, expand, multiple, reduce";
+               "; commands are product, power, quotient, expand, multiple, reduce, integrate, "
+               "factor";
     }
     const auto isKind = [&](const std::string& word) { return takes(*limits, word); };
     const std::string kinds = kindList(*limits);
@@ -192,12 +213,38 @@ std::optional<std::string> CommandWords::readExpression(const std::vector<std::s
     return std::nullopt;
 }
 
+// integrate EXPR VAR: the last word the variable, those before it the expression.
+std::optional<std::string> CommandWords::readIntegral(const std::vector<std::string>& words) {
+    if (words.size() < 3) {
+        return "integrate needs an expression and its variable, such as 'sh(x)^2' x";
+    }
+    std::vector<std::string> expression(words.begin(), words.end() - 1);
+    readExpression(expression);
+    command_ = Command::Integral;
+    const families::ReadExpression read = families::ExpressionReader().read(words.back());
+    const bool variable = read.terms && read.terms->size() == 1 &&
+                          (*read.terms)[0].factors.empty() &&
+                          (*read.terms)[0].coefficient.number.isOne() &&
+                          (*read.terms)[0].coefficient.variables.size() == 1 &&
+                          (*read.terms)[0].coefficient.variables[0].exponent == 1;
+    if (!variable) {
+        return "integrate's last word is the variable, such as x or t, not " +
+               quotedArgument(words.back());
+    }
+    integrationVariable_ = (*read.terms)[0].coefficient.variables[0].variable.name();
+    return std::nullopt;
+}
+
 std::optional<std::string> CommandWords::buildReduction(families::Identity& identity) const {
     families::ReadExpression read = families::ExpressionReader().read(expression_);
     if (!read.terms) {
         return read.problem;
     }
-    families::Built built = families::reductionIdentity(*read.terms);
+    families::Built built =
+        command_ == Command::Integral
+            ? families::integralIdentity(*read.terms, families::Variable(integrationVariable_))
+        : command_ == Command::Factoring ? families::factoredIdentity(*read.terms)
+                                         : families::reductionIdentity(*read.terms);
     if (!built.identity) {
         return built.refusal;
     }
@@ -206,7 +253,8 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
 }
 
 std::optional<std::string> CommandWords::build(families::Identity& identity) const {
-    if (command_ == Command::Reduction) {
+    if (command_ == Command::Reduction || command_ == Command::Integral ||
+        command_ == Command::Factoring) {
         return buildReduction(identity);
     }
     std::vector<families::Function> functions;
@@ -235,6 +283,8 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
             built = families::multipleAngleIdentity(first, n_);
             break;
         case Command::Reduction:
+        case Command::Integral:
+        case Command::Factoring:
             break;
     }
     if (!built.identity) {

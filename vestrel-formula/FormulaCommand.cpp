@@ -244,6 +244,11 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     if (const std::optional<std::string> refusal = words_.build(f)) {
         return fail(err, *refusal);
     }
+    if (check_ && f.integrationVariable) {
+        return fail(err,
+                    "--check compares the values of both sides, and an antiderivative is one "
+                    "only up to a constant: integrate takes no --check");
+    }
     if (format == formulas::Format::C) {
         const std::uint64_t calls = formulas::cFunctionCalls(f);
         if (calls > limits::kMaxCExpressionCalls) {

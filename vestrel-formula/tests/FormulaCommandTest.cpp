@@ -24,7 +24,7 @@ TEST(VestrelFormula, PrintsOneLineOrFailsWithStatusTwo) {
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err,
               "vestrel-formula: unknown command 'sum\\x0aproduct'; commands are "
-              "product, power, quotient, expand, multiple, reduce\n");
+              "product, power, quotient, expand, multiple, reduce, integrate, factor\n");
 }
 
 TEST(VestrelFormula, LongestProductsAndPowersMatchTheEngine) {

@@ -95,7 +95,10 @@ struct BadCase {
 
 TEST(FormulaLines, BadInputIsOneLineOnStderrAndStatusTwo) {
     const BadCase cases[] = {
-        {{}, "give a command: product, power, quotient, expand, multiple or reduce (see --help)"},
+        {{},
+         "give a command: product, power, quotient, expand, multiple, reduce, integrate or factor "
+         "(see "
+         "--help)"},
         {{"sum", "sh", "3"}, "unknown command 'sum'"},
         {{"sum\nproduct"}, "unknown command 'sum\\x0aproduct'"},  // stays on one line
         {{"product", "th", "2"}, "product takes sh, ch, sin or cos"},

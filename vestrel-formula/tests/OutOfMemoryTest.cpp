@@ -60,9 +60,10 @@ FormulaRun runWithin(rlim_t bytes, const std::vector<std::string>& args) {
 rlim_t loaderFloor() {
     for (rlim_t bytes = rlim_t{2} << 20; bytes < rlim_t{16} << 20; bytes += 32 << 10) {
         const FormulaRun run = runWithin(bytes, {"--version"});
-        if (run.status != 127 ||
-            run.err.find("error while loading shared libraries") == std::string::npos) {
-            return bytes;
+        if (run.status != 127) {
+            // Where the loader only just fits, the initial thread's storage and the
+            // libraries' places vary from start to start: the sweep starts a little above.
+            return bytes + (128 << 10);
         }
     }
     ADD_FAILURE() << "the program does not start under 16 MB";

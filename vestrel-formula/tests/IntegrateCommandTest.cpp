@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testsupport/FormulaProgram.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    std::string out;  // the line, without its newline
+};
+
+// ∫sh⁴x dx = 3x/8 − sh(2x)/4 + sh(4x)/32 and ∫t sin(ωt) dt = sin(ωt)/ω² − t cos(ωt)/ω as
+// each format writes the integral and its antiderivative.
+TEST(IntegrateCommand, WritesTheIntegralInEveryFormat) {
+    const std::vector<Case> cases = {
+        {{"integrate", "sh(x)^4", "x"}, "1/32 (sh(4x)-8sh(2x)+12x)"},
+        {{"integrate", "sh(x)^4", "x", "--identity"},
+         "\u222b(sh^4(x)) dx = 1/32 (sh(4x)-8sh(2x)+12x)"},
+        {{"integrate", "t*sin(\u03c9*t)", "t", "--identity", "--format", "unicode"},
+         "\u222b(t\u00b7sin(t\u03c9)) dt = \u03c9\u207b\u00b2\u00b7sin(t\u03c9) \u2212 "
+         "t\u03c9\u207b\u00b9\u00b7cos(t\u03c9)"},
+        {{"integrate", "sh(x)", "x", "--identity", "--latex"},
+         "\\int\\left(\\operatorname{sh}(x)\\right)\\,dx = \\operatorname{ch}(x)"},
+        {{"integrate", "sh(x)", "x", "--identity", "--format", "mathml"},
+         "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mrow>"
+         "<mo>&#x222B;</mo><mrow><mo>(</mo><mi>sh</mi><mo>&#x2061;</mo><mo>(</mo><mi>x</mi>"
+         "<mo>)</mo><mo>)</mo></mrow><mo>&#x2062;</mo><mi>d</mi><mi>x</mi><mo>=</mo><mrow>"
+         "<mi>ch</mi><mo>&#x2061;</mo><mo>(</mo><mi>x</mi><mo>)</mo></mrow></mrow></math>"},
+        {{"integrate", "sh(a*x)*sin(b*x)", "x", "--format", "c"},
+         "-b/(pow(a,2)+pow(b,2))*sinh(a*x)*cos(b*x) + a/(pow(a,2)+pow(b,2))*cosh(a*x)*sin(b*x)"},
+        {{"integrate", "5", "x"}, "5x"},
+    };
+    for (const Case& c : cases) {
+        const FormulaRun o = runFormulaCommand(c.args);
+        EXPECT_EQ(o.status, 0) << c.args[1] << o.err;
+        EXPECT_EQ(o.out, c.out + "\n") << c.args[1];
+        EXPECT_EQ(o.err, "") << c.args[1];
+    }
+}
+
+TEST(IntegrateCommand, RefusalsAreOneLineWithStatusTwo) {
+    const std::vector<Case> cases = {
+        {{"integrate", "sh(x)"},
+         "integrate needs an expression and its variable, such as 'sh(x)^2' x"},
+        {{"integrate", "sh(x)", "2x"},
+         "integrate's last word is the variable, such as x or t, not '2x'"},
+        {{"integrate", "sh(x^2)", "x"}, "integrate takes arguments linear in x, and sh's has x^2"},
+        {{"integrate", "sh(x)", "x", "--check"},
+         "--check compares the values of both sides, and an antiderivative is one only up to a "
+         "constant: integrate takes no --check"},
+    };
+    for (const Case& c : cases) {
+        const FormulaRun o = runFormulaCommand(c.args);
+        EXPECT_EQ(o.status, 2) << c.args[1];
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "vestrel-formula: " + c.out + "\n");
+    }
+}
+
+}  // namespace
