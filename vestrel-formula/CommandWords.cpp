@@ -1,6 +1,7 @@
 #include "vestrel-formula/CommandWords.h"
 
 #include "families/Builders.h"
+#include "families/Expansion.h"
 #include "families/ExpressionReader.h"
 #include "families/Reduction.h"
 #include "limits/Limits.h"
@@ -115,6 +116,10 @@ std::string CommandWords::usage() {
            "'V*I*cos(ωt+φ)^2'\n"
            "                  (sinh, cosh, tan ... too; powers sh^3(x), sh³(x), sh(x)**3; an\n"
            "                  expression that starts with - is given as ' -sh(x)' or '−sh(x)')\n"
+           "       vestrel-formula expand EXPR                EXPR's functions of sums and "
+           "multiples\n"
+           "                  through those of the single variables, e.g. expand 'sh(2x+3y)',\n"
+           "                  'th(x+y)', 'cos(a+b)^2' (whole multiples only: not x/2)\n"
            "       N may be the letter n: the general formula for any n (text, unicode,\n"
            "       latex or mathml)\n";
 }
@@ -124,7 +129,11 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
         return "give a command: product, power, quotient, expand, multiple or reduce (see --help)";
     }
     if (words[0] == "reduce") {
-        return readExpression(words);
+        return readExpression(words, Command::Reduction);
+    }
+    // "expand sh 16" names the family; "expand 'sh(2x+y)'" an expression.
+    if (words[0] == "expand" && words.size() > 1 && words[1].find('(') != std::string::npos) {
+        return readExpression(words, Command::ExpressionExpansion);
     }
     const Limits* limits = nullptr;
     const struct {
@@ -180,8 +189,9 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
 }
 
 // The expression may come as one word or, unquoted, as several: they are read as one.
-std::optional<std::string> CommandWords::readExpression(const std::vector<std::string>& words) {
-    command_ = Command::Reduction;
+std::optional<std::string> CommandWords::readExpression(const std::vector<std::string>& words,
+                                                        Command command) {
+    command_ = command;
     if (words.size() < 2) {
         return "reduce needs an expression, such as 'sh(x)*ch(y)'";
     }
@@ -197,7 +207,9 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
     if (!read.terms) {
         return read.problem;
     }
-    families::Built built = families::reductionIdentity(*read.terms);
+    families::Built built = command_ == Command::ExpressionExpansion
+                                ? families::expandedIdentity(*read.terms)
+                                : families::reductionIdentity(*read.terms);
     if (!built.identity) {
         return built.refusal;
     }
@@ -206,7 +218,7 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
 }
 
 std::optional<std::string> CommandWords::build(families::Identity& identity) const {
-    if (command_ == Command::Reduction) {
+    if (command_ == Command::Reduction || command_ == Command::ExpressionExpansion) {
         return buildReduction(identity);
     }
     std::vector<families::Function> functions;
@@ -235,6 +247,7 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
             built = families::multipleAngleIdentity(first, n_);
             break;
         case Command::Reduction:
+        case Command::ExpressionExpansion:
             break;
     }
     if (!built.identity) {

@@ -24,14 +24,23 @@ public:
     std::optional<std::string> buildGeneral(families::GeneralFormula& formula) const;
 
 private:
-    enum class Command { Product, Power, Quotient, Expansion, MultipleAngle, Reduction };
+    enum class Command {
+        Product,
+        Power,
+        Quotient,
+        Expansion,
+        MultipleAngle,
+        Reduction,
+        ExpressionExpansion
+    };
 
-    std::optional<std::string> readExpression(const std::vector<std::string>& words);
+    std::optional<std::string> readExpression(const std::vector<std::string>& words,
+                                              Command command);
     std::optional<std::string> buildReduction(families::Identity& identity) const;
 
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
     int n_ = 0;
-    std::string expression_;  // reduce's
+    std::string expression_;  // reduce's and expand's
     bool general_ = false;
 };
