@@ -3,12 +3,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "families/Expansion.h"
 #include "families/ExpressionReader.h"
 #include "families/Reduction.h"
 
-// An expression from arbitrary bytes, read and, when it reads, reduced. Properties: a
-// reading gives terms or one line of message, never both and never neither; a reduction
-// gives an identity or a reason.
+// An expression from arbitrary bytes, read and, when it reads, reduced and expanded.
+// Properties: a reading gives terms or one line of message, never both and never neither; a
+// reduction and an expansion each give an identity or a reason.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const families::ReadExpression read = families::ExpressionReader().read(text);
@@ -19,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.terms) {
         const families::Built built = families::reductionIdentity(*read.terms);
         if (built.identity.has_value() == !built.refusal.empty()) {
+            std::abort();
+        }
+        const families::Built expanded = families::expandedIdentity(*read.terms);
+        if (expanded.identity.has_value() == !expanded.refusal.empty() ||
+            expanded.refusal.find('\n') != std::string::npos) {
             std::abort();
         }
     }
