@@ -249,8 +249,11 @@ bool sameSum(Terms a, Terms b) {
     return true;
 }
 
+// The terms over the same denominator are gathered as they come, so that a long sum costs
+// its terms once rather than once for each term after it.
 Fraction expandedSum(const Terms& expression, Work& work) {
-    Fraction total{{}, kOne};
+    Terms denominator = kOne;
+    LikeTerms numerator;
     for (const Term& term : expression) {
         Fraction t{{Term{term.coefficient, {}}}, kOne};
         for (const Factor& factor : term.factors) {
@@ -258,15 +261,17 @@ Fraction expandedSum(const Terms& expression, Work& work) {
             t.numerator = multiplied(t.numerator, f.numerator, true, work);
             t.denominator = multiplied(t.denominator, f.denominator, true, work);
         }
-        if (sameSum(t.denominator, total.denominator)) {
-            total.numerator = added(total.numerator, t.numerator, false);
-        } else {
-            total.numerator = added(multiplied(total.numerator, t.denominator, true, work),
-                                    multiplied(t.numerator, total.denominator, true, work), false);
-            total.denominator = multiplied(total.denominator, t.denominator, true, work);
+        if (!sameSum(t.denominator, denominator)) {
+            const Terms sofar = numerator.take();
+            t.numerator = added(multiplied(sofar, t.denominator, true, work),
+                                multiplied(t.numerator, denominator, true, work), false);
+            denominator = multiplied(denominator, t.denominator, true, work);
+        }
+        for (Term& x : t.numerator) {
+            numerator.add(std::move(x));
         }
     }
-    return total;
+    return {numerator.take(), std::move(denominator)};
 }
 
 // Constants last; otherwise by factors, then by the coefficient's variables.
