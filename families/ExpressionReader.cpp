@@ -183,6 +183,7 @@ int ExpressionReader::exponent(bool negativeAllowed) {
     const ExpressionToken& sign = next();
     int value = sign.superscript;
     std::size_t offset = sign.offset;
+    std::size_t end = sign.offset + sign.length;  // the message quotes no space after it
     if (sign.kind == Kind::Caret) {
         bool minus = false;
         if (peek().kind == Kind::Minus || peek().kind == Kind::Plus) {
@@ -194,6 +195,7 @@ int ExpressionReader::exponent(bool negativeAllowed) {
             fail(digits.offset, "expected a whole exponent");
         }
         next();
+        end = digits.offset + digits.length;
         const Integer& n = digits.number.numerator();
         value = n.fitsInt64() && n.toInt64() <= 10 * limits::kMaxExpressionExponent
                     ? static_cast<int>(n.toInt64())
@@ -201,7 +203,7 @@ int ExpressionReader::exponent(bool negativeAllowed) {
         value = minus ? -value : value;
     }
     if (value > limits::kMaxExpressionExponent || value < -limits::kMaxExpressionExponent) {
-        fail(offset, "exponent " + std::string(text_.substr(offset, peek().offset - offset)),
+        fail(offset, "exponent " + std::string(text_.substr(offset, end - offset)),
              "; exponents go up to " + std::to_string(limits::kMaxExpressionExponent));
     }
     if (value < 0 && !negativeAllowed) {

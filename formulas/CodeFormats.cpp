@@ -192,7 +192,7 @@ void treeOfChains(const families::Sum& sum, const SumStyle& style, Sink& s) {
 
 // A sum without a fraction or a factor in front stays one chain while it is short.
 bool plainChain(const families::Identity& identity) {
-    return identity.kind == families::IdentityKind::Quotient ||
+    return identity.kind == families::IdentityKind::Quotient || identity.over ||
            (!hasFraction(identity) && !hasCommonFactor(identity) &&
             identity.sum->count() <= SumTree::kChain);
 }

@@ -24,7 +24,7 @@ bool hasCommonFactor(const families::Identity& identity) {
 void writeFramed(const families::Identity& identity, const FrameStyle& style, const SumBody& body,
                  Sink& s) {
     const SumStyle& sum = *style.sum;
-    if (identity.kind == families::IdentityKind::Quotient) {
+    if (identity.kind == families::IdentityKind::Quotient || identity.over) {
         if (!identity.over) {
             s.put(style.singleOpen);
             body(*identity.sum, sum, s);

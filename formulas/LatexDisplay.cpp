@@ -231,7 +231,7 @@ void writeLatexDisplay(const families::Identity& identity, Sink& s) {
     s.put(layout.tight ? "{\\allowdisplaybreaks\\scriptspace=0pt\n" : "{\\allowdisplaybreaks\n");
     s.put("\\begin{align*}\n");
     writeLeftSide(identity, layout, s);
-    if (identity.kind == families::IdentityKind::Quotient) {
+    if (identity.kind == families::IdentityKind::Quotient || identity.over) {
         writeQuotient(identity, s);
     } else {
         writeRightSide(identity, layout, s);

@@ -130,7 +130,12 @@ constexpr FrameStyle kInternalFrame{.sum = &kInternal,
                                     .quotientOpen = "(",
                                     .quotientBar = ")/(",
                                     .quotientClose = ")"};
-constexpr FrameStyle kExpressionInternalFrame{.sum = &kText, .open = "(", .close = ")"};
+constexpr FrameStyle kExpressionInternalFrame{.sum = &kText,
+                                              .open = "(",
+                                              .close = ")",
+                                              .quotientOpen = "(",
+                                              .quotientBar = ")/(",
+                                              .quotientClose = ")"};
 constexpr FrameStyle kUnicodeFrame{.sum = &kUnicode,
                                    .fractionOpen = "1\u2044",
                                    .fractionClose = " ",

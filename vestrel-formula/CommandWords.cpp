@@ -1,6 +1,7 @@
 #include "vestrel-formula/CommandWords.h"
 
 #include "families/Builders.h"
+#include "families/Expansion.h"
 #include "families/ExpressionReader.h"
 #include "families/Factoring.h"
 #include "families/Integration.h"
@@ -117,6 +118,10 @@ std::string CommandWords::usage() {
            "'V*I*cos(ωt+φ)^2'\n"
            "                  (sinh, cosh, tan ... too; powers sh^3(x), sh³(x), sh(x)**3; an\n"
            "                  expression that starts with - is given as ' -sh(x)' or '−sh(x)')\n"
+           "       vestrel-formula expand EXPR                EXPR's functions of sums and "
+           "multiples\n"
+           "                  through those of the single variables, e.g. expand 'sh(2x+3y)',\n"
+           "                  'th(x+y)', 'cos(a+b)^2' (whole multiples only: not x/2)\n"
            "       vestrel-formula integrate EXPR VAR         an antiderivative of EXPR in VAR,\n"
            "                  its arguments linear in VAR, e.g. integrate 'sh(x)^4' x,\n"
            "                  't*sin(ω*t)' t (the other variables constants, none zero)\n"
@@ -132,7 +137,11 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
                "factor (see --help)";
     }
     if (words[0] == "reduce") {
-        return readExpression(words);
+        return readExpression(words, Command::Reduction);
+    }
+    // "expand sh 16" names the family; "expand 'sh(2x+y)'" an expression.
+    if (words[0] == "expand" && words.size() > 1 && words[1].find('(') != std::string::npos) {
+        return readExpression(words, Command::ExpressionExpansion);
     }
     if (words[0] == "integrate") {
         return readIntegral(words);
@@ -142,8 +151,7 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
             return "factor needs a sum or difference of two like functions, such as "
                    "'sh(x)+sh(y)'";
         }
-        readExpression(words);
-        command_ = Command::Factoring;
+        readExpression(words, Command::Factoring);
         return std::nullopt;
     }
     const Limits* limits = nullptr;
@@ -201,8 +209,9 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
 }
 
 // The expression may come as one word or, unquoted, as several: they are read as one.
-std::optional<std::string> CommandWords::readExpression(const std::vector<std::string>& words) {
-    command_ = Command::Reduction;
+std::optional<std::string> CommandWords::readExpression(const std::vector<std::string>& words,
+                                                        Command command) {
+    command_ = command;
     if (words.size() < 2) {
         return "reduce needs an expression, such as 'sh(x)*ch(y)'";
     }
@@ -219,8 +228,7 @@ std::optional<std::string> CommandWords::readIntegral(const std::vector<std::str
         return "integrate needs an expression and its variable, such as 'sh(x)^2' x";
     }
     std::vector<std::string> expression(words.begin(), words.end() - 1);
-    readExpression(expression);
-    command_ = Command::Integral;
+    readExpression(expression, Command::Integral);
     const families::ReadExpression read = families::ExpressionReader().read(words.back());
     const bool variable = read.terms && read.terms->size() == 1 &&
                           (*read.terms)[0].factors.empty() &&
@@ -243,8 +251,9 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
     families::Built built =
         command_ == Command::Integral
             ? families::integralIdentity(*read.terms, families::Variable(integrationVariable_))
-        : command_ == Command::Factoring ? families::factoredIdentity(*read.terms)
-                                         : families::reductionIdentity(*read.terms);
+        : command_ == Command::Factoring           ? families::factoredIdentity(*read.terms)
+        : command_ == Command::ExpressionExpansion ? families::expandedIdentity(*read.terms)
+                                                   : families::reductionIdentity(*read.terms);
     if (!built.identity) {
         return built.refusal;
     }
@@ -254,7 +263,7 @@ std::optional<std::string> CommandWords::buildReduction(families::Identity& iden
 
 std::optional<std::string> CommandWords::build(families::Identity& identity) const {
     if (command_ == Command::Reduction || command_ == Command::Integral ||
-        command_ == Command::Factoring) {
+        command_ == Command::Factoring || command_ == Command::ExpressionExpansion) {
         return buildReduction(identity);
     }
     std::vector<families::Function> functions;
@@ -285,6 +294,7 @@ std::optional<std::string> CommandWords::build(families::Identity& identity) con
         case Command::Reduction:
         case Command::Integral:
         case Command::Factoring:
+        case Command::ExpressionExpansion:
             break;
     }
     if (!built.identity) {

@@ -32,17 +32,19 @@ private:
         MultipleAngle,
         Reduction,
         Integral,
-        Factoring
+        Factoring,
+        ExpressionExpansion
     };
 
-    std::optional<std::string> readExpression(const std::vector<std::string>& words);
+    std::optional<std::string> readExpression(const std::vector<std::string>& words,
+                                              Command command);
     std::optional<std::string> readIntegral(const std::vector<std::string>& words);
     std::optional<std::string> buildReduction(families::Identity& identity) const;
 
     Command command_ = Command::Product;
     std::vector<std::string> kinds_;  // one for "product sin 3", each factor's for a mixed one
     int n_ = 0;
-    std::string expression_;           // reduce's, integrate's and factor's
+    std::string expression_;           // reduce's, expand's, integrate's and factor's
     std::string integrationVariable_;  // integrate's
     bool general_ = false;
 };

@@ -100,6 +100,8 @@ TEST(ExpressionReader, SaysWhereAndWhatIsWrong) {
         {"x/0", "division by zero after \"x/\" at column 3"},
         {"x/(y-y)", "division by zero after \"x/\" at column 3"},
         {"sh(x)^65", "exponent 65 after \"sh(x)^\" at column 7; exponents go up to 64"},
+        // The line break after the exponent stays out of the one-line message.
+        {"sh(x)^80\ncos(1)", "exponent 80 after \"sh(x)^\" at column 7; exponents go up to 64"},
         {"x\u2076\u2075", "exponent \u2076\u2075 after \"x\" at column 2; exponents go up to 64"},
         {"sh(x)^-1",
          "negative exponent after \"sh(x)^-\" at column 8: only numbers and variables divide"},

@@ -1,0 +1,363 @@
+#include "families/Expansion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "families/ExpansionEstimate.h"
+#include "families/LikeTerms.h"
+#include "families/ListedSum.h"
+#include "families/TermAlgebra.h"
+#include "limits/Limits.h"
+
+namespace families {
+
+namespace {
+
+using Terms = std::vector<Term>;
+
+struct Refusal {
+    std::string reason;
+};
+
+// numerator / denominator, each a sum of terms; a plain sum is over 1.
+struct Fraction {
+    Terms numerator;
+    Terms denominator;
+};
+
+// An argument's monomial m·b: b the variables (or the constant) that stand as one variable.
+struct Piece {
+    Polynomial base;
+    long long multiple = 1;
+};
+
+const Terms kOne{Term{1, {}}};
+
+std::string numberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, value < 1e15 ? "%.0f" : "%.1e", value);
+    return text;
+}
+
+std::string monomialText(const Monomial& m) {
+    std::string text = m.coefficient.text();
+    for (const Power& p : m.powers) {
+        text += "·" + p.variable.name();
+        if (p.exponent != 1) {
+            text += "^" + std::to_string(p.exponent);
+        }
+    }
+    return text;
+}
+
+// The products of terms made so far, bounded as the reader bounds its own.
+class Work {
+public:
+    void add(std::size_t products) {
+        done_ += static_cast<long long>(products);
+        if (done_ > limits::kMaxExpressionWork) {
+            throw Refusal{"expand would make more than " +
+                          std::to_string(limits::kMaxExpressionWork) +
+                          " products of terms; the expression is too large to expand"};
+        }
+    }
+
+private:
+    long long done_ = 0;
+};
+
+// t into out, each sh² written ch² - 1 and each sin² 1 - cos², so that a variable keeps at
+// most the first power of its sine.
+void addNormal(Term t, LikeTerms& out) {
+    for (std::size_t k = 0; k < t.factors.size(); ++k) {
+        Factor& sine = t.factors[k];
+        if (!isSine(sine.function) || sine.exponent < 2) {
+            continue;
+        }
+        const Family family = familyOf(sine.function);
+        sine.exponent -= 2;
+        Term rest = t;
+        if (sine.exponent == 0) {
+            rest.factors.erase(rest.factors.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        Term withCosine;
+        Term square{1, {Factor{cosineOf(family), sine.argument, 2}}};
+        if (multiplyTerms(rest, square, withCosine) != ProductLimit::None) {
+            throw Refusal{"expand would make a power beyond the " +
+                          std::to_string(limits::kMaxExpressionExponent) + "th"};
+        }
+        // sh² = ch² - 1, sin² = -cos² + 1.
+        Term alone = rest;
+        (family == Family::Hyperbolic ? alone : withCosine).coefficient.number.negate();
+        addNormal(std::move(withCosine), out);
+        addNormal(std::move(alone), out);
+        return;
+    }
+    out.add(std::move(t));
+}
+
+Terms multiplied(const Terms& a, const Terms& b, bool normal, Work& work) {
+    work.add(a.size() * b.size());
+    LikeTerms product;
+    Term out;
+    for (const Term& x : a) {
+        for (const Term& y : b) {
+            const ProductLimit limit = multiplyTerms(x, y, out);
+            if (limit == ProductLimit::Exponent) {
+                throw Refusal{"expand would make a power beyond the " +
+                              std::to_string(limits::kMaxExpressionExponent) + "th"};
+            }
+            if (limit == ProductLimit::Coefficient) {
+                throw Refusal{"expand would make a coefficient of more than " +
+                              std::to_string(limits::kMaxCoefficientBits) + " bits"};
+            }
+            if (normal) {
+                addNormal(out, product);
+            } else {
+                product.add(out);
+            }
+        }
+    }
+    return product.take();
+}
+
+Terms added(const Terms& a, const Terms& b, bool negateB) {
+    LikeTerms total;
+    for (const Term& t : a) {
+        total.add(t);
+    }
+    for (Term t : b) {
+        if (negateB) {
+            t.coefficient.number.negate();
+        }
+        total.add(std::move(t));
+    }
+    return total.take();
+}
+
+std::vector<Piece> piecesOf(const Polynomial& argument, Function f) {
+    std::vector<Piece> pieces;
+    for (const Monomial& m : argument.monomials()) {
+        if (m.powers.empty()) {
+            pieces.push_back({Polynomial::constant(m.coefficient), 1});
+            continue;
+        }
+        const Rational& c = m.coefficient;
+        const std::string where = monomialText(m) + " in " + std::string(functionName(f)) + "(...)";
+        if (!c.isInteger()) {
+            throw Refusal{"expand takes whole multiples of the variables in an argument, not " +
+                          where + ": name the part a variable of its own"};
+        }
+        // A multiple beyond the largest exponent would make a power beyond it.
+        if (c.numerator().abs() > Integer(limits::kMaxExpressionExponent)) {
+            throw Refusal{"expand takes multiples up to " +
+                          std::to_string(limits::kMaxExpressionExponent) + ", not " + where};
+        }
+        pieces.push_back({Polynomial::ofOrdered({Monomial{1, m.powers}}), c.numerator().toInt64()});
+    }
+    return pieces;
+}
+
+// sine and cosine of the argument, in the sine and cosine of its pieces' bases.
+std::pair<Terms, Terms> sineAndCosine(const Polynomial& argument, Function f, bool normal,
+                                      Work& work) {
+    const Family family = familyOf(f);
+    const Function sineFunction = sineOf(family);
+    const Function cosineFunction = cosineOf(family);
+    // cos(a+b) = cos a cos b - sin a sin b; ch(a+b) = ch a ch b + sh a sh b.
+    const bool cosineMinus = family == Family::Circular;
+    Terms sine;
+    Terms cosine = kOne;
+    for (const Piece& piece : piecesOf(argument, f)) {
+        const Terms unitSine{Term{1, {Factor{sineFunction, piece.base, 1}}}};
+        const Terms unitCosine{Term{1, {Factor{cosineFunction, piece.base, 1}}}};
+        Terms pieceSine = unitSine;
+        Terms pieceCosine = unitCosine;
+        const long long steps = piece.multiple < 0 ? -piece.multiple : piece.multiple;
+        for (long long k = 1; k < steps; ++k) {
+            Terms nextSine = added(multiplied(pieceSine, unitCosine, normal, work),
+                                   multiplied(pieceCosine, unitSine, normal, work), false);
+            pieceCosine = added(multiplied(pieceCosine, unitCosine, normal, work),
+                                multiplied(pieceSine, unitSine, normal, work), cosineMinus);
+            pieceSine = std::move(nextSine);
+        }
+        if (piece.multiple < 0) {
+            pieceSine = added({}, pieceSine, true);
+        }
+        Terms nextSine = added(multiplied(sine, pieceCosine, normal, work),
+                               multiplied(cosine, pieceSine, normal, work), false);
+        cosine = added(multiplied(cosine, pieceCosine, normal, work),
+                       multiplied(sine, pieceSine, normal, work), cosineMinus);
+        sine = std::move(nextSine);
+    }
+    return {std::move(sine), std::move(cosine)};
+}
+
+// A sum homogeneous in each base's sine and cosine, divided by each base's cosine to its
+// degree: sh^a ch^c becomes th^a.
+Terms inTangents(const Terms& terms) {
+    LikeTerms result;
+    for (const Term& t : terms) {
+        Term tangent{t.coefficient, {}};
+        for (const Factor& factor : t.factors) {
+            if (isSine(factor.function)) {
+                tangent.factors.push_back(
+                    {tangentOf(familyOf(factor.function)), factor.argument, factor.exponent});
+            }
+        }
+        result.add(std::move(tangent));
+    }
+    return result.take();
+}
+
+Fraction factorFraction(const Factor& factor, Work& work) {
+    const Function f = factor.function;
+    Fraction one;
+    if (isSineOrCosine(f)) {
+        auto [sine, cosine] = sineAndCosine(factor.argument, f, true, work);
+        one = {isSine(f) ? std::move(sine) : std::move(cosine), kOne};
+    } else {
+        auto [sine, cosine] = sineAndCosine(factor.argument, f, false, work);
+        Terms s = inTangents(sine);
+        Terms c = inTangents(cosine);
+        const bool tangent = f == tangentOf(familyOf(f));
+        one = {tangent ? std::move(s) : std::move(c), tangent ? std::move(c) : std::move(s)};
+    }
+    Fraction power = one;
+    for (int k = 1; k < factor.exponent; ++k) {
+        power.numerator = multiplied(power.numerator, one.numerator, true, work);
+        power.denominator = multiplied(power.denominator, one.denominator, true, work);
+    }
+    return power;
+}
+
+bool sameSum(Terms a, Terms b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto before = [](const Term& x, const Term& y) { return likenessOrder(x, y) < 0; };
+    std::sort(a.begin(), a.end(), before);
+    std::sort(b.begin(), b.end(), before);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (likenessOrder(a[k], b[k]) != 0 || a[k].coefficient.number != b[k].coefficient.number) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The terms over the same denominator are gathered as they come, so that a long sum costs
+// its terms once rather than once for each term after it.
+Fraction expandedSum(const Terms& expression, Work& work) {
+    Terms denominator = kOne;
+    LikeTerms numerator;
+    for (const Term& term : expression) {
+        Fraction t{{Term{term.coefficient, {}}}, kOne};
+        for (const Factor& factor : term.factors) {
+            const Fraction f = factorFraction(factor, work);
+            t.numerator = multiplied(t.numerator, f.numerator, true, work);
+            t.denominator = multiplied(t.denominator, f.denominator, true, work);
+        }
+        if (!sameSum(t.denominator, denominator)) {
+            const Terms sofar = numerator.take();
+            t.numerator = added(multiplied(sofar, t.denominator, true, work),
+                                multiplied(t.numerator, denominator, true, work), false);
+            denominator = multiplied(denominator, t.denominator, true, work);
+        }
+        for (Term& x : t.numerator) {
+            numerator.add(std::move(x));
+        }
+    }
+    return {numerator.take(), std::move(denominator)};
+}
+
+// Constants last; otherwise by factors, then by the coefficient's variables.
+bool expandedTermBefore(const Term& a, const Term& b) {
+    if (a.factors.empty() != b.factors.empty()) {
+        return b.factors.empty();
+    }
+    return likenessOrder(a, b) < 0;
+}
+
+Integer commonDenominator(const Terms& a, const Terms& b) {
+    Integer denominator = 1;
+    for (const Terms* terms : {&a, &b}) {
+        for (const Term& t : *terms) {
+            const Integer& d = t.coefficient.number.denominator();
+            denominator = denominator / Integer::gcd(denominator, d) * d;
+        }
+    }
+    return denominator;
+}
+
+void scale(Terms& terms, const Rational& by) {
+    for (Term& t : terms) {
+        t.coefficient.number *= by;
+    }
+    std::sort(terms.begin(), terms.end(), expandedTermBefore);
+}
+
+}  // namespace
+
+Built expandedIdentity(const std::vector<Term>& expression) {
+    Fraction expanded;
+    try {
+        const double estimate = expansionEstimate(expression);
+        if (estimate > static_cast<double>(limits::kMaxExpressionTerms)) {
+            return {std::nullopt, "expand would make about " + numberText(estimate) +
+                                      " terms; it makes at most " +
+                                      std::to_string(limits::kMaxExpressionTerms)};
+        }
+        Work work;
+        expanded = expandedSum(expression, work);
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.reason};
+    }
+    if (expanded.denominator.empty()) {
+        return {std::nullopt,
+                "the expression divides by zero: a cotangent of 0 or a quotient "
+                "whose denominator cancels"};
+    }
+    Identity identity;
+    identity.kind = IdentityKind::Expression;
+    for (const Term& t : expression) {
+        if (!t.factors.empty()) {
+            identity.family = familyOf(t.factors[0].function);
+            break;
+        }
+    }
+    identity.leftSum = std::make_shared<ListedSum>(
+        expression.empty() ? std::vector<Term>{Term{0, {}}} : expression);
+    Terms& numerator = expanded.numerator;
+    Terms& denominator = expanded.denominator;
+    const bool quotient = !(denominator.size() == 1 && denominator[0].factors.empty() &&
+                            denominator[0].coefficient.variables.empty());
+    if (numerator.empty()) {
+        numerator.push_back(Term{0, {}});
+    } else if (quotient) {
+        Rational by(commonDenominator(numerator, denominator));
+        scale(denominator, by);
+        // The constant of the denominator positive, 1 + th x th y; else its first term.
+        const Term& leading =
+            denominator.back().factors.empty() ? denominator.back() : denominator.front();
+        if (leading.minus()) {
+            by.negate();
+            scale(denominator, Rational(-1));
+        }
+        scale(numerator, by);
+        identity.over = std::make_shared<ListedSum>(std::move(denominator));
+    } else {
+        // A denominator of plain number: over 1, the numbers' common denominator apart.
+        const Rational by = Rational(1) / denominator[0].coefficient.number;
+        scale(numerator, by);
+        identity.denominator = commonDenominator(numerator, {});
+        scale(numerator, Rational(identity.denominator));
+    }
+    identity.sum = std::make_shared<ListedSum>(std::move(numerator));
+    return {std::move(identity), {}};
+}
+
+}  // namespace families
