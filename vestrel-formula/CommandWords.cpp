@@ -131,11 +131,9 @@ std::string CommandWords::usage() {
            "       latex or mathml)\n";
 }
 
-std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
-    if (words.empty()) {
-        return "give a command: product, power, quotient, expand, multiple, reduce, integrate or "
-               "factor (see --help)";
-    }
+// The commands on an engineer's expression; none when the words name a family's command.
+std::optional<std::optional<std::string>> CommandWords::readExpressionCommand(
+    const std::vector<std::string>& words) {
     if (words[0] == "reduce") {
         return readExpression(words, Command::Reduction);
     }
@@ -148,11 +146,22 @@ std::optional<std::string> CommandWords::read(const std::vector<std::string>& wo
     }
     if (words[0] == "factor") {
         if (words.size() < 2) {
-            return "factor needs a sum or difference of two like functions, such as "
-                   "'sh(x)+sh(y)'";
+            return std::optional<std::string>(
+                "factor needs a sum or difference of two like functions, such as "
+                "'sh(x)+sh(y)'");
         }
-        readExpression(words, Command::Factoring);
-        return std::nullopt;
+        return readExpression(words, Command::Factoring);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandWords::read(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return "give a command: product, power, quotient, expand, multiple, reduce, integrate or "
+               "factor (see --help)";
+    }
+    if (const std::optional<std::optional<std::string>> expression = readExpressionCommand(words)) {
+        return *expression;
     }
     const Limits* limits = nullptr;
     const struct {

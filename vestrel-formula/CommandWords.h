@@ -39,6 +39,8 @@ private:
     std::optional<std::string> readExpression(const std::vector<std::string>& words,
                                               Command command);
     std::optional<std::string> readIntegral(const std::vector<std::string>& words);
+    std::optional<std::optional<std::string>> readExpressionCommand(
+        const std::vector<std::string>& words);
     std::optional<std::string> buildReduction(families::Identity& identity) const;
 
     Command command_ = Command::Product;
