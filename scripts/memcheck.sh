@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 build_dir="${1:-build}"
 VESTREL_EXTRA_PACKAGES="valgrind" scripts/setup.sh "$build_dir"
 export QT_QPA_PLATFORM=offscreen
-# The soak test's actions cost some forty times more under valgrind.
+# The soak test's actions cost some forty times more under valgrind. The tools the tests
+# start to hold an output to (gcc, CPython, pdflatex) run as they are: their memory is theirs.
 export VESTREL_SOAK_ACTIONS=1500
 logs="$build_dir/memcheck"
 mkdir -p "$logs"
@@ -18,7 +19,9 @@ run() {
     local program="$1" log="$2/$(basename "$1").log"
     if valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
         --suppressions="$PWD/scripts/valgrind.supp" \
-        --trace-children=yes --trace-children-skip='*/cmake,*/sh' -q \
+        --trace-children=yes \
+        --trace-children-skip='*/cmake,*/sh,*/gcc*,*/g++*,*/cc1*,*/as,*/ld,*/collect2,*/python3*,*/pdflatex' \
+        -q \
         "$program" --gtest_brief=1 >"$log" 2>&1; then
         echo "memcheck: $(basename "$program") clean"
     else

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testsupport/FormulaProgram.h"
@@ -74,6 +76,12 @@ rlim_t loaderFloor() {
 // formula or says in one line that memory ran out, with status 1: never a signal, GMP's
 // abort, the C++ runtime's terminate or another status.
 TEST(OutOfMemory, EveryLimitGivesTheFormulaOrOneLineAndStatusOne) {
+    // Under valgrind (scripts/memcheck.sh follows the children) the program would start
+    // inside valgrind, whose own memory the limits cut: there is nothing of the program's to see.
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (preload && std::string_view(preload).find("vgpreload") != std::string_view::npos) {
+        GTEST_SKIP() << "the limits are the program's, not valgrind's";
+    }
     const std::vector<std::vector<std::string>> commands{
         {"product", "sh", "16"},
         {"expand", "sh", "16"},
