@@ -22,7 +22,7 @@ run() {
         --trace-children=yes \
         --trace-children-skip='*/cmake,*/sh,*/gcc*,*/g++*,*/cc1*,*/as,*/ld,*/collect2,*/python3*,*/pdflatex' \
         -q \
-        "$program" --gtest_brief=1 >"$log" 2>&1; then
+        "$program" --gtest_brief=1 --gtest_filter="$skipped" >"$log" 2>&1; then
         echo "memcheck: $(basename "$program") clean"
     else
         echo "memcheck: $(basename "$program") FAILED, see $log"
@@ -30,5 +30,8 @@ run() {
         return 1
     fi
 }
+# Tests that repeat the largest sizes of code the other tests run at small ones, each minutes
+# under valgrind; AddressSanitizer runs them (VESTREL_SANITIZE=1 scripts/test.sh).
+export skipped="-*EveryCommandsTextFormHoldsAsItsIdentity*:DoublePrecision*:OutOfMemory*"
 export -f run
 printf '%s\n' "${programs[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run "$@"' _ {} "$logs"
