@@ -58,11 +58,12 @@ FormulaRun runWithin(rlim_t bytes, const std::vector<std::string>& args) {
 }
 
 // The smallest limit, in steps of 32 KiB, under which the loader maps the C library and the
-// program's own code runs; below it the loader, not the program, answers (status 127).
+// program's own code runs; below it the loader or the C++ runtime's start, not the program,
+// answers (status 127, an abort, on some kernels a signal).
 rlim_t loaderFloor() {
     for (rlim_t bytes = rlim_t{2} << 20; bytes < rlim_t{16} << 20; bytes += 32 << 10) {
         const FormulaRun run = runWithin(bytes, {"--version"});
-        if (run.status != 127) {
+        if (run.status == 0 && !run.out.empty()) {
             // Where the loader only just fits, the initial thread's storage and the
             // libraries' places vary from start to start: the sweep starts a little above.
             return bytes + (128 << 10);
