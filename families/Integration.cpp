@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "families/Derivative.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
 #include "families/Reduction.h"
@@ -15,50 +16,6 @@ namespace families {
 namespace {
 
 using Terms = std::vector<Term>;
-
-// The power of u in a monomial, 0 where it has none.
-int powerOf(const std::vector<Power>& powers, const Variable& u) {
-    for (const Power& p : powers) {
-        if (p.variable == u) {
-            return p.exponent;
-        }
-    }
-    return 0;
-}
-
-// The powers without u.
-std::vector<Power> withoutVariable(const std::vector<Power>& powers, const Variable& u) {
-    std::vector<Power> rest;
-    for (const Power& p : powers) {
-        if (!(p.variable == u)) {
-            rest.push_back(p);
-        }
-    }
-    return rest;
-}
-
-// The coefficient of u in an argument linear in it: a in au+b.
-Polynomial slopeOf(const Polynomial& argument, const Variable& u) {
-    std::vector<Monomial> slope;
-    for (const Monomial& m : argument.monomials()) {
-        if (powerOf(m.powers, u) == 1) {
-            slope.push_back(Monomial{m.coefficient, withoutVariable(m.powers, u)});
-        }
-    }
-    return Polynomial::ofOrdered(std::move(slope));
-}
-
-// The term times a polynomial: a term for each of its monomials.
-Terms timesPolynomial(const Term& term, const Polynomial& p) {
-    Terms product;
-    for (const Monomial& m : p.monomials()) {
-        Term t = term;
-        t.coefficient.number *= m.coefficient;
-        t.coefficient.variables = multiplyPowers(t.coefficient.variables, m.powers);
-        product.push_back(std::move(t));
-    }
-    return product;
-}
 
 // The coefficient divided by a non-zero polynomial: a monomial inverted into its number and
 // variables, anything longer into its polynomial over.
@@ -74,21 +31,6 @@ void divide(Coefficient& c, const Polynomial& p) {
         return;
     }
     c.over = std::make_shared<const Polynomial>(c.over ? *c.over * p : p);
-}
-
-// d/dz of a function of z, as a function and a sign: sh' = ch, cos' = -sin.
-Function derivativeOf(Function f, bool& negative) {
-    negative = f == Function::Cos;
-    switch (f) {
-        case Function::Sh:
-            return Function::Ch;
-        case Function::Ch:
-            return Function::Sh;
-        case Function::Sin:
-            return Function::Cos;
-        default:
-            return Function::Sin;
-    }
 }
 
 // ∫ term du for a term without u in its coefficient and one or two factors of u (the

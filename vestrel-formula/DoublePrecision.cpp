@@ -19,7 +19,8 @@ using Point = DescriptionEvaluator::Point;
 constexpr mpfr_prec_t kDoubleBits = 53;
 // The exact sum of 2^16 doubles of any exponents, 2^-1074 to 2^1023: 2098 bits and the carries.
 constexpr mpfr_prec_t kExactSumBits = 2200;
-// The left side, a product of a few factors, rounds by a few units of its last bit.
+// The left side, a product of a few factors, rounds by a few units of its last bit; an
+// antiderivative, the reference in its place, has a few terms that cancel by some bits.
 constexpr mpfr_prec_t kReferenceBits = 512;
 constexpr std::uint64_t kTermsPerPart = 256;  // the C function's parts
 constexpr double kMostDigits = 17;
@@ -283,7 +284,13 @@ DoublePrecision measureDoublePrecision(const families::Identity& identity, formu
         DescriptionEvaluator reference(mpfr, kReferenceBits, point);
         mpfr_ptr left = reference.number();
         mpfr_ptr error = reference.number();
-        reference.leftSide(identity, left, error);
+        if (identity.integrationVariable) {
+            // An antiderivative's left side is its integrand: the form prints the right side.
+            mpfr.setDouble(error, 1, MPFR_RNDN);
+            reference.rightSide(identity, error, left);
+        } else {
+            reference.leftSide(identity, left, error);
+        }
         mpfr.setDouble(error, value, MPFR_RNDN);
         mpfr.subtract(error, error, left, MPFR_RNDN);
         mpfr.divide(error, error, left, MPFR_RNDN);

@@ -10,7 +10,8 @@
 #include "vestrel-formula/MpfrLibrary.h"
 
 // What double precision keeps of a code form (C, the C function, Python) evaluated as it is
-// printed, in its own order of operations, against the left side in MPFR.
+// printed, in its own order of operations, against the left side in MPFR (an antiderivative
+// against its right side: its left side is the integrand).
 struct DoublePrecision {
     double relativeError = 0;  // at the worst point; infinite where the form gave no number
     double digits = 17;        // -log10(relativeError) in [0, 17]

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "families/Derivative.h"
 #include "formulas/CodeFormats.h"
 #include "formulas/Format.h"
 #include "limits/Limits.h"
@@ -244,11 +245,6 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
     if (const std::optional<std::string> refusal = words_.build(f)) {
         return fail(err, *refusal);
     }
-    if (check_ && f.integrationVariable) {
-        return fail(err,
-                    "--check compares the values of both sides, and an antiderivative is one "
-                    "only up to a constant: integrate takes no --check");
-    }
     if (format == formulas::Format::C) {
         const std::uint64_t calls = formulas::cFunctionCalls(f);
         if (calls > limits::kMaxCExpressionCalls) {
@@ -278,11 +274,19 @@ int FormulaCommand::run(const std::vector<std::string>& args, const TextWriter& 
 int FormulaCommand::runCheck(const families::Identity& f, const std::vector<std::string>& words,
                              const TextWriter& out, const TextWriter& err) {
     const std::uint64_t seed = seed_.value_or(1);
-    const CheckResult result = checkIdentity(identityToCheck_(f), seed, kCheckPoints, mpfrLibrary_);
+    // An antiderivative is one only up to a constant: its derivative is held to the integrand.
+    families::Identity compared = identityToCheck_(f);
+    if (compared.integrationVariable) {
+        compared = families::derivativeIdentity(compared);
+    }
+    const CheckResult result = checkIdentity(compared, seed, kCheckPoints, mpfrLibrary_);
     std::string checked;
     for (const std::string& word : words) {
         checked += checked.empty() ? "" : " ";
         checked += word;
+    }
+    if (f.integrationVariable) {
+        checked += " (its derivative in " + f.integrationVariable->name() + ")";
     }
     if (!result.unavailable.empty()) {
         err("vestrel-formula: --check needs the MPFR library (Debian package libmpfr6): " +

@@ -153,7 +153,8 @@ long double independentError(const Case& c, const CommandRun& run,
 }
 
 // Power sh 64 at x = 0.5 is 7.6e-19 from terms near 1 (Python's fsum gives about -2e-14);
-// cos 64x from coefficients to 2.6e23; a product of 16 sh and sh^3 lose little.
+// cos 64x from coefficients to 2.6e23; a product of 16 sh and sh^3 lose little; the
+// antiderivative x ch x - sh x loses some digits by 0.
 TEST(DoublePrecision, TheDigitsKeptAreThoseOfThePrintedFormInGccAndPython) {
     ASSERT_EQ(shell("command -v gcc >/dev/null && command -v python3 >/dev/null"), 0)
         << "gcc and python3 are needed";
@@ -170,6 +171,9 @@ TEST(DoublePrecision, TheDigitsKeptAreThoseOfThePrintedFormInGccAndPython) {
          "sinhl(x[0])*sinhl(x[1])*sinhl(x[2])*sinhl(x[3])*sinhl(x[4])*sinhl(x[5])*sinhl(x[6])*"
          "sinhl(x[7])*sinhl(x[8])*sinhl(x[9])*sinhl(x[10])*sinhl(x[11])*sinhl(x[12])*"
          "sinhl(x[13])*sinhl(x[14])*sinhl(x[15])"},
+        // An antiderivative against its own value: x ch x - sh x is near x^3/3 by 0.
+        {{"integrate", "x*sh(x)", "x"}, "c", "x[0]*coshl(x[0]) - sinhl(x[0])"},
+        {{"integrate", "x*sh(x)", "x"}, "python", "x[0]*coshl(x[0]) - sinhl(x[0])"},
         {{"product", "sh", "16"},
          "c-function",
          "sinhl(x[0])*sinhl(x[1])*sinhl(x[2])*sinhl(x[3])*sinhl(x[4])*sinhl(x[5])*sinhl(x[6])*"

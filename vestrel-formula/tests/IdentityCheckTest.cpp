@@ -290,4 +290,54 @@ TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
     }
 }
 
+// The antiderivative with 7/3 added to its sum: another antiderivative.
+families::Identity withAConstantAdded(families::Identity identity) {
+    std::vector<families::Term> terms;
+    families::Term term;
+    for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
+        identity.sum->term(t, term);
+        terms.push_back(term);
+    }
+    terms.push_back(families::Term{families::Rational(7, 3), {}});
+    identity.sum = std::make_shared<families::ListedSum>(std::move(terms));
+    return identity;
+}
+
+// An antiderivative is checked through its derivative, which a constant added leaves alone
+// and a term lost does not: ∫ sh^4 x dx = 3x/8 - sh 2x/4 + sh 4x/32, by parts
+// ∫ t sin ωt dt = sin ωt/ω² - t cos ωt/ω, and a polynomial times a hyperbolic and a circular
+// factor, whose terms each carry a power of (a²+1).
+TEST(CheckVerdict, AnAntiderivativeIsCheckedThroughItsDerivative) {
+    const struct {
+        const char* expression;
+        const char* variable;
+        FormulaCommand::IdentityToCheck identityToCheck;
+        int status;
+    } cases[] = {
+        {"sh(x)^4", "x", FormulaCommand::asBuilt, 0},
+        {"sh(x)^4", "x", withAConstantAdded, 0},
+        {"sh(x)^4", "x", withoutTheFirstTerm, 1},
+        {"t*sin(ω*t)", "t", FormulaCommand::asBuilt, 0},
+        {"t*sin(ω*t)", "t", withoutTheFirstTerm, 1},
+        {"V*I*cos(ω*t+φ)*cos(ω*t+φ-ψ)", "t", FormulaCommand::asBuilt, 0},
+        {"x^3*ch(a*x+b)*sin(x)", "x", FormulaCommand::asBuilt, 0},
+        {"x^3*ch(a*x+b)*sin(x)", "x", withoutTheFirstTerm, 1},
+        {"sh(y)*ch(x)^2", "x", FormulaCommand::asBuilt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        std::ostringstream out, err;
+        const int status = FormulaCommand(MpfrLibrary::kName, c.identityToCheck)
+                               .run({"integrate", c.expression, c.variable, "--check"}, out, err);
+        EXPECT_EQ(status, c.status) << err.str();
+        const std::string line = out.str();
+        EXPECT_EQ(line.rfind(std::string("check integrate ") + c.expression + " " + c.variable +
+                                 " (its derivative in " + c.variable + "): ",
+                             0),
+                  0u)
+            << line;
+        EXPECT_NE(line.find(c.status == 0 ? "passed\n" : "FAILED\n"), std::string::npos) << line;
+    }
+}
+
 }  // namespace

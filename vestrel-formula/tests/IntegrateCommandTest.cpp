@@ -48,9 +48,6 @@ TEST(IntegrateCommand, RefusalsAreOneLineWithStatusTwo) {
         {{"integrate", "sh(x)", "2x"},
          "integrate's last word is the variable, such as x or t, not '2x'"},
         {{"integrate", "sh(x^2)", "x"}, "integrate takes arguments linear in x, and sh's has x^2"},
-        {{"integrate", "sh(x)", "x", "--check"},
-         "--check compares the values of both sides, and an antiderivative is one only up to a "
-         "constant: integrate takes no --check"},
     };
     for (const Case& c : cases) {
         const FormulaRun o = runFormulaCommand(c.args);
