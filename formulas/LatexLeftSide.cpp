@@ -54,9 +54,29 @@ std::vector<std::string> leftTerms(const families::Sum& sum, const SumStyle& sty
     return pieces;
 }
 
+// The variable an antiderivative is taken in, in the style given.
+std::string integrationVariable(const families::Identity& identity, const SumStyle& style) {
+    Sink s(nullptr);
+    writeArgument(families::Polynomial::variable(*identity.integrationVariable), style, s);
+    return s.take();
+}
+
+// An integrand of one term stands after the integral sign as the handbooks write it; a sum
+// goes in parentheses that may open and close on different lines.
+std::vector<std::string> integralPieces(const families::Identity& identity) {
+    std::vector<std::string> pieces = leftTerms(*identity.leftSum, latexStyle());
+    const bool sum = identity.leftSum->count() > 1;
+    pieces.front().insert(0, sum ? "\\int\\bigl(" : "\\int ");
+    pieces.back() += (sum ? "\\bigr)\\,d" : "\\,d") + integrationVariable(identity, latexStyle());
+    return pieces;
+}
+
 }  // namespace
 
 std::vector<std::string> latexLeftSidePieces(const families::Identity& identity) {
+    if (identity.integrationVariable && identity.leftSum) {
+        return integralPieces(identity);
+    }
     if (identity.leftSum) {
         return leftTerms(*identity.leftSum, latexStyle());
     }
@@ -79,6 +99,11 @@ double latexLeftSideWidth(const families::Identity& identity, TextWidth width) {
         double total = 0;
         for (const std::string& term : leftTerms(*identity.leftSum, textStyle())) {
             total += width(term);
+        }
+        if (identity.integrationVariable) {
+            // The integral sign about as wide as a d, the parentheses of a sum.
+            total += width("dd" + integrationVariable(identity, textStyle())) +
+                     (identity.leftSum->count() > 1 ? width("()") : 0);
         }
         return total;
     }

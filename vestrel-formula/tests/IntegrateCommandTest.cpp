@@ -32,6 +32,17 @@ TEST(IntegrateCommand, WritesTheIntegralInEveryFormat) {
         {{"integrate", "sh(a*x)*sin(b*x)", "x", "--format", "c"},
          "-b/(pow(a,2)+pow(b,2))*sinh(a*x)*cos(b*x) + a/(pow(a,2)+pow(b,2))*cosh(a*x)*sin(b*x)"},
         {{"integrate", "5", "x"}, "5x"},
+        // The display writes one term after the integral sign as the handbooks do, a sum in
+        // parentheses that may open and close on different lines:
+        // ∫(3 sh x + x cos x) dx = 3 ch x + x sin x + cos x.
+        {{"integrate", "sh(x)^4", "x", "--format", "latex-display"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n"
+         "\\int \\operatorname{sh}^{4}(x)\\,dx &= \\frac{1}{32}\\bigl(\\operatorname{sh}(4x)\n"
+         "-8\\operatorname{sh}(2x)\n+12x\\bigr)\n\\end{align*}}"},
+        {{"integrate", "3*sh(x)+x*cos(x)", "x", "--format", "latex-display"},
+         "{\\allowdisplaybreaks\n\\begin{align*}\n"
+         "\\int\\bigl(3\\operatorname{sh}(x)\n+x\\cos(x)\\bigr)\\,dx &= "
+         "3\\operatorname{ch}(x)\n+x\\sin(x)\n+\\cos(x)\n\\end{align*}}"},
     };
     for (const Case& c : cases) {
         const FormulaRun o = runFormulaCommand(c.args);
