@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "families/ExpansionEstimate.h"
+#include "families/HandbookOrder.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
 #include "families/TermAlgebra.h"
@@ -274,14 +275,6 @@ Fraction expandedSum(const Terms& expression, Work& work) {
     return {numerator.take(), std::move(denominator)};
 }
 
-// Constants last; otherwise by factors, then by the coefficient's variables.
-bool expandedTermBefore(const Term& a, const Term& b) {
-    if (a.factors.empty() != b.factors.empty()) {
-        return b.factors.empty();
-    }
-    return likenessOrder(a, b) < 0;
-}
-
 Integer commonDenominator(const Terms& a, const Terms& b) {
     Integer denominator = 1;
     for (const Terms* terms : {&a, &b}) {
@@ -297,7 +290,7 @@ void scale(Terms& terms, const Rational& by) {
     for (Term& t : terms) {
         t.coefficient.number *= by;
     }
-    std::sort(terms.begin(), terms.end(), expandedTermBefore);
+    std::sort(terms.begin(), terms.end(), handbookTermBefore);
 }
 
 }  // namespace
@@ -355,6 +348,7 @@ Built expandedIdentity(const std::vector<Term>& expression) {
         scale(numerator, by);
         identity.denominator = commonDenominator(numerator, {});
         scale(numerator, Rational(identity.denominator));
+        identity.commonFactor = takeCommonSine(numerator);
     }
     identity.sum = std::make_shared<ListedSum>(std::move(numerator));
     return {std::move(identity), {}};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "families/Builders.h"
 #include "families/Evaluation.h"
 #include "families/Expansion.h"
 #include "families/ExpressionReader.h"
@@ -31,6 +32,20 @@ Built expanded(const std::string& text) {
 
 std::vector<Term> termsOf(const Sum& sum) {
     return dynamic_cast<const ListedSum&>(sum).terms();
+}
+
+// The right side's terms with the factor in front multiplied back in, in its place.
+std::vector<Term> numeratorOf(const Identity& identity) {
+    std::vector<Term> terms = termsOf(*identity.sum);
+    if (identity.commonFactor) {
+        for (Term& t : terms) {
+            const auto place = std::find_if(
+                t.factors.begin(), t.factors.end(),
+                [&](const Factor& f) { return factorPlaceOrder(*identity.commonFactor, f) < 0; });
+            t.factors.insert(place, *identity.commonFactor);
+        }
+    }
+    return terms;
 }
 
 // The number b is of a, term by term once both are sorted by likeness; none where b is no
@@ -97,7 +112,7 @@ TEST(Expansion, HandbookAdditionTheoremsAndMultipleAngles) {
         const Built built = expanded(c.expression);
         ASSERT_TRUE(built.identity) << c.expression << ": " << built.refusal;
         const Identity& identity = *built.identity;
-        const std::vector<Term> numerator = termsOf(*identity.sum);
+        const std::vector<Term> numerator = numeratorOf(identity);
         const std::string denominator = c.denominator;
         EXPECT_EQ(identity.over != nullptr, denominator != "1") << c.expression;
         if (std::string(c.numerator) == "0") {
@@ -118,6 +133,50 @@ TEST(Expansion, HandbookAdditionTheoremsAndMultipleAngles) {
 
 // Both sides in long double at random points, the left as read, the right as expanded:
 // products, powers, constants, named coefficients and quotients.
+// The terms in the handbooks' order, written by hand: fewer sines first, the sine on the
+// earlier argument first, higher degrees first, numbers last; a sine common to all terms in
+// front; tangents by rising degree.
+TEST(Expansion, WritesTheTermsInTheHandbooksOrder) {
+    const struct {
+        const char* expression;
+        const char* written;
+    } cases[] = {
+        {"ch(x-y)", "ch(x)ch(y)-sh(x)sh(y)"},
+        {"cos(a+b)", "cos(a)cos(b)-sin(a)sin(b)"},
+        {"sin(a-b)", "sin(a)cos(b)-sin(b)cos(a)"},
+        {"ch(x+y+z)", "ch(x)ch(y)ch(z)+sh(x)sh(y)ch(z)+sh(x)sh(z)ch(y)+sh(y)sh(z)ch(x)"},
+        {"cos(4x)", "8cos^4(x)-8cos^2(x)+1"},
+        {"sh(3x)", "sh(x) (4ch^2(x)-1)"},
+        {"sh(2x)", "2sh(x)ch(x)"},
+        {"sh(x)*sh(y)*ch(2x)", "2sh(x)sh(y)ch^2(x)-sh(x)sh(y)"},
+        {"sh(x)^2*ch(2y)", "2ch^2(x)ch^2(y)-ch^2(x)-2ch^2(y)+1"},
+        {"tg(a+b+c)", "(tg(a)+tg(b)+tg(c)-tg(a)tg(b)tg(c))/(-tg(a)tg(b)-tg(a)tg(c)-tg(b)tg(c)+1)"},
+        {"th(3x)", "(3th(x)+th^3(x))/(3th^2(x)+1)"},
+    };
+    for (const auto& c : cases) {
+        const Built built = expanded(c.expression);
+        ASSERT_TRUE(built.identity) << c.expression << ": " << built.refusal;
+        EXPECT_EQ(testing::plainRightSide(*built.identity), c.written) << c.expression;
+    }
+}
+
+// sh nx, ch nx, sin nx and cos nx through the addition theorems come out as the multiple
+// angles' own builder writes them from the Chebyshev polynomials, to n = 64.
+TEST(Expansion, AMultipleAngleExpandsAsTheMultipleAnglesAreWritten) {
+    for (const Function f : {Function::Sh, Function::Ch, Function::Sin, Function::Cos}) {
+        for (int n = 2; n <= 64; ++n) {
+            const std::string expression =
+                std::string(functionName(f)) + "(" + std::to_string(n) + "x)";
+            const Built built = expanded(expression);
+            const Built multiple = multipleAngleIdentity(f, n);
+            ASSERT_TRUE(built.identity && multiple.identity) << expression;
+            EXPECT_EQ(testing::plainRightSide(*built.identity),
+                      testing::plainRightSide(*multiple.identity))
+                << expression;
+        }
+    }
+}
+
 TEST(Expansion, BothSidesAgreeAtRandomPoints) {
     const char* expressions[] = {
         "sh(2x+3y)",

@@ -1,0 +1,96 @@
+#include "families/HandbookOrder.h"
+
+#include <algorithm>
+
+#include "families/TermAlgebra.h"
+
+namespace families {
+
+namespace {
+
+bool hasTangent(const Term& term) {
+    return std::any_of(term.factors.begin(), term.factors.end(),
+                       [](const Factor& f) { return isTangentOrCotangent(f.function); });
+}
+
+int sineCount(const Term& term) {
+    int count = 0;
+    for (const Factor& f : term.factors) {
+        count += isSine(f.function) ? f.exponent : 0;
+    }
+    return count;
+}
+
+int degree(const Term& term) {
+    int total = 0;
+    for (const Factor& f : term.factors) {
+        total += f.exponent;
+    }
+    return total;
+}
+
+// The sines' arguments compared in the order the terms hold them (sines before cosines).
+std::strong_ordering sinePlaces(const Term& a, const Term& b) {
+    for (std::size_t k = 0; k < a.factors.size() && k < b.factors.size(); ++k) {
+        const Factor& fa = a.factors[k];
+        const Factor& fb = b.factors[k];
+        if (!isSine(fa.function) || !isSine(fb.function)) {
+            break;
+        }
+        if (const auto order = argumentOrder(fa.argument, fb.argument); order != 0) {
+            return order;
+        }
+    }
+    return std::strong_ordering::equal;
+}
+
+}  // namespace
+
+bool handbookTermBefore(const Term& a, const Term& b) {
+    if (a.factors.empty() != b.factors.empty()) {
+        return b.factors.empty();
+    }
+    if (hasTangent(a) || hasTangent(b)) {
+        if (const int da = degree(a), db = degree(b); da != db) {
+            return da < db;
+        }
+        return likenessOrder(a, b) < 0;
+    }
+    if (const int sa = sineCount(a), sb = sineCount(b); sa != sb) {
+        return sa < sb;
+    }
+    if (const auto places = sinePlaces(a, b); places != 0) {
+        return places < 0;
+    }
+    if (const int da = degree(a), db = degree(b); da != db) {
+        return da > db;
+    }
+    return likenessOrder(a, b) < 0;
+}
+
+std::optional<Factor> takeCommonSine(std::vector<Term>& terms) {
+    if (terms.size() < 2) {
+        return std::nullopt;
+    }
+    std::optional<Factor> common;
+    for (const Factor& candidate : terms.front().factors) {
+        const auto holds = [&](const Term& t) {
+            return std::find(t.factors.begin(), t.factors.end(), candidate) != t.factors.end();
+        };
+        if (isSine(candidate.function) && candidate.exponent == 1 &&
+            std::all_of(terms.begin(), terms.end(), holds)) {
+            if (common) {
+                return std::nullopt;  // sh x sh y (…) would need two in front
+            }
+            common = candidate;
+        }
+    }
+    if (common) {
+        for (Term& t : terms) {
+            t.factors.erase(std::find(t.factors.begin(), t.factors.end(), *common));
+        }
+    }
+    return common;
+}
+
+}  // namespace families
