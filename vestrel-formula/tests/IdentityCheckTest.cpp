@@ -252,14 +252,7 @@ namespace {
 // The expression with its first reduced term taken away: what a reduction that loses a term
 // would print.
 families::Identity withoutTheFirstTerm(families::Identity identity) {
-    std::vector<families::Term> terms;
-    families::Term term;
-    for (std::uint64_t t = 1; t < identity.sum->count(); ++t) {
-        identity.sum->term(t, term);
-        terms.push_back(term);
-    }
-    identity.sum = std::make_shared<families::ListedSum>(std::move(terms));
-    return identity;
+    return withTerms(std::move(identity), [](auto& terms) { terms.erase(terms.begin()); });
 }
 
 // An engineer's expression is checked against itself as read, its left side a sum that may
@@ -292,15 +285,9 @@ TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
 
 // The antiderivative with 7/3 added to its sum: another antiderivative.
 families::Identity withAConstantAdded(families::Identity identity) {
-    std::vector<families::Term> terms;
-    families::Term term;
-    for (std::uint64_t t = 0; t < identity.sum->count(); ++t) {
-        identity.sum->term(t, term);
-        terms.push_back(term);
-    }
-    terms.push_back(families::Term{families::Rational(7, 3), {}});
-    identity.sum = std::make_shared<families::ListedSum>(std::move(terms));
-    return identity;
+    return withTerms(std::move(identity), [](auto& terms) {
+        terms.push_back(families::Term{families::Rational(7, 3), {}});
+    });
 }
 
 // An antiderivative is checked through its derivative, which a constant added leaves alone
