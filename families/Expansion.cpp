@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "families/ExpansionEstimate.h"
+#include "families/ExpansionTerms.h"
 #include "families/HandbookOrder.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
@@ -18,10 +19,6 @@ namespace families {
 namespace {
 
 using Terms = std::vector<Term>;
-
-struct Refusal {
-    std::string reason;
-};
 
 // numerator / denominator, each a sum of terms; a plain sum is over 1.
 struct Fraction {
@@ -54,91 +51,6 @@ std::string monomialText(const Monomial& m) {
     return text;
 }
 
-// The products of terms made so far, bounded as the reader bounds its own.
-class Work {
-public:
-    void add(std::size_t products) {
-        done_ += static_cast<long long>(products);
-        if (done_ > limits::kMaxExpressionWork) {
-            throw Refusal{"expand would make more than " +
-                          std::to_string(limits::kMaxExpressionWork) +
-                          " products of terms; the expression is too large to expand"};
-        }
-    }
-
-private:
-    long long done_ = 0;
-};
-
-// t into out, each sh² written ch² - 1 and each sin² 1 - cos², so that a variable keeps at
-// most the first power of its sine.
-void addNormal(Term t, LikeTerms& out) {
-    for (std::size_t k = 0; k < t.factors.size(); ++k) {
-        Factor& sine = t.factors[k];
-        if (!isSine(sine.function) || sine.exponent < 2) {
-            continue;
-        }
-        const Family family = familyOf(sine.function);
-        sine.exponent -= 2;
-        Term rest = t;
-        if (sine.exponent == 0) {
-            rest.factors.erase(rest.factors.begin() + static_cast<std::ptrdiff_t>(k));
-        }
-        Term withCosine;
-        Term square{1, {Factor{cosineOf(family), sine.argument, 2}}};
-        if (multiplyTerms(rest, square, withCosine) != ProductLimit::None) {
-            throw Refusal{"expand would make a power beyond the " +
-                          std::to_string(limits::kMaxExpressionExponent) + "th"};
-        }
-        // sh² = ch² - 1, sin² = -cos² + 1.
-        Term alone = rest;
-        (family == Family::Hyperbolic ? alone : withCosine).coefficient.number.negate();
-        addNormal(std::move(withCosine), out);
-        addNormal(std::move(alone), out);
-        return;
-    }
-    out.add(std::move(t));
-}
-
-Terms multiplied(const Terms& a, const Terms& b, bool normal, Work& work) {
-    work.add(a.size() * b.size());
-    LikeTerms product;
-    Term out;
-    for (const Term& x : a) {
-        for (const Term& y : b) {
-            const ProductLimit limit = multiplyTerms(x, y, out);
-            if (limit == ProductLimit::Exponent) {
-                throw Refusal{"expand would make a power beyond the " +
-                              std::to_string(limits::kMaxExpressionExponent) + "th"};
-            }
-            if (limit == ProductLimit::Coefficient) {
-                throw Refusal{"expand would make a coefficient of more than " +
-                              std::to_string(limits::kMaxCoefficientBits) + " bits"};
-            }
-            if (normal) {
-                addNormal(out, product);
-            } else {
-                product.add(out);
-            }
-        }
-    }
-    return product.take();
-}
-
-Terms added(const Terms& a, const Terms& b, bool negateB) {
-    LikeTerms total;
-    for (const Term& t : a) {
-        total.add(t);
-    }
-    for (Term t : b) {
-        if (negateB) {
-            t.coefficient.number.negate();
-        }
-        total.add(std::move(t));
-    }
-    return total.take();
-}
-
 std::vector<Piece> piecesOf(const Polynomial& argument, Function f) {
     std::vector<Piece> pieces;
     for (const Monomial& m : argument.monomials()) {
@@ -149,13 +61,15 @@ std::vector<Piece> piecesOf(const Polynomial& argument, Function f) {
         const Rational& c = m.coefficient;
         const std::string where = monomialText(m) + " in " + std::string(functionName(f)) + "(...)";
         if (!c.isInteger()) {
-            throw Refusal{"expand takes whole multiples of the variables in an argument, not " +
-                          where + ": name the part a variable of its own"};
+            throw ExpansionRefusal{
+                "expand takes whole multiples of the variables in an argument, not " + where +
+                ": name the part a variable of its own"};
         }
         // A multiple beyond the largest exponent would make a power beyond it.
         if (c.numerator().abs() > Integer(limits::kMaxExpressionExponent)) {
-            throw Refusal{"expand takes multiples up to " +
-                          std::to_string(limits::kMaxExpressionExponent) + ", not " + where};
+            throw ExpansionRefusal{"expand takes multiples up to " +
+                                   std::to_string(limits::kMaxExpressionExponent) + ", not " +
+                                   where};
         }
         pieces.push_back({Polynomial::ofOrdered({Monomial{1, m.powers}}), c.numerator().toInt64()});
     }
@@ -164,7 +78,7 @@ std::vector<Piece> piecesOf(const Polynomial& argument, Function f) {
 
 // sine and cosine of the argument, in the sine and cosine of its pieces' bases.
 std::pair<Terms, Terms> sineAndCosine(const Polynomial& argument, Function f, bool normal,
-                                      Work& work) {
+                                      ExpansionWork& work) {
     const Family family = familyOf(f);
     const Function sineFunction = sineOf(family);
     const Function cosineFunction = cosineOf(family);
@@ -173,6 +87,21 @@ std::pair<Terms, Terms> sineAndCosine(const Polynomial& argument, Function f, bo
     Terms sine;
     Terms cosine = kOne;
     for (const Piece& piece : piecesOf(argument, f)) {
+        if ((piece.multiple == 1 || piece.multiple == -1) && !holdsBase(sine, piece.base) &&
+            !holdsBase(cosine, piece.base)) {
+            // sin(s + b) = sin s cos b + cos s sin b for a new b, sin(s - b) likewise.
+            const Factor sineOfBase{sineFunction, piece.base, 1};
+            const Factor cosineOfBase{cosineFunction, piece.base, 1};
+            const bool minus = piece.multiple < 0;
+            Terms nextSine, nextCosine;
+            appendTimesNewFactor(sine, cosineOfBase, false, work, nextSine);
+            appendTimesNewFactor(cosine, sineOfBase, minus, work, nextSine);
+            appendTimesNewFactor(cosine, cosineOfBase, false, work, nextCosine);
+            appendTimesNewFactor(sine, sineOfBase, minus != cosineMinus, work, nextCosine);
+            sine = std::move(nextSine);
+            cosine = std::move(nextCosine);
+            continue;
+        }
         const Terms unitSine{Term{1, {Factor{sineFunction, piece.base, 1}}}};
         const Terms unitCosine{Term{1, {Factor{cosineFunction, piece.base, 1}}}};
         Terms pieceSine = unitSine;
@@ -214,7 +143,7 @@ Terms inTangents(const Terms& terms) {
     return result.take();
 }
 
-Fraction factorFraction(const Factor& factor, Work& work) {
+Fraction factorFraction(const Factor& factor, ExpansionWork& work) {
     const Function f = factor.function;
     Fraction one;
     if (isSineOrCosine(f)) {
@@ -252,7 +181,7 @@ bool sameSum(Terms a, Terms b) {
 
 // The terms over the same denominator are gathered as they come, so that a long sum costs
 // its terms once rather than once for each term after it.
-Fraction expandedSum(const Terms& expression, Work& work) {
+Fraction expandedSum(const Terms& expression, ExpansionWork& work) {
     Terms denominator = kOne;
     LikeTerms numerator;
     for (const Term& term : expression) {
@@ -290,7 +219,6 @@ void scale(Terms& terms, const Rational& by) {
     for (Term& t : terms) {
         t.coefficient.number *= by;
     }
-    std::sort(terms.begin(), terms.end(), handbookTermBefore);
 }
 
 }  // namespace
@@ -304,9 +232,9 @@ Built expandedIdentity(const std::vector<Term>& expression) {
                                       " terms; it makes at most " +
                                       std::to_string(limits::kMaxExpressionTerms)};
         }
-        Work work;
+        ExpansionWork work;
         expanded = expandedSum(expression, work);
-    } catch (const Refusal& refusal) {
+    } catch (const ExpansionRefusal& refusal) {
         return {std::nullopt, refusal.reason};
     }
     if (expanded.denominator.empty()) {
@@ -331,6 +259,8 @@ Built expandedIdentity(const std::vector<Term>& expression) {
     if (numerator.empty()) {
         numerator.push_back(Term{0, {}});
     } else if (quotient) {
+        sortInHandbookOrder(numerator);
+        sortInHandbookOrder(denominator);
         Rational by(commonDenominator(numerator, denominator));
         scale(denominator, by);
         // The constant of the denominator positive, 1 + th x th y; else its first term.
@@ -348,6 +278,7 @@ Built expandedIdentity(const std::vector<Term>& expression) {
         scale(numerator, by);
         identity.denominator = commonDenominator(numerator, {});
         scale(numerator, Rational(identity.denominator));
+        sortInHandbookOrder(numerator);
         identity.commonFactor = takeCommonSine(numerator);
     }
     identity.sum = std::make_shared<ListedSum>(std::move(numerator));

@@ -46,26 +46,57 @@ std::strong_ordering sinePlaces(const Term& a, const Term& b) {
 
 }  // namespace
 
-bool handbookTermBefore(const Term& a, const Term& b) {
-    if (a.factors.empty() != b.factors.empty()) {
-        return b.factors.empty();
+namespace {
+
+// What the order looks at first, once for each term.
+struct OrderKey {
+    bool number = false;
+    bool tangent = false;
+    int sines = 0;
+    int degree = 0;
+};
+
+OrderKey keyOf(const Term& term) {
+    OrderKey key{term.factors.empty(), hasTangent(term), sineCount(term), degree(term)};
+    return key;
+}
+
+bool before(const Term& a, const OrderKey& ka, const Term& b, const OrderKey& kb) {
+    if (ka.number != kb.number) {
+        return kb.number;
     }
-    if (hasTangent(a) || hasTangent(b)) {
-        if (const int da = degree(a), db = degree(b); da != db) {
-            return da < db;
-        }
-        return likenessOrder(a, b) < 0;
+    if (ka.tangent || kb.tangent) {
+        return ka.degree != kb.degree ? ka.degree < kb.degree : likenessOrder(a, b) < 0;
     }
-    if (const int sa = sineCount(a), sb = sineCount(b); sa != sb) {
-        return sa < sb;
+    if (ka.sines != kb.sines) {
+        return ka.sines < kb.sines;
     }
     if (const auto places = sinePlaces(a, b); places != 0) {
         return places < 0;
     }
-    if (const int da = degree(a), db = degree(b); da != db) {
-        return da > db;
+    if (ka.degree != kb.degree) {
+        return ka.degree > kb.degree;
     }
     return likenessOrder(a, b) < 0;
+}
+
+}  // namespace
+
+void sortInHandbookOrder(std::vector<Term>& terms) {
+    std::vector<std::pair<OrderKey, std::size_t>> keys;
+    keys.reserve(terms.size());
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        keys.emplace_back(keyOf(terms[k]), k);
+    }
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        return before(terms[a.second], a.first, terms[b.second], b.first);
+    });
+    std::vector<Term> sorted;
+    sorted.reserve(terms.size());
+    for (const auto& key : keys) {
+        sorted.push_back(std::move(terms[key.second]));
+    }
+    terms = std::move(sorted);
 }
 
 std::optional<Factor> takeCommonSine(std::vector<Term>& terms) {

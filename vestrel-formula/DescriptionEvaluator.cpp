@@ -216,9 +216,11 @@ DescriptionEvaluator::Comparison DescriptionEvaluator::compareSides(
     // against the magnitude of its left side's terms, as its left side is zero too.
     const bool zero = mpfr_.toDouble(right, MPFR_RNDN) == 0 && identity.leftSum;
     mpfr_.subtract(right, right, left, MPFR_RNDN);
+    // Sides that agree exactly agree, even where both are 0 (sh(x) - sh(x) reads as 0).
+    const bool exact = mpfr_.toDouble(right, MPFR_RNDN) == 0;
     mpfr_.divide(right, right, zero ? leftMagnitude : left, MPFR_RNDN);
     mpfr_.abs(right, right);
-    comparison.relativeError = mpfr_.toDouble(right, MPFR_RNDU);
+    comparison.relativeError = exact ? 0 : mpfr_.toDouble(right, MPFR_RNDU);
     if (std::isnan(comparison.relativeError)) {
         comparison.relativeError = INFINITY;
     }

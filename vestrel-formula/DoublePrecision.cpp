@@ -293,9 +293,10 @@ DoublePrecision measureDoublePrecision(const families::Identity& identity, formu
         }
         mpfr.setDouble(error, value, MPFR_RNDN);
         mpfr.subtract(error, error, left, MPFR_RNDN);
+        const bool exact = mpfr.toDouble(error, MPFR_RNDN) == 0;  // 0 for 0 among them
         mpfr.divide(error, error, left, MPFR_RNDN);
         mpfr.abs(error, error);
-        double relative = mpfr.toDouble(error, MPFR_RNDU);
+        double relative = exact ? 0 : mpfr.toDouble(error, MPFR_RNDU);
         if (!std::isfinite(value) || std::isnan(relative)) {
             relative = INFINITY;
         }
@@ -325,13 +326,17 @@ std::string doublePrecisionLine(const char* formatName, const DoublePrecision& p
     std::snprintf(error, sizeof error, "%.1e", precision.relativeError);
     const std::string name = std::string("double precision (") + formatName + ")";
     // Less than one digit is none.
+    // A form without variables has its one value at every point.
+    const bool everywhere = precision.worst.empty();
     if (precision.digits < 1) {
-        return name + " keeps no digit at " + at + " (relative error " + error + ")";
+        return name + " keeps no digit at " + (everywhere ? "every point" : at) +
+               " (relative error " + error + ")";
     }
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.1f", precision.digits);
-    return name + ": " + digits + " significant digits at the worst point, " + at +
-           " (relative error " + error + ")";
+    return name + ": " + digits + " significant digits at " +
+           (everywhere ? "every point" : "the worst point, " + at) + " (relative error " + error +
+           ")";
 }
 
 std::string doublePrecisionReport(const families::Identity& identity, formulas::Format format,

@@ -255,9 +255,16 @@ families::Identity withoutTheFirstTerm(families::Identity identity) {
     return withTerms(std::move(identity), [](auto& terms) { terms.erase(terms.begin()); });
 }
 
+// The identity with 7/3 added to its sum: for an antiderivative another antiderivative.
+families::Identity withAConstantAdded(families::Identity identity) {
+    return withTerms(std::move(identity), [](auto& terms) {
+        terms.push_back(families::Term{families::Rational(7, 3), {}});
+    });
+}
+
 // An engineer's expression is checked against itself as read, its left side a sum that may
-// cancel to nothing (sh x ch x - sh 2x / 2 is 0, sh^2 - ch^2 is -1), and a reduction that
-// loses a term fails.
+// cancel to nothing (sh x ch x - sh 2x / 2 is 0, sh^2 - ch^2 is -1, sh x - sh x reads as 0),
+// and a reduction that loses a term or gains one fails.
 TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
     const struct {
         const char* expression;
@@ -268,6 +275,9 @@ TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
         {"sh(a)*sh(b)+ch(a)*ch(b)", FormulaCommand::asBuilt, 0},
         {"sh(x)^2-ch(x)^2", FormulaCommand::asBuilt, 0},
         {"sh(x)*ch(x)-sh(2x)/2", FormulaCommand::asBuilt, 0},
+        {"sh(x)-sh(x)", FormulaCommand::asBuilt, 0},
+        {"0*sh(x+y)", FormulaCommand::asBuilt, 0},
+        {"sh(x)-sh(x)", withAConstantAdded, 1},
         {"V*cos(ωt+φ)*I*cos(ωt+φ-ψ)", FormulaCommand::asBuilt, 0},
         {"sh(x)^3*ch(y)^2", withoutTheFirstTerm, 1},
         {"V*cos(ωt+φ)*I*cos(ωt+φ-ψ)", withoutTheFirstTerm, 1},
@@ -281,13 +291,6 @@ TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
         EXPECT_NE(out.str().find(c.status == 0 ? "passed\n" : "FAILED\n"), std::string::npos)
             << out.str();
     }
-}
-
-// The antiderivative with 7/3 added to its sum: another antiderivative.
-families::Identity withAConstantAdded(families::Identity identity) {
-    return withTerms(std::move(identity), [](auto& terms) {
-        terms.push_back(families::Term{families::Rational(7, 3), {}});
-    });
 }
 
 // An antiderivative is checked through its derivative, which a constant added leaves alone
