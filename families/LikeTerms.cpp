@@ -1,23 +1,71 @@
 #include "families/LikeTerms.h"
 
+#include <functional>
+#include <string>
+
 #include "families/TermAlgebra.h"
 
 namespace families {
 
-bool LikeTerms::ByLikeness::operator()(std::size_t a, std::size_t b) const {
-    return likenessOrder((*terms)[a], (*terms)[b]) < 0;
+namespace {
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccdULL;
 }
+
+std::uint64_t integerHash(const Integer& value) {
+    return value.fitsInt64() ? static_cast<std::uint64_t>(value.toInt64())
+                             : value.bitLength() * 2 + (value.sign() < 0 ? 1 : 0);
+}
+
+std::uint64_t powersHash(std::uint64_t hash, const std::vector<Power>& powers) {
+    for (const Power& p : powers) {
+        hash = mix(hash, std::hash<std::string>{}(p.variable.name()));
+        hash = mix(hash, static_cast<std::uint64_t>(p.exponent));
+    }
+    return mix(hash, powers.size());
+}
+
+// Of what likenessOrder compares: the factors' functions, arguments and exponents, and the
+// coefficient's variables. Like terms hash alike.
+std::uint64_t likenessHash(const Term& term) {
+    std::uint64_t hash = term.factors.size();
+    for (const Factor& f : term.factors) {
+        hash = mix(hash, static_cast<std::uint64_t>(f.function) * 131 +
+                             static_cast<std::uint64_t>(f.exponent));
+        for (const Monomial& m : f.argument.monomials()) {
+            hash = mix(hash, integerHash(m.coefficient.numerator()));
+            hash = mix(hash, integerHash(m.coefficient.denominator()));
+            hash = powersHash(hash, m.powers);
+        }
+    }
+    return powersHash(hash, term.coefficient.variables);
+}
+
+}  // namespace
 
 void LikeTerms::add(Term term) {
     if (term.coefficient.number.isZero()) {
         return;
     }
-    terms_.push_back(std::move(term));
-    const auto [at, inserted] = index_.insert(terms_.size() - 1);
-    if (!inserted) {
-        terms_[*at].coefficient.number += terms_.back().coefficient.number;
-        terms_.pop_back();
+    const std::uint64_t hash = likenessHash(term);
+    const auto [at, fresh] = first_.try_emplace(hash, terms_.size());
+    if (!fresh) {
+        std::size_t k = at->second;
+        for (;; k = next_[k]) {
+            if (likenessOrder(terms_[k], term) == 0) {
+                terms_[k].coefficient.number += term.coefficient.number;
+                return;
+            }
+            if (next_[k] == kNone) {
+                break;
+            }
+        }
+        next_[k] = terms_.size();
     }
+    terms_.push_back(std::move(term));
+    next_.push_back(kNone);
 }
 
 std::vector<Term> LikeTerms::take() {
@@ -28,7 +76,8 @@ std::vector<Term> LikeTerms::take() {
             sum.push_back(std::move(term));
         }
     }
-    index_.clear();
+    first_.clear();
+    next_.clear();
     terms_.clear();
     return sum;
 }

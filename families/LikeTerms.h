@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "families/Identity.h"
@@ -11,10 +12,10 @@ namespace families {
 
 // A sum being gathered: a term like one already added (likenessOrder) adds its number to
 // it, so that each product of factors and variables stands once, in the order it first
-// came.
+// came. Like terms are found by a hash of what likeness compares, then compared in full.
 class LikeTerms {
 public:
-    LikeTerms() : index_(ByLikeness{&terms_}) {}
+    LikeTerms() = default;
     LikeTerms(const LikeTerms&) = delete;
     LikeTerms& operator=(const LikeTerms&) = delete;
 
@@ -25,13 +26,11 @@ public:
     std::vector<Term> take();
 
 private:
-    struct ByLikeness {
-        const std::deque<Term>* terms;
-        bool operator()(std::size_t a, std::size_t b) const;
-    };
+    static constexpr std::size_t kNone = SIZE_MAX;
 
-    std::deque<Term> terms_;  // a deque keeps the indexed terms in place as it grows
-    std::set<std::size_t, ByLikeness> index_;
+    std::deque<Term> terms_;         // a deque keeps the terms in place as it grows
+    std::vector<std::size_t> next_;  // the next term of the same hash, or kNone
+    std::unordered_map<std::uint64_t, std::size_t> first_;  // a hash's first term
 };
 
 }  // namespace families
