@@ -17,6 +17,11 @@ namespace {
 
 using Terms = std::vector<Term>;
 
+// The terms' denominators come out in front while their least common multiple is short, as
+// in 1/32 (sh(4x) - 8sh(2x) + 12x); by parts of many slopes it would multiply every
+// coefficient by a number of thousands of digits.
+constexpr std::uint64_t kMostCommonDenominatorBits = 128;
+
 // The coefficient divided by a non-zero polynomial: a monomial inverted into its number and
 // variables, anything longer into its polynomial over.
 void divide(Coefficient& c, const Polynomial& p) {
@@ -224,6 +229,10 @@ Built integralIdentity(const std::vector<Term>& expression, const Variable& vari
     for (const Term& t : terms) {
         const Integer& d = t.coefficient.number.denominator();
         denominator = denominator / Integer::gcd(denominator, d) * d;
+        if (denominator.bitLength() > kMostCommonDenominatorBits) {
+            denominator = 1;  // each term keeps its own
+            break;
+        }
     }
     for (Term& t : terms) {
         t.coefficient.number *= Rational(denominator);

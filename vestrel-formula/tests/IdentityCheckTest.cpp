@@ -313,6 +313,10 @@ TEST(CheckVerdict, AnAntiderivativeIsCheckedThroughItsDerivative) {
         {"x^3*ch(a*x+b)*sin(x)", "x", FormulaCommand::asBuilt, 0},
         {"x^3*ch(a*x+b)*sin(x)", "x", withoutTheFirstTerm, 1},
         {"sh(y)*ch(x)^2", "x", FormulaCommand::asBuilt, 0},
+        // Denominators whose common multiple would run to thousands of digits stay each
+        // with its term.
+        {"x^16*sh(x)^32*sin(x)^32", "x", FormulaCommand::asBuilt, 0},
+        {"x^16*sh(x)^32*sin(x)^32", "x", withoutTheFirstTerm, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
