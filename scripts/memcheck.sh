@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 build_dir="${1:-build}"
 VESTREL_EXTRA_PACKAGES="valgrind" scripts/setup.sh "$build_dir"
 export QT_QPA_PLATFORM=offscreen
-# The soak test's actions cost some forty times more under valgrind. The tools the tests
-# start to hold an output to (gcc, CPython, pdflatex) run as they are: their memory is theirs.
+# The soak test's actions cost some forty times more under valgrind. Of the programs the tests
+# start, ours (the window, vestrel-formula) run under memcheck too; the system's (gcc, CPython,
+# pdflatex, Chromium, the shell's tools), everything under /usr and /bin, run as they are.
 export VESTREL_SOAK_ACTIONS=1500
 logs="$build_dir/memcheck"
 mkdir -p "$logs"
@@ -19,8 +20,7 @@ run() {
     local program="$1" log="$2/$(basename "$1").log"
     if valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
         --suppressions="$PWD/scripts/valgrind.supp" \
-        --trace-children=yes \
-        --trace-children-skip='*/cmake,*/sh,*/gcc*,*/g++*,*/cc1*,*/as,*/ld,*/collect2,*/python3*,*/pdflatex' \
+        --trace-children=yes --trace-children-skip='/usr/*,/bin/*,/sbin/*,/lib/*,/lib64/*,/opt/*' \
         -q \
         "$program" --gtest_brief=1 --gtest_filter="$skipped" >"$log" 2>&1; then
         echo "memcheck: $(basename "$program") clean"
@@ -31,7 +31,12 @@ run() {
     fi
 }
 # Tests that repeat the largest sizes of code the other tests run at small ones, each minutes
-# under valgrind; AddressSanitizer runs them (VESTREL_SANITIZE=1 scripts/test.sh).
-export skipped="-*EveryCommandsTextFormHoldsAsItsIdentity*:DoublePrecision*:OutOfMemory*"
+# under valgrind; AddressSanitizer runs them (VESTREL_SANITIZE=1 scripts/test.sh). And tests
+# that valgrind cannot run as the machine does: it computes long double in double precision
+# (the families' values at random points) and puts its own operator new in place of the one
+# that counts allocations.
+export skipped="-*EveryCommandsTextFormHoldsAsItsIdentity*:DoublePrecision*:OutOfMemory*\
+:Factoring.HandbookSumsToProducts:Expansion.BothSidesAgreeAtRandomPoints\
+:IntegerTest.ValuesWithinSixtyFourBitsNeverAllocate"
 export -f run
 printf '%s\n' "${programs[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run "$@"' _ {} "$logs"
