@@ -288,17 +288,12 @@ bool have(const char* program) {
     return shell(std::string("command -v ") + program + " >/dev/null 2>&1") == 0;
 }
 
-// One document with every display, at every article size: pdflatex
-// must typeset it with no overfull box, horizontal (a line wider than the page) or vertical
-// (a display that could not break across pages).
-TEST(Formats, LatexDisplaysFitAnArticlePage) {
+// pdflatex typesets the displays at every article size with no overfull box, horizontal (a
+// line wider than the page) or vertical (a display that could not break across pages).
+void expectFitsAnArticlePage(const std::string& body) {
     ASSERT_TRUE(have("pdflatex")) << "pdflatex is not installed (Debian: texlive-latex-base)";
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
-    std::string body;
-    for (const families::Identity& f : displayedFormulas()) {
-        body += "Identity:\n" + formatIdentity(f, Format::LatexDisplay) + "\n\n";
-    }
     for (const char* size : {"10pt", "11pt", "12pt"}) {
         const std::string name = std::string("displays-") + size;
         std::ofstream(dir.path + "/" + name + ".tex")
@@ -316,6 +311,37 @@ TEST(Formats, LatexDisplaysFitAnArticlePage) {
             << size << ": " << log.substr(log.find("\n!"), 300);
         EXPECT_NE(log.find("Output written"), std::string::npos);
     }
+}
+
+// One document with every display.
+TEST(Formats, LatexDisplaysFitAnArticlePage) {
+    std::string body;
+    for (const families::Identity& f : displayedFormulas()) {
+        body += "Identity:\n" + formatIdentity(f, Format::LatexDisplay) + "\n\n";
+    }
+    expectFitsAnArticlePage(body);
+}
+
+// An expression's displays: terms of many factors and a quotient in source lines of at most
+// 100 characters, and a first term that would not fit beside the fraction in front under it.
+TEST(Formats, ExpressionDisplaysFitAnArticlePage) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"expand", "ch(x1+x2+x3+x4)"},
+        {"expand", "th(x+y+z)"},
+        {"expand", "sh(8x+3y)^2"},
+        {"integrate", "x^4*sh(x)^8*cos(x)^4", "x"},
+    };
+    std::string body;
+    for (std::vector<std::string> command : commands) {
+        command.insert(command.end(), {"--format", "latex-display"});
+        const std::string display = formulaLine(command);
+        std::istringstream lines(display);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 100u) << command[1] << ": " << line;
+        }
+        body += "Identity:\n" + display + "\n\n";
+    }
+    expectFitsAnArticlePage(body);
 }
 
 // The variables x, x1 ... x8 at the points the code is evaluated at.
