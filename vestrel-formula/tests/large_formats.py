@@ -478,6 +478,9 @@ def expression_cases(quick, program):
          dict(upper=1.1)),
         (["integrate", "(sh(x)+ch(y))^12", "x"], "(sh(x)+ch(y))**12", {"x": -0.5, "y": 0.3},
          dict(upper=0.6)),
+        # Its first term does not fit beside the fraction in front.
+        (["integrate", "x^4*sh(x)^8*cos(x)^4", "x"], "x**4*sh(x)**8*cos(x)**4", {"x": 0.3},
+         dict(upper=1.2)),
         (["integrate", "x^2*(sh(x)+ch(y)+sin(z)+cos(w))^16", "x"],
          "x**2*(sh(x)+ch(y)+sin(z)+cos(w))**16", {"w": -0.4, "x": 0.2, "y": 0.3, "z": 0.5},
          dict(upper=0.7, **large)),
