@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "families/AdditionSum.h"
@@ -27,10 +28,14 @@ std::string cName(const families::Variable& variable) {
     return renderedVariable(cStyle(), variable);
 }
 
+// The array of several variables: a name no variable takes (a variable is a letter, a Greek
+// letter's name, an index), where x would stand for both the array and a variable x.
+constexpr std::string_view kPoint = "point";
+
 struct Parameters {
     std::vector<families::Variable> variables;
-    std::string declaration;  // "double x" or "const double x[16]"
-    std::string argument;     // what a part is called with: x
+    std::string declaration;  // "double x" or "const double point[16]"
+    std::string argument;     // what a part is called with: x or point
 };
 
 // An addition theorem's factors are the sine and the cosine of each variable, which the
@@ -65,8 +70,9 @@ Parameters parametersOf(const families::Identity& identity) {
         p.declaration = "double " + cName(p.variables[0]);
         p.argument = cName(p.variables[0]);
     } else {
-        p.declaration = "const double x[" + std::to_string(p.variables.size()) + "]";
-        p.argument = "x";
+        p.declaration =
+            "const double " + std::string(kPoint) + "[" + std::to_string(p.variables.size()) + "]";
+        p.argument = kPoint;
     }
     return p;
 }
@@ -82,7 +88,7 @@ void writeFunctionStart(const std::string& name, const Parameters& p, bool addit
         for (std::size_t k = 0; k < p.variables.size(); ++k) {
             s.put("    const double ");
             s.put(cName(p.variables[k]));
-            s.put(" = x[" + std::to_string(k) + "];\n");
+            s.put(" = " + std::string(kPoint) + "[" + std::to_string(k) + "];\n");
         }
     }
     s.put("    return");
@@ -136,8 +142,9 @@ void writeSinesAndCosines(const families::AdditionSum& sum, const Parameters& p,
     const std::string n = std::to_string(p.variables.size());
     s.put("    double s[" + n + "], c[" + n + "];\n");
     s.put("    for (int k = 0; k < " + n + "; ++k) {\n");
-    s.put(hyperbolic ? "        s[k] = sinh(x[k]);\n        c[k] = cosh(x[k]);\n"
-                     : "        s[k] = sin(x[k]);\n        c[k] = cos(x[k]);\n");
+    const std::string at = std::string(kPoint) + "[k]";
+    s.put(hyperbolic ? "        s[k] = sinh(" + at + ");\n        c[k] = cosh(" + at + ");\n"
+                     : "        s[k] = sin(" + at + ");\n        c[k] = cos(" + at + ");\n");
     s.put("    }\n");
 }
 
@@ -160,7 +167,8 @@ void writeCFunction(const families::Identity& identity, Sink& s) {
     writeLeftSide(identity, left, s);
     s.put(", " + std::to_string(identity.sum->count()) + " terms");
     if (p.variables.size() > 1) {
-        s.put("; x[0] is " + p.variables[0].name() + ", x[" +
+        const std::string point(kPoint);
+        s.put("; " + point + "[0] is " + p.variables[0].name() + ", " + point + "[" +
               std::to_string(p.variables.size() - 1) + "] is " + p.variables.back().name());
     }
     s.put(" */\n\n");
@@ -175,8 +183,8 @@ void writeCFunction(const families::Identity& identity, Sink& s) {
     }
     if (p.variables.size() > 1 && identity.commonFactor) {
         for (std::size_t k = 0; k < p.variables.size(); ++k) {
-            s.put("    const double " + cName(p.variables[k]) + " = x[" + std::to_string(k) +
-                  "];\n");
+            s.put("    const double " + cName(p.variables[k]) + " = " + std::string(kPoint) + "[" +
+                  std::to_string(k) + "];\n");
         }
     }
     s.put("    return ");

@@ -1,5 +1,6 @@
 #include "formulas/CodeFormats.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -61,11 +62,17 @@ void pythonRatio(Sink& s, std::string_view numerator, std::string_view denominat
     s.put(')');
 }
 
-// A Greek letter by its name, so that the variable is an identifier: omega, phi_0.
+// A Greek letter by its name, so that the variable is an identifier: omega, phi_0; λ alone
+// is lambda_ in both forms, as Python keeps the word lambda for itself.
 void codeVariable(Sink& s, const families::Variable& variable) {
     const families::GreekLetter* greek = families::greekLetterOf(variable.letter());
+    const std::string_view index =
+        std::string_view(variable.name()).substr(variable.letter().size());
     s.put(greek ? greek->name : variable.letter());
-    s.put(std::string_view(variable.name()).substr(variable.letter().size()));
+    if (greek && greek->name == "lambda" && index.empty()) {
+        s.put('_');
+    }
+    s.put(index);
 }
 
 void cVariablePower(Sink& s, const families::Variable& variable, std::string_view exponent) {
@@ -170,6 +177,11 @@ constexpr FrameStyle kPythonChain{.sum = &kPython,
 // C divides in double only with a double on one side.
 constexpr FrameStyle kCTree{
     .sum = &kC, .divisionOpen = "/", .divisionClose = ".0", .open = "(", .close = ")"};
+// A long quotient's numerator and denominator each as one fsum, for the same reason.
+constexpr FrameStyle kPythonQuotientSums{.sum = &kPythonItems,
+                                         .quotientOpen = "fsum((",
+                                         .quotientBar = "))/fsum((",
+                                         .quotientClose = "))"};
 constexpr FrameStyle kPythonSum{.sum = &kPythonItems,
                                 .divisionOpen = "/",
                                 .open = "fsum((",
@@ -236,10 +248,15 @@ void writeC(const families::Identity& identity, Sink& s) {
     }
 }
 
-// One flat call of fsum over a tuple: CPython compiles a sum of 2^15 terms written with +
-// into a tree too deep for its compiler, and fsum adds them without losing digits.
+// One flat call of fsum over a tuple, a long quotient's numerator and denominator one each:
+// CPython 3.11 takes a sum of 4096 terms written with + for a tree too deep for its compiler,
+// and fsum adds them without losing digits.
 void writePython(const families::Identity& identity, Sink& s) {
-    if (plainChain(identity) || identity.sum->count() < 2) {
+    if (identity.over &&
+        std::max(identity.sum->count(), identity.over->count()) > SumTree::kChain &&
+        std::min(identity.sum->count(), identity.over->count()) >= 2) {
+        writeOneLine(identity, kPythonQuotientSums, false, s);
+    } else if (plainChain(identity) || identity.sum->count() < 2) {
         writeOneLine(identity, kPythonChain, false, s);
     } else {
         writeOneLine(identity, kPythonSum, false, s);

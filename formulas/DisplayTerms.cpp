@@ -124,10 +124,11 @@ void writeDisplayTerms(const families::Identity& identity, const DisplayLines& l
         const double width =
             lines.width(text.take()) + (last && lines.closing ? lines.closingParenthesis : 0);
         // TeX keeps a whole alignment in its memory: a long sum goes on in further displays.
+        // The first term goes under a fraction or a factor that leaves it no room beside them.
         if (t > 0 && t % lines.termsPerDisplay == 0) {
             s.put(lines.displayBreak);
             used = lines.indent;
-        } else if (t > 0 && used + width > lines.budget) {
+        } else if ((t > 0 || lines.closing) && used + width > lines.budget) {
             s.put(lines.lineBreak);
             used = lines.indent;
         } else if (t > 0) {

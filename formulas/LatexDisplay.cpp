@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "formulas/Frame.h"
 #include "formulas/LatexFormat.h"
 #include "formulas/LatexLeftSide.h"
+#include "formulas/LatexSourceLines.h"
 #include "formulas/LatexWidth.h"
 #include "formulas/ProductSumWriter.h"
 #include "formulas/SumWriter.h"
@@ -222,7 +224,13 @@ void writeProductTerms(const families::ProductSum& product, const Layout& layout
 
 }  // namespace
 
-void writeLatexDisplay(const families::Identity& identity, Sink& s) {
+void writeLatexDisplay(const families::Identity& identity, Sink& out) {
+    // Whatever the layout, no source line is longer than LatexSourceLines::kLongest.
+    LatexSourceLines lines(out);
+    const std::function<void(std::string_view)> pieces = [&lines](std::string_view piece) {
+        lines(piece);
+    };
+    Sink s(&pieces);
     const Layout layout = layoutOf(identity);
     // The group keeps \allowdisplaybreaks to these displays; inside the environment it comes
     // too late. Without the half point after each subscript a close-set term of 16 factors
@@ -237,6 +245,8 @@ void writeLatexDisplay(const families::Identity& identity, Sink& s) {
         writeRightSide(identity, layout, s);
     }
     s.put("\n\\end{align*}}");
+    s.flush();
+    lines.finish();
 }
 
 }  // namespace formulas

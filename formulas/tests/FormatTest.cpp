@@ -174,7 +174,7 @@ TEST(Formats, TheCFunctionNamesItsVariablesAsItsTermsDo) {
     identity.sum = std::make_shared<families::ListedSum>(std::vector<families::Term>{
         {1, {{Function::Cos, argument, 1}}}, {1, {{Function::Cos, argument, 1}}}});
     const std::string function = formatIdentity(identity, Format::CFunction);
-    EXPECT_NE(function.find("const double omega = x[1];"), std::string::npos) << function;
+    EXPECT_NE(function.find("const double omega = point[1];"), std::string::npos) << function;
     EXPECT_NE(function.find("cos(t*omega)"), std::string::npos) << function;
     const std::string code = function.substr(function.find("*/"));
     EXPECT_EQ(code.find("\u03c9"), std::string::npos) << function;

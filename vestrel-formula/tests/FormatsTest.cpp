@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "families/Builders.h"
@@ -286,17 +288,12 @@ bool have(const char* program) {
     return shell(std::string("command -v ") + program + " >/dev/null 2>&1") == 0;
 }
 
-// One document with every display, at every article size: pdflatex
-// must typeset it with no overfull box, horizontal (a line wider than the page) or vertical
-// (a display that could not break across pages).
-TEST(Formats, LatexDisplaysFitAnArticlePage) {
+// pdflatex typesets the displays at every article size with no overfull box, horizontal (a
+// line wider than the page) or vertical (a display that could not break across pages).
+void expectFitsAnArticlePage(const std::string& body) {
     ASSERT_TRUE(have("pdflatex")) << "pdflatex is not installed (Debian: texlive-latex-base)";
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
-    std::string body;
-    for (const families::Identity& f : displayedFormulas()) {
-        body += "Identity:\n" + formatIdentity(f, Format::LatexDisplay) + "\n\n";
-    }
     for (const char* size : {"10pt", "11pt", "12pt"}) {
         const std::string name = std::string("displays-") + size;
         std::ofstream(dir.path + "/" + name + ".tex")
@@ -314,6 +311,37 @@ TEST(Formats, LatexDisplaysFitAnArticlePage) {
             << size << ": " << log.substr(log.find("\n!"), 300);
         EXPECT_NE(log.find("Output written"), std::string::npos);
     }
+}
+
+// One document with every display.
+TEST(Formats, LatexDisplaysFitAnArticlePage) {
+    std::string body;
+    for (const families::Identity& f : displayedFormulas()) {
+        body += "Identity:\n" + formatIdentity(f, Format::LatexDisplay) + "\n\n";
+    }
+    expectFitsAnArticlePage(body);
+}
+
+// An expression's displays: terms of many factors and a quotient in source lines of at most
+// 100 characters, and a first term that would not fit beside the fraction in front under it.
+TEST(Formats, ExpressionDisplaysFitAnArticlePage) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"expand", "ch(x1+x2+x3+x4)"},
+        {"expand", "th(x+y+z)"},
+        {"expand", "sh(8x+3y)^2"},
+        {"integrate", "x^4*sh(x)^8*cos(x)^4", "x"},
+    };
+    std::string body;
+    for (std::vector<std::string> command : commands) {
+        command.insert(command.end(), {"--format", "latex-display"});
+        const std::string display = formulaLine(command);
+        std::istringstream lines(display);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 100u) << command[1] << ": " << line;
+        }
+        body += "Identity:\n" + display + "\n\n";
+    }
+    expectFitsAnArticlePage(body);
 }
 
 // The variables x, x1 ... x8 at the points the code is evaluated at.
@@ -486,6 +514,74 @@ TEST(Formats, ThePythonFormRunsWithMathImported) {
     ASSERT_EQ(shell("cd " + dir.path + " && python3 forms.py >out.txt 2>errors.txt"), 0)
         << slurp(dir.path + "/errors.txt");
     expectSmallErrors(slurp(dir.path + "/out.txt"));
+}
+
+// An expression's code forms in their tools, with the names their variables take: x among
+// several (the C function's array is not named x), λ (lambda_, as Python keeps lambda), and a
+// quotient of 4096 terms a side, which CPython compiles only as fsum's items.
+TEST(Formats, TheExpressionsCodeFormsRunWithTheirVariablesNames) {
+    ASSERT_TRUE(have("gcc") && have("python3")) << "gcc and python3 are needed";
+    std::string thirteen;
+    std::vector<std::pair<std::string, double>> indexed;
+    for (int k = 1; k <= 13; ++k) {
+        thirteen += (k > 1 ? "+x" : "x") + std::to_string(k);
+        indexed.emplace_back("x" + std::to_string(k), 0.05 * k - 0.3);
+    }
+    const struct {
+        std::vector<std::string> command;
+        std::vector<std::pair<std::string, double>> variables;  // in the C function's order
+        std::string left;                                       // in C and in Python alike
+        bool c;                                                 // the C forms too
+    } cases[] = {
+        {{"expand", "sh(x+y+z)"}, {{"x", 0.7}, {"y", -0.3}, {"z", 0.45}}, "sinh(x+y+z)", true},
+        {{"reduce", "sh(\u03bb+x)*ch(y)"},
+         {{"x", 0.7}, {"y", -0.3}, {"lambda_", 0.45}},
+         "sinh(lambda_+x)*cosh(y)",
+         true},
+        {{"expand", "th(" + thirteen + ")"}, indexed, "tanh(" + thirteen + ")", false},
+    };
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    for (const auto& c : cases) {
+        std::string python = "from math import *\n", cLocals, point;
+        for (const auto& [name, value] : c.variables) {
+            python += name + " = " + std::to_string(value) + "\n";
+            cLocals += "    const double " + name + " = " + std::to_string(value) + ";\n";
+            point += (point.empty() ? "" : ", ") + std::to_string(value);
+        }
+        std::vector<std::string> format = c.command;
+        format.insert(format.end(), {"--format", "python"});
+        python += "print(abs((" + formulaLine(format) + ") - (" + c.left + ")))\n";
+        std::ofstream(dir.path + "/form.py") << python;
+        ASSERT_EQ(shell("cd " + dir.path + " && python3 form.py >py.txt 2>errors.txt"), 0)
+            << c.command[1] << "\n"
+            << slurp(dir.path + "/errors.txt");
+        EXPECT_LT(std::stod(slurp(dir.path + "/py.txt")), 1e-12) << c.command[1];
+        if (!c.c) {
+            continue;
+        }
+        format.back() = "c-function";
+        std::ofstream(dir.path + "/function.c") << formulaLine(format) << "\n";
+        format.back() = "c";
+        const std::string n = std::to_string(c.variables.size());
+        std::ofstream(dir.path + "/main.c")
+            << "#include <math.h>\n#include <stdio.h>\ndouble formula(const double point[" << n
+            << "]);\nint main(void) {\n"
+            << cLocals << "    const double point[" << n << "] = {" << point << "};\n"
+            << "    printf(\"%g %g\\n\", fabs(formula(point) - (" << c.left << ")), fabs("
+            << formulaLine(format) << " - (" << c.left << ")));\n    return 0;\n}\n";
+        ASSERT_EQ(shell("cd " + dir.path +
+                        " && gcc -std=c99 -pedantic -Wall -Wextra -Werror function.c main.c -lm "
+                        "-o form 2>errors.txt && ./form >c.txt"),
+                  0)
+            << c.command[1] << "\n"
+            << slurp(dir.path + "/errors.txt");
+        std::istringstream errors(slurp(dir.path + "/c.txt"));
+        double function = 1, expression = 1;
+        errors >> function >> expression;
+        EXPECT_LT(function, 1e-12) << c.command[1];
+        EXPECT_LT(expression, 1e-12) << c.command[1];
+    }
 }
 
 }  // namespace
