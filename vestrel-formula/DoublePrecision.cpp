@@ -52,9 +52,16 @@ public:
         const bool python = format_ == formulas::Format::Python;
         const Adding chains =
             format_ == formulas::Format::CFunction ? Adding::Parts : Adding::Chain;
-        if (identity.kind == families::IdentityKind::Quotient) {
-            const double numerator = sum(*identity.sum, chains);
-            return identity.over ? numerator / sum(*identity.over, chains) : numerator;
+        if (identity.kind == families::IdentityKind::Quotient || identity.over) {
+            // A quotient, a family's or an expansion's of th or tg, is two chains; Python
+            // writes a long one's numerator and denominator as an fsum each.
+            const bool sums = python && identity.over &&
+                              std::max(identity.sum->count(), identity.over->count()) >
+                                  formulas::SumTree::kChain &&
+                              std::min(identity.sum->count(), identity.over->count()) >= 2;
+            const Adding adding = sums ? Adding::Exact : chains;
+            const double numerator = sum(*identity.sum, adding);
+            return identity.over ? numerator / sum(*identity.over, adding) : numerator;
         }
         Adding adding = format_ == formulas::Format::C ? Adding::Tree : chains;
         if (python) {

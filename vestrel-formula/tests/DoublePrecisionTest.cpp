@@ -171,6 +171,8 @@ TEST(DoublePrecision, TheDigitsKeptAreThoseOfThePrintedFormInGccAndPython) {
          "sinhl(x[0])*sinhl(x[1])*sinhl(x[2])*sinhl(x[3])*sinhl(x[4])*sinhl(x[5])*sinhl(x[6])*"
          "sinhl(x[7])*sinhl(x[8])*sinhl(x[9])*sinhl(x[10])*sinhl(x[11])*sinhl(x[12])*"
          "sinhl(x[13])*sinhl(x[14])*sinhl(x[15])"},
+        // An expansion's quotient, in th of the single variables.
+        {{"expand", "th(x+y+z)"}, "python", "tanhl(x[0] + x[1] + x[2])"},
         // An antiderivative against its own value: x ch x - sh x is near x^3/3 by 0.
         {{"integrate", "x*sh(x)", "x"}, "c", "x[0]*coshl(x[0]) - sinhl(x[0])"},
         {{"integrate", "x*sh(x)", "x"}, "python", "x[0]*coshl(x[0]) - sinhl(x[0])"},
