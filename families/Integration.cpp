@@ -196,6 +196,8 @@ Built integralIdentity(const std::vector<Term>& expression, const Variable& vari
     }
     Built built = reductionIdentity(expression);
     if (!built.identity) {
+        // The reduction's own refusal names reduce: say which command met it.
+        built.refusal = "integrate reduces the expression first, and " + built.refusal;
         return built;
     }
     Identity& identity = *built.identity;

@@ -59,6 +59,9 @@ TEST(IntegrateCommand, RefusalsAreOneLineWithStatusTwo) {
         {{"integrate", "sh(x)", "2x"},
          "integrate's last word is the variable, such as x or t, not '2x'"},
         {{"integrate", "sh(x^2)", "x"}, "integrate takes arguments linear in x, and sh's has x^2"},
+        {{"integrate", "x*(sh(x)+ch(y)+sin(z)+cos(w))^20", "x"},
+         "integrate reduces the expression first, and reduce would make about 310024 terms "
+         "before collecting them; it makes at most 262144"},
     };
     for (const Case& c : cases) {
         const FormulaRun o = runFormulaCommand(c.args);
