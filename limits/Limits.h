@@ -48,6 +48,11 @@ inline constexpr int kMaxExpressionDepth = 64;
 // input within a second; a product of 16 factors makes 32768.
 inline constexpr long long kMaxExpressionTerms = 1LL << 18;
 inline constexpr long long kMaxExpressionWork = 1LL << 18;
+// The symbols expand may write into the terms it makes on the way, as estimated before it
+// starts (families/ExpansionEstimate.h): each takes 0.1 to 0.5 microseconds (3 to 5 under the
+// fuzzers' sanitizers), so that half a million keeps every input within a quarter of a second
+// (three seconds under the fuzzers). Its results of 2048 terms come within, sh(a+b+...+l).
+inline constexpr long long kMaxExpansionWork = 1LL << 19;
 // The bits of an exact coefficient the reading makes: a 64-digit number to the 64th power
 // takes 13600.
 inline constexpr unsigned kMaxCoefficientBits = 65536;
