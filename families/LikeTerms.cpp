@@ -8,16 +8,18 @@ bool LikeTerms::ByLikeness::operator()(std::size_t a, std::size_t b) const {
     return likenessOrder((*terms)[a], (*terms)[b]) < 0;
 }
 
-void LikeTerms::add(Term term) {
+const Rational* LikeTerms::add(Term term) {
     if (term.coefficient.number.isZero()) {
-        return;
+        return nullptr;
     }
     terms_.push_back(std::move(term));
     const auto [at, inserted] = index_.insert(terms_.size() - 1);
-    if (!inserted) {
-        terms_[*at].coefficient.number += terms_.back().coefficient.number;
-        terms_.pop_back();
+    if (inserted) {
+        return nullptr;
     }
+    terms_[*at].coefficient.number += terms_.back().coefficient.number;
+    terms_.pop_back();
+    return &terms_[*at].coefficient.number;
 }
 
 std::vector<Term> LikeTerms::take() {
