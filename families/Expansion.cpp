@@ -226,11 +226,17 @@ void scale(Terms& terms, const Rational& by) {
 Built expandedIdentity(const std::vector<Term>& expression) {
     Fraction expanded;
     try {
-        const double estimate = expansionEstimate(expression);
-        if (estimate > static_cast<double>(limits::kMaxExpressionTerms)) {
-            return {std::nullopt, "expand would make about " + numberText(estimate) +
+        const ExpansionEstimate estimate = expansionEstimate(expression);
+        if (estimate.terms > static_cast<double>(limits::kMaxExpressionTerms)) {
+            return {std::nullopt, "expand would make about " + numberText(estimate.terms) +
                                       " terms; it makes at most " +
                                       std::to_string(limits::kMaxExpressionTerms)};
+        }
+        if (estimate.work > static_cast<double>(limits::kMaxExpansionWork)) {
+            return {std::nullopt, "expand would write about " + numberText(estimate.work) +
+                                      " symbols into the terms it makes on the way; it writes "
+                                      "at most " +
+                                      std::to_string(limits::kMaxExpansionWork)};
         }
         ExpansionWork work;
         expanded = expandedSum(expression, work);

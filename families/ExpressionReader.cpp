@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "families/LikeTerms.h"
+#include "families/ReadingWork.h"
 #include "families/TermAlgebra.h"
 #include "limits/Limits.h"
 
@@ -19,6 +20,10 @@ struct ReadFailure {
 
 // The text before a problem, as its message quotes it.
 constexpr std::size_t kShownBefore = 24;
+
+std::string coefficientTooLarge() {
+    return "coefficient of more than " + std::to_string(limits::kMaxCoefficientBits) + " bits";
+}
 
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
@@ -63,6 +68,7 @@ ReadExpression ExpressionReader::read(std::string_view text) {
     text_ = text;
     at_ = 0;
     work_ = 0;
+    numberWork_ = 0;
     if (auto problem = ExpressionTokenizer().split(text, tokens_)) {
         return {std::nullopt, message(*problem)};
     }
@@ -112,18 +118,26 @@ std::string ExpressionReader::message(const ReadProblem& problem) const {
            std::to_string(column) + problem.reason;
 }
 
+// Like terms' numbers add up to more bits than either, as a product's do; their bound holds
+// for sums too, before the next step takes its time over a longer number.
 ExpressionReader::Terms ExpressionReader::sum(Context context) {
     LikeTerms total;
     for (Term& t : product(context)) {
         total.add(std::move(t));
     }
     while (peek().kind == Kind::Plus || peek().kind == Kind::Minus) {
+        const std::size_t offset = peek().offset;
         const bool minus = next().kind == Kind::Minus;
         for (Term& t : product(context)) {
             if (minus) {
                 t.coefficient.number.negate();
             }
-            total.add(std::move(t));
+            if (const Rational* collected = total.add(std::move(t))) {
+                if (!coefficientWithinBits(*collected)) {
+                    fail(offset, coefficientTooLarge());
+                }
+                addNumberWork(coefficientSumWork(*collected), offset);
+            }
         }
     }
     return total.take();
@@ -321,8 +335,8 @@ ExpressionReader::Terms ExpressionReader::multiply(const Terms& a, const Terms& 
         fail(offset, "product of about " + estimateText(estimate) + " terms",
              "; an expansion makes at most " + std::to_string(limits::kMaxExpressionTerms));
     }
-    work_ += static_cast<long long>(a.size() * b.size());
-    if (work_ > limits::kMaxExpressionWork) {
+    work_ += estimate * termProductWeight(a, b);
+    if (work_ > static_cast<double>(limits::kMaxExpressionWork)) {
         fail(offset,
              "expansion of more than " + std::to_string(limits::kMaxExpressionWork) +
                  " products of terms",
@@ -332,6 +346,8 @@ ExpressionReader::Terms ExpressionReader::multiply(const Terms& a, const Terms& 
     Term out;
     for (const Term& x : a) {
         for (const Term& y : b) {
+            addNumberWork(coefficientProductWork(x.coefficient.number, y.coefficient.number),
+                          offset);
             const ProductLimit limit = multiplyTerms(x, y, out);
             if (limit == ProductLimit::Exponent) {
                 fail(offset,
@@ -339,13 +355,28 @@ ExpressionReader::Terms ExpressionReader::multiply(const Terms& a, const Terms& 
                      "; exponents go up to " + std::to_string(limits::kMaxExpressionExponent));
             }
             if (limit == ProductLimit::Coefficient) {
-                fail(offset, "coefficient of more than " +
-                                 std::to_string(limits::kMaxCoefficientBits) + " bits");
+                fail(offset, coefficientTooLarge());
             }
-            product.add(out);
+            if (const Rational* collected = product.add(out)) {
+                if (!coefficientWithinBits(*collected)) {
+                    fail(offset, coefficientTooLarge());
+                }
+                addNumberWork(coefficientSumWork(*collected), offset);
+            }
         }
     }
     return product.take();
+}
+
+void ExpressionReader::addNumberWork(double work, std::size_t offset) {
+    numberWork_ += work;
+    if (numberWork_ > limits::kMaxCoefficientWork) {
+        fail(offset,
+             "arithmetic on long coefficients of more than " +
+                 std::to_string(static_cast<long long>(limits::kMaxCoefficientWork)) +
+                 " products of 64-bit words",
+             "; the numbers are too long to collect");
+    }
 }
 
 }  // namespace families

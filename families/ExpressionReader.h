@@ -47,6 +47,7 @@ private:
     int exponent(bool negativeAllowed);
 
     Terms multiply(const Terms& a, const Terms& b, std::size_t offset);
+    void addNumberWork(double work, std::size_t offset);
     Terms raise(const Terms& base, int n, std::size_t offset);
     Terms invert(const Terms& divisor, std::size_t offset);
 
@@ -59,7 +60,8 @@ private:
     std::string_view text_;
     std::vector<ExpressionToken> tokens_;
     std::size_t at_ = 0;
-    long long work_ = 0;  // the products of terms made so far
+    double work_ = 0;        // the products of terms made so far, weighed (ReadingWork.h)
+    double numberWork_ = 0;  // the arithmetic on long coefficients so far (Limits.h)
 };
 
 }  // namespace families

@@ -206,12 +206,7 @@ Integer Integer::gcd(const Integer& a, const Integer& b) {
     if (limbs::compare(larger, smaller) < 0) {
         std::swap(larger, smaller);
     }
-    while (smaller.size() > 2) {
-        limbs::Limbs remainder;
-        limbs::divide(larger, smaller, nullptr, &remainder);
-        larger = std::move(smaller);
-        smaller = std::move(remainder);
-    }
+    limbs::reduceGcdOperands(larger, smaller);
     if (smaller.empty()) {
         return fromSignAndMagnitude(false, std::move(larger));
     }

@@ -45,9 +45,9 @@ std::uint64_t likenessHash(const Term& term) {
 
 }  // namespace
 
-void LikeTerms::add(Term term) {
+const Rational* LikeTerms::add(Term term) {
     if (term.coefficient.number.isZero()) {
-        return;
+        return nullptr;
     }
     const std::uint64_t hash = likenessHash(term);
     const auto [at, fresh] = first_.try_emplace(hash, terms_.size());
@@ -56,7 +56,7 @@ void LikeTerms::add(Term term) {
         for (;; k = next_[k]) {
             if (likenessOrder(terms_[k], term) == 0) {
                 terms_[k].coefficient.number += term.coefficient.number;
-                return;
+                return &terms_[k].coefficient.number;
             }
             if (next_[k] == kNone) {
                 break;
@@ -66,6 +66,7 @@ void LikeTerms::add(Term term) {
     }
     terms_.push_back(std::move(term));
     next_.push_back(kNone);
+    return nullptr;
 }
 
 std::vector<Term> LikeTerms::take() {

@@ -19,7 +19,9 @@ public:
     LikeTerms(const LikeTerms&) = delete;
     LikeTerms& operator=(const LikeTerms&) = delete;
 
-    void add(Term term);
+    // Where a like term was there, the sum of their numbers that it now holds; else null (a
+    // term of zero is left out).
+    const Rational* add(Term term);
     // The distinct terms so far, those that cancelled to zero among them.
     std::size_t size() const { return terms_.size(); }
     // The sum, without the terms that cancelled.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <utility>
 
 namespace families::limbs {
 
@@ -86,6 +87,33 @@ void divideLong(const Limbs& dividend, const Limbs& divisor, Limbs* quotient, Li
     if (remainder != nullptr) {
         *remainder = shiftRightWithin(work, n, shift);
     }
+}
+
+// value >> from, which the caller knows to fit 62 bits.
+std::int64_t bitsFrom(const Limbs& value, std::uint64_t from) {
+    const std::size_t whole = static_cast<std::size_t>(from / 32);
+    unsigned __int128 window = 0;
+    for (std::size_t i = std::min(value.size(), whole + 3); i-- > whole;) {
+        window = (window << 32) | value[i];
+    }
+    return static_cast<std::int64_t>(window >> (from % 32));
+}
+
+// a·x + b·y for cofactors whose combination is known to be neither negative nor larger than x.
+Limbs combination(std::int64_t a, const Limbs& x, std::int64_t b, const Limbs& y) {
+    Limbs result(x.size());
+    __int128 carry = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        carry += static_cast<__int128>(a) * x[i];
+        if (i < y.size()) {
+            carry += static_cast<__int128>(b) * y[i];
+        }
+        result[i] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    assert(carry == 0);
+    trim(result);
+    return result;
 }
 
 }  // namespace
@@ -239,6 +267,37 @@ std::uint64_t bitLength(const Limbs& value) {
     }
     return 32 * static_cast<std::uint64_t>(value.size()) -
            static_cast<std::uint64_t>(std::countl_zero(value.back()));
+}
+
+// The leading 62 bits of both, from the larger's top, give the quotients of the next steps
+// for as long as both ends of their range agree on one; the cofactors of those steps then
+// make the new pair in one pass. Where not even one step is sure, one long division.
+void reduceGcdOperands(Limbs& larger, Limbs& smaller) {
+    while (smaller.size() > 2) {
+        const std::uint64_t from = bitLength(larger) - 62;
+        std::int64_t x = bitsFrom(larger, from);
+        std::int64_t y = bitsFrom(smaller, from);
+        std::int64_t a = 1, b = 0, c = 0, d = 1;
+        while (y + c > 0 && y + d > 0) {
+            const std::int64_t q = (x + a) / (y + c);
+            if (q != (x + b) / (y + d)) {
+                break;
+            }
+            a = std::exchange(c, a - q * c);
+            b = std::exchange(d, b - q * d);
+            x = std::exchange(y, x - q * y);
+        }
+        if (b == 0) {
+            Limbs remainder;
+            divide(larger, smaller, nullptr, &remainder);
+            larger = std::move(smaller);
+            smaller = std::move(remainder);
+        } else {
+            Limbs next = combination(c, larger, d, smaller);
+            larger = combination(a, larger, b, smaller);
+            smaller = std::move(next);
+        }
+    }
 }
 
 }  // namespace families::limbs

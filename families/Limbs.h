@@ -26,6 +26,10 @@ std::uint32_t divideInPlace(Limbs& value, std::uint32_t divisor);
 // value = value * factor + addend in place.
 void multiplyAddInPlace(Limbs& value, std::uint32_t factor, std::uint32_t addend);
 Limbs shiftLeft(const Limbs& value, std::uint64_t bits);
+// Euclid's steps on larger >= smaller, several at a time from their leading bits (Lehmer's
+// way, TAOCP 4.5.2, algorithm L), until smaller fits 64 bits; the pair keeps its greatest
+// common divisor and its order.
+void reduceGcdOperands(Limbs& larger, Limbs& smaller);
 std::uint64_t bitLength(const Limbs& value);
 
 }  // namespace families::limbs

@@ -101,8 +101,9 @@ double latexLeftSideWidth(const families::Identity& identity, TextWidth width) {
             total += width(term);
         }
         if (identity.integrationVariable) {
-            // The integral sign about as wide as a d, the parentheses of a sum.
-            total += width("dd" + integrationVariable(identity, textStyle())) +
+            // The integral sign, its spaces and d as wide as six d, as pdflatex sets them at
+            // 11 pt beside a long first term; the parentheses of a sum.
+            total += width("dddddd" + integrationVariable(identity, textStyle())) +
                      (identity.leftSum->count() > 1 ? width("()") : 0);
         }
         return total;

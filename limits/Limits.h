@@ -45,12 +45,25 @@ inline constexpr int kMaxExpressionDepth = 64;
 // The terms an expansion or a reduction may make, as estimated before it starts, and the
 // products of terms a whole expression may take: each million takes one to four seconds
 // (ten times as long under the fuzzers' sanitizers), so a quarter of a million keeps every
-// input within a second; a product of 16 factors makes 32768.
+// input within a second; a product of 16 factors makes 32768. A product of terms whose
+// variables' names run long weighs once more for every 64 bytes (families/ReadingWork.h).
 inline constexpr long long kMaxExpressionTerms = 1LL << 18;
 inline constexpr long long kMaxExpressionWork = 1LL << 18;
-// The bits of an exact coefficient the reading makes: a 64-digit number to the 64th power
-// takes 13600.
+// The symbols expand may write into the terms it makes on the way, as estimated before it
+// starts (families/ExpansionEstimate.h): each takes 0.1 to 0.5 microseconds (3 to 5 under the
+// fuzzers' sanitizers, whose expression target has its time limit set for it), so that two
+// million keep every input within a second. th(x1+...+x13), 4096 terms a side, and
+// ch(x+y+z+w)^8 come within; ch(x1+...+x16) is the family's, expand ch 16.
+inline constexpr long long kMaxExpansionWork = 1LL << 21;
+// The bits of an exact coefficient the reading makes, by products and by sums of like terms: a
+// 64-digit number to the 64th power takes 13600.
 inline constexpr unsigned kMaxCoefficientBits = 65536;
+// The arithmetic the reading does on coefficients longer than 64 bits, in products of their
+// 64-bit words: a product takes the greatest common divisors of each numerator and the other
+// denominator, a sum of like terms those of the denominators and of the sum, each about the
+// product of the two lengths. 4 million take a twentieth of a second (a second under the
+// fuzzers' sanitizers); 46 sums of 64-digit fractions to the 64th power come within.
+inline constexpr double kMaxCoefficientWork = 1 << 22;
 
 // The C form is one expression, whose compile time gcc -O2 makes grow faster than its calls:
 // a product of 13 factors (4096 calls) takes it 16-19 s and 250 MB on one core, an addition

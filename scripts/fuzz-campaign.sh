@@ -34,7 +34,7 @@ campaign() {
     fi
     start=$(date +%s.%N)
     "build-fuzz/fuzz/fuzz_$name" -runs="$runs" -max_total_time="$max_seconds" \
-        -max_len="$(fuzz_max_len "$name")" -timeout=10 -rss_limit_mb=2048 \
+        -max_len="$(fuzz_max_len "$name")" -timeout="$(fuzz_timeout "$name")" -rss_limit_mb=2048 \
         -artifact_prefix="build-fuzz/findings/campaign-$name-" -print_final_stats=1 \
         "$work" 2>"$logs/$name.log" || status=$?
     echo "$status $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", b - a }')" \

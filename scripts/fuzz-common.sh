@@ -48,6 +48,12 @@ fuzz_max_len() {
     if [[ $1 == jpeg ]]; then echo 16384; else echo 4096; fi
 }
 
+# fuzz_timeout NAME prints the seconds one input may take under the sanitizers: the expression
+# commands' limits allow a second of work, some ten under them (limits/Limits.h).
+fuzz_timeout() {
+    if [[ $1 == expression_commands ]]; then echo 30; else echo 10; fi
+}
+
 # One number from a libFuzzer log: fuzz_log_figure LOG REGEX-BEFORE-THE-NUMBER.
 fuzz_log_figure() {
     grep -oE "$2 *[0-9]+" "$1" | tail -1 | grep -oE "[0-9]+$"

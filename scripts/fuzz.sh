@@ -23,7 +23,7 @@ for name in $names; do
     target="build-fuzz/fuzz/fuzz_$name"
     work=$(fuzz_prepare_corpus "$name") || exit 1
     log="build-fuzz/fuzz_$name.log"
-    "$target" -max_total_time="$seconds" -max_len="$(fuzz_max_len "$name")" -timeout=10 \
+    "$target" -max_total_time="$seconds" -max_len="$(fuzz_max_len "$name")" -timeout="$(fuzz_timeout "$name")" \
         -rss_limit_mb=2048 -artifact_prefix="build-fuzz/findings/$name-" -print_final_stats=1 \
         "$work" 2>"$log" || { tail -40 "$log"; fail "fuzz_$name found a fault"; }
     runs=$(fuzz_log_figure "$log" "stat::number_of_executed_units:") ||

@@ -143,6 +143,15 @@ TEST(ExpressionReader, RefusesTooLongAndTooLargeInputs) {
     EXPECT_EQ(readTerms("(" + std::string(64, '9') + "^64)^64"),
               "refused: coefficient of more than 65536 bits after \"\u2026" + std::string(20, '9') +
                   "^64)\" at column 70");
+    // Sums are held to the bound as products are: denominators of 13568, 13491, 13523 and
+    // 13475 bits (2^13568, 3^8512, 5^5824, 7^4800) make 54057 bits, one of 11^3904 (13505
+    // bits) more.
+    const std::string fourPowers =
+        "((2^-53)^4)^64*x+((3^-19)^7)^64*x+((5^-13)^7)^64*x+((7^-15)^5)^64*x";
+    EXPECT_EQ(readTerms(fourPowers).find("refused"), std::string::npos);
+    EXPECT_EQ(readTerms(fourPowers + "+((11^-61))^64*x"),
+              "refused: coefficient of more than 65536 bits after \"\u2026" +
+                  fourPowers.substr(fourPowers.size() - 24) + "\" at column 68");
     // Products of 44100 products of terms each, within the bound one by one, add up to more
     // than the whole expression may take.
     const std::string square = "(a+b+c+d+e+f+g)^4*(a+b+c+d+e+f+g)^4";
@@ -152,6 +161,40 @@ TEST(ExpressionReader, RefusesTooLongAndTooLargeInputs) {
     }
     EXPECT_EQ(readTerms(squares).substr(0, 59),
               "refused: expansion of more than 262144 products of terms af");
+}
+
+// Each sum of like terms with denominators of 16252 bits takes greatest common divisors of
+// numbers that long: ten of them are read, forty are too long to collect. Names of 102 bytes
+// weigh the products of a power of their sum, whose 31824 terms of single letters are read.
+TEST(ExpressionReader, LongNumbersAndNamesWeighTheirWork) {
+    std::string sum;
+    for (int k = 0; k < 40; ++k) {
+        sum += (k > 0 ? "+" : "") + ("((" + std::to_string(50001 + k) + "/60013)^64)^16*x");
+        if (k == 9) {
+            EXPECT_EQ(readTerms(sum).find("refused"), std::string::npos);
+        }
+    }
+    const std::string refusal = readTerms(sum);
+    const std::string said =
+        "refused: arithmetic on long coefficients of more than 4194304 products of 64-bit words "
+        "after \"";
+    EXPECT_EQ(refusal.substr(0, said.size()), said);
+    EXPECT_EQ(refusal.substr(refusal.size() - 37), "; the numbers are too long to collect");
+    std::string letters;
+    std::string names;
+    for (char c = 'a'; c <= 'l'; ++c) {
+        letters += std::string(c == 'a' ? "" : "+") + c;
+        names += std::string(c == 'a' ? "" : "+") + c + "_" + std::string(100, c);
+    }
+    const ReadExpression read = ExpressionReader().read("(" + letters + ")^7");
+    ASSERT_TRUE(read.terms) << read.problem;
+    EXPECT_EQ(read.terms->size(), 31824u);  // C(12 + 7 - 1, 7)
+    const std::string power = "(" + names + ")^7";
+    EXPECT_EQ(readTerms(power),
+              "refused: expansion of more than 262144 products of terms after "
+              "\"\u2026" +
+                  power.substr(power.size() - 26, 24) + "\" at column " +
+                  std::to_string(power.size() - 1) + "; the expression is too large to expand");
 }
 
 }  // namespace

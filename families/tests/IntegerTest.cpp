@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "families/tests/AllocationCount.h"
@@ -234,6 +235,30 @@ TEST(IntegerTest, ValuesWithinSixtyFourBitsNeverAllocate) {
 
 // Each operation on random operands of up to 2000 bits against CPython's integers, all in one
 // run of python3.
+// Long operands whose greatest common divisor is known without computing one: g·y and
+// g·(y+1) share g alone, as y and y+1 share nothing; neighbouring Fibonacci numbers share
+// nothing and take Euclid the most steps for their size, each quotient 1.
+TEST(IntegerTest, GreatestCommonDivisorsOfLongOperandsWithKnownFactors) {
+    std::mt19937_64 random(20270315);
+    const int sizes[][2] = {{70, 3000}, {2000, 2000}, {5000, 80}, {64, 64}, {12000, 9000}};
+    for (const auto& [factorBits, restBits] : sizes) {
+        const Integer g = testing::randomInteger(random, factorBits).value().abs() + 1;
+        const Integer y = testing::randomInteger(random, restBits).value().abs() + 1;
+        EXPECT_EQ(Integer::gcd(g * y, g * (y + 1)), g) << factorBits << " " << restBits;
+        EXPECT_EQ(Integer::gcd(-(g * (y + 1)), g * y), g) << factorBits << " " << restBits;
+    }
+    Integer previous = 1;
+    Integer current = 1;
+    for (int k = 2; k <= 20000; ++k) {
+        previous = std::exchange(current, current + previous);
+        if (k == 100 || k == 1000 || k == 20000) {
+            EXPECT_EQ(Integer::gcd(current, previous), Integer(1)) << k;
+            const Integer g = fromText(std::string(300, '7'));
+            EXPECT_EQ(Integer::gcd(g * previous, g * current), g) << k;
+        }
+    }
+}
+
 TEST(IntegerTest, AgreesWithCPythonOnRandomOperands) {
     std::mt19937_64 random(20240611);
     std::vector<testing::RandomInteger> operands;

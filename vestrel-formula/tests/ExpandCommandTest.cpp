@@ -65,6 +65,10 @@ TEST(ExpandCommand, RefusalsAreOneLineWithStatusTwo) {
          "cancels"},
         {{"expand", "sh(64a+64b+64c)"},
          "expand would make about 274625 terms; it makes at most 262144"},
+        // 15 bases: the sum over k = 1..15 of 2^(k+1) (1 + 1.5k), 3·2^14 (1 + 1.5·15) and 1.
+        {{"expand", "sh(a+b+c+d+e+f+g+h+i+j+k+l+m+n+o)"},
+         "expand would write about 4038659 symbols into the terms it makes on the way; it writes "
+         "at most 2097152"},
         {{"expand", "sh(65x)"}, "expand takes multiples up to 64, not 65·x in sh(...)"},
         {{"expand", "sh"}, "expand sh needs N, a whole number from 1 to 16"},
     };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "families/Identity.h"
+#include "families/Rational.h"
+
+namespace families {
+
+// What the reading of an expression spends beyond the count of its products of terms, so
+// that it is bounded before it is spent (limits/Limits.h).
+
+// A product of two coefficients, in products of 64-bit words of their numbers longer than
+// one: the greatest common divisors of each numerator and the other denominator, each about
+// the product of their lengths, then the numbers made, as long as the two together.
+double coefficientProductWork(const Rational& a, const Rational& b);
+// A sum of like terms, from the sum it made: the greatest common divisors of the
+// denominators and of the sum and theirs.
+double coefficientSumWork(const Rational& sum);
+
+// A product of a term of a by a term of b, as many of them as products of two terms of
+// single-letter variables: once more for every 64 bytes of the variables' names in the
+// longest term of each, which each product copies and compares.
+double termProductWeight(const std::vector<Term>& a, const std::vector<Term>& b);
+
+}  // namespace families
