@@ -23,7 +23,7 @@ side the expression written by hand in Python over the decimal functions, an ant
 values at two points against the integral between them by Gauss-Legendre quadrature; their
 tolerance is what double keeps of the printed form, evaluated with a bound on each rounding.
 --quick leaves out the large rows: reduce's product of 16 factors (32768 terms, some 80 s a
-display), expand's ch(x1+...+x12) and ch(x1+...+x16) and an antiderivative of 19664 terms.
+display), expand's ch(x1+...+x12) and ch(x1+...+x14) and an antiderivative of 19664 terms.
 A row a tool cannot take says why where it is left out, as the C form refused beyond 5120 calls.
 """
 import decimal
@@ -468,10 +468,11 @@ def expression_cases(quick, program):
          dict(name="expand th(x1+...+x13)", c_refused=True, left_out=ONE_FRACTION)),
         (["expand", f"ch({plus('x', 12)})"], f"ch({plus('x', 12)})", indexed(12),
          dict(name="expand ch(x1+...+x12)", **large)),
-        (["expand", f"ch({plus('x', 16)})"], f"ch({plus('x', 16)})", indexed(16),
-         dict(name="expand ch(x1+...+x16)", **large, left_out={
+        # The largest sum of variables expand's estimate of its work lets through.
+        (["expand", f"ch({plus('x', 14)})"], f"ch({plus('x', 14)})", indexed(14),
+         dict(name="expand ch(x1+...+x14)", **large, left_out={
              "latex-display": WIDE_LEFT,
-             "c-function": "gcc -O2 takes 17 minutes and 1.2 GB over its 2^15 terms of 16 calls"})),
+             "c-function": "gcc -O2 takes over 3 minutes over its 2^13 terms of 14 calls"})),
         (["integrate", "x^3*ch(a*x+b)*sin(x)", "x"], "x**3*ch(a*x+b)*sin(x)",
          {"a": 0.7, "b": -0.3, "x": 0.4}, dict(upper=1.3)),
         (["integrate", "t^4*sh(2t)^3*cos(t)", "t"], "t**4*sh(2*t)**3*cos(t)", {"t": 0.2},
