@@ -16,6 +16,9 @@ public:
     static Polynomial variable(Variable variable, Rational coefficient = 1);
     // Monomials already in order, distinct and non-zero, as a builder makes them.
     static Polynomial ofOrdered(std::vector<Monomial> monomials);
+    // The monomials handed back, leaving zero: a writer of many polynomials refills their
+    // storage and makes the next one ofOrdered without allocating.
+    std::vector<Monomial> releaseMonomials() { return std::move(monomials_); }
 
     const std::vector<Monomial>& monomials() const { return monomials_; }
     bool isZero() const { return monomials_.empty(); }

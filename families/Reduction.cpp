@@ -7,6 +7,7 @@
 #include "families/Binomial.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
+#include "families/RowReduction.h"
 #include "families/TermAlgebra.h"
 #include "limits/Limits.h"
 
@@ -137,23 +138,7 @@ bool reducedTermBefore(const Term& a, const Term& b) {
 
 }  // namespace
 
-Built reductionIdentity(const std::vector<Term>& expression) {
-    double estimate = 0;
-    for (const Term& term : expression) {
-        for (const Factor& factor : term.factors) {
-            if (isTangentOrCotangent(factor.function)) {
-                return {std::nullopt, refusedQuotient(factor.function)};
-            }
-        }
-        estimate += reducedTermsEstimate(term);
-    }
-    if (estimate > static_cast<double>(limits::kMaxExpressionTerms)) {
-        char text[32];
-        std::snprintf(text, sizeof text, estimate < 1e15 ? "%.0f" : "%.1e", estimate);
-        return {std::nullopt, std::string("reduce would make about ") + text +
-                                  " terms before collecting them; it makes at most " +
-                                  std::to_string(limits::kMaxExpressionTerms)};
-    }
+ReducedSum reduceTermByTerm(const std::vector<Term>& expression) {
     LikeTerms reduced;
     for (const Term& term : expression) {
         const Singles hyperbolic = familySingles(term.factors, Family::Hyperbolic);
@@ -180,8 +165,29 @@ Built reductionIdentity(const std::vector<Term>& expression) {
     for (Term& t : terms) {
         t.coefficient.number *= Rational(denominator);
     }
-    if (terms.empty()) {
-        terms.push_back(Term{0, {}});
+    return ReducedSum{std::make_shared<ListedSum>(std::move(terms)), std::move(denominator)};
+}
+
+Built reductionIdentity(const std::vector<Term>& expression) {
+    double estimate = 0;
+    for (const Term& term : expression) {
+        for (const Factor& factor : term.factors) {
+            if (isTangentOrCotangent(factor.function)) {
+                return {std::nullopt, refusedQuotient(factor.function)};
+            }
+        }
+        estimate += reducedTermsEstimate(term);
+    }
+    if (estimate > static_cast<double>(limits::kMaxExpressionTerms)) {
+        char text[32];
+        std::snprintf(text, sizeof text, estimate < 1e15 ? "%.0f" : "%.1e", estimate);
+        return {std::nullopt, std::string("reduce would make about ") + text +
+                                  " terms before collecting them; it makes at most " +
+                                  std::to_string(limits::kMaxExpressionTerms)};
+    }
+    std::optional<ReducedSum> reducedSum = reduceOverRows(expression, estimate);
+    if (!reducedSum) {
+        reducedSum = reduceTermByTerm(expression);
     }
     Identity identity;
     identity.kind = IdentityKind::Expression;
@@ -193,8 +199,10 @@ Built reductionIdentity(const std::vector<Term>& expression) {
     }
     identity.leftSum = std::make_shared<ListedSum>(
         expression.empty() ? std::vector<Term>{Term{0, {}}} : expression);
-    identity.denominator = std::move(denominator);
-    identity.sum = std::make_shared<ListedSum>(std::move(terms));
+    identity.denominator = std::move(reducedSum->denominator);
+    identity.sum = reducedSum->sum->count() > 0
+                       ? std::move(reducedSum->sum)
+                       : std::make_shared<ListedSum>(std::vector<Term>{Term{0, {}}});
     return {std::move(identity), {}};
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "families/Identity.h"
+#include "families/RowReduction.h"
 
 namespace families {
 
@@ -18,5 +19,9 @@ namespace families {
 // th, cth, tg and ctg are refused, as is a reduction estimated beyond
 // limits::kMaxExpressionTerms terms before its like terms are collected.
 Built reductionIdentity(const std::vector<Term>& expression);
+
+// The reduced sum with every argument a polynomial of named variables, term by term: the way
+// for what reduceOverRows does not take, and the reference it is tested against.
+ReducedSum reduceTermByTerm(const std::vector<Term>& expression);
 
 }  // namespace families

@@ -9,6 +9,12 @@ namespace formulas {
 
 namespace {
 
+// Whether a number is +1 or -1, which a coefficient leaves unwritten.
+bool isUnit(const families::Rational& value) {
+    return value.isInteger() &&
+           (value.numerator().isOne() || value.numerator() == families::Integer(-1));
+}
+
 // The magnitude of a rational: its digits, or its ratio.
 void writeMagnitude(const families::Rational& value, const SumStyle& style, Sink& s) {
     const families::Rational magnitude = value.abs();
@@ -45,7 +51,7 @@ void writePowers(const std::vector<families::Power>& powers, const SumStyle& sty
 
 // The coefficient without its sign, and whether anything was written.
 bool writeCoefficient(const families::Coefficient& c, bool alone, const SumStyle& style, Sink& s) {
-    const bool number = !c.number.abs().isOne() || (alone && c.variables.empty() && !c.over);
+    const bool number = !isUnit(c.number) || (alone && c.variables.empty() && !c.over);
     if (number) {
         writeMagnitude(c.number, style, s);
     }
@@ -106,7 +112,7 @@ void writeArgument(const families::Argument& argument, const SumStyle& style, Si
             s.put(style.plusArgument);
         }
         first = false;
-        const bool number = !m.coefficient.abs().isOne() || m.powers.empty();
+        const bool number = !isUnit(m.coefficient) || m.powers.empty();
         if (number) {
             writeMagnitude(m.coefficient, style, s);
             if (!m.powers.empty()) {

@@ -31,7 +31,11 @@ Built expanded(const std::string& text) {
 }
 
 std::vector<Term> termsOf(const Sum& sum) {
-    return dynamic_cast<const ListedSum&>(sum).terms();
+    std::vector<Term> terms(sum.count());
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, terms[t]);
+    }
+    return terms;
 }
 
 // The right side's terms with the factor in front multiplied back in, in its place.

@@ -1,0 +1,172 @@
+#include "families/RowSingles.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "families/Binomial.h"
+
+namespace families {
+
+
+// c·f(row) with the row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u),
+// sh(0) dropped and ch(0) a constant; row is changed. False where a number overflows.
+bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& singles) {
+    const std::size_t width = singles.table.width();
+    std::size_t first = 0;
+    while (first < width && row[first] == 0) {
+        ++first;
+    }
+    std::uint32_t tag = static_cast<std::uint32_t>(f);
+    if (first == width) {
+        if (isSine(f)) {
+            return true;
+        }
+        tag = kConstantTag;
+    } else if (row[first] < 0) {
+        for (std::size_t k = first; k < width; ++k) {
+            row[k] = -row[k];
+        }
+        if (isSine(f)) {
+            if (c == std::numeric_limits<std::int64_t>::min()) {
+                return false;
+            }
+            c = -c;
+        }
+    }
+    const auto [k, fresh] = singles.table.insert(tag, row);
+    if (fresh) {
+        singles.numbers.push_back(c);
+        return true;
+    }
+    return !__builtin_add_overflow(singles.numbers[k], c, &singles.numbers[k]);
+}
+
+namespace {
+
+// f^n(u) over 2^n, the closed form reductionIdentity's term-by-term way writes.
+bool addPowerSingles(const Factor& factor, const Row& u, RowSingles& out) {
+    const int n = factor.exponent;
+    const Family family = familyOf(factor.function);
+    const bool sine = isSine(factor.function);
+    const bool circular = family == Family::Circular;
+    const Function f = sine && n % 2 == 1 ? factor.function : cosineOf(family);
+    const bool turned = sine && circular && ((n % 2 == 1 ? (n - 1) / 2 : n / 2) % 2 == 1);
+    out.clear(n);
+    Row row(u.size());
+    for (int k = 0; 2 * k < n; ++k) {
+        std::int64_t c = static_cast<std::int64_t>(binomial(n, k)) * 2;
+        if ((sine && k % 2 == 1) != turned) {
+            c = -c;
+        }
+        for (std::size_t s = 0; s < u.size(); ++s) {
+            row[s] = u[s] * (n - 2 * k);
+        }
+        if (!addSingle(f, row.data(), c, out)) {
+            return false;
+        }
+    }
+    if (n % 2 == 0) {
+        auto middle = static_cast<std::int64_t>(binomial(n, n / 2));
+        if (sine && !circular && (n / 2) % 2 == 1) {
+            middle = -middle;
+        }
+        std::fill(row.begin(), row.end(), 0);
+        return addSingle(f, row.data(), middle, out);
+    }
+    return true;
+}
+
+// The power of two that every number holds taken out of them and out of 2^twos.
+void takeOutTwos(RowSingles& singles) {
+    std::uint64_t bits = 0;
+    for (const std::int64_t c : singles.numbers) {
+        bits |= static_cast<std::uint64_t>(c);
+    }
+    const int shift = bits == 0 ? 0 : std::min(std::countr_zero(bits), singles.twos);
+    for (std::int64_t& c : singles.numbers) {
+        c /= std::int64_t{1} << shift;
+    }
+    singles.twos -= shift;
+}
+
+}  // namespace
+
+// f(a)·g(b) = (F(a+b) ± F(a-b))/2 for every pair, into y over 2^(x.twos + p.twos + 1).
+bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, RowSingles& y) {
+    y.clear(x.twos + p.twos + 1);
+    y.table.reserve(2 * x.numbers.size() * p.numbers.size());
+    const std::size_t width = x.table.width();
+    Row plus(width);
+    Row minus(width);
+    for (std::size_t i = 0; i < x.numbers.size(); ++i) {
+        if (x.numbers[i] == 0) {
+            continue;
+        }
+        for (std::size_t j = 0; j < p.numbers.size(); ++j) {
+            std::int64_t c;
+            if (p.numbers[j] == 0) {
+                continue;
+            }
+            if (__builtin_mul_overflow(x.numbers[i], p.numbers[j], &c) ||
+                c == std::numeric_limits<std::int64_t>::min()) {
+                return false;
+            }
+            const std::uint32_t a = x.table.tag(i);
+            const std::uint32_t b = p.table.tag(j);
+            const std::int64_t* ra = x.table.row(i);
+            const std::int64_t* rb = p.table.row(j);
+            if (a == kConstantTag || b == kConstantTag) {
+                const std::uint32_t tag = a == kConstantTag ? b : a;
+                const std::int64_t* r = a == kConstantTag ? rb : ra;
+                std::copy(r, r + width, plus.begin());
+                const Function f = tag == kConstantTag ? cosineOf(family) : Function(tag);
+                if (__builtin_mul_overflow(c, 2, &c) || !addSingle(f, plus.data(), c, y)) {
+                    return false;
+                }
+                continue;
+            }
+            const bool sineA = isSine(Function(a));
+            const bool sineB = isSine(Function(b));
+            const bool bothSines = sineA && sineB;
+            const bool circular = family == Family::Circular;
+            const Function f = sineA != sineB ? sineOf(family) : cosineOf(family);
+            for (std::size_t s = 0; s < width; ++s) {
+                plus[s] = ra[s] + rb[s];
+                minus[s] = ra[s] - rb[s];
+            }
+            const bool plusNegative = bothSines && circular;
+            const bool minusNegative = (!sineA && sineB) || (bothSines && !circular);
+            if (!addSingle(f, plus.data(), plusNegative ? -c : c, y) ||
+                !addSingle(f, minus.data(), minusNegative ? -c : c, y)) {
+                return false;
+            }
+        }
+    }
+    takeOutTwos(y);
+    return true;
+}
+
+// The singles of one family's factors of a term, into out; a constant 1 where it has none.
+bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows,
+                   Family family, RowSingles& out) {
+    const std::size_t width = out.table.width();
+    out.clear(0);
+    Row zero(width, 0);
+    addSingle(cosineOf(family), zero.data(), 1, out);
+    RowSingles power(width);
+    RowSingles product(width);
+    for (std::size_t f = 0; f < factors.size(); ++f) {
+        if (familyOf(factors[f].function) != family) {
+            continue;
+        }
+        if (!addPowerSingles(factors[f], rows[f], power) ||
+            !multiplySingles(out, power, family, product)) {
+            return false;
+        }
+        std::swap(out, product);
+    }
+    return true;
+}
+
+}  // namespace families

@@ -1,0 +1,58 @@
+#include "families/RowSum.h"
+
+#include "families/RowSingles.h"
+
+namespace families {
+
+RowSum::RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
+               std::vector<Integer> numbers, std::vector<std::size_t> order)
+    : basis_(std::move(basis)),
+      classes_(std::move(classes)),
+      table_(std::move(table)),
+      numbers_(std::move(numbers)),
+      order_(std::move(order)) {}
+
+void RowSum::fillArgument(const std::int64_t* row, Argument& argument) const {
+    std::vector<Monomial> monomials = argument.releaseMonomials();
+    std::size_t used = 0;
+    for (std::size_t s = 0; s < basis_.monomials.size(); ++s) {
+        if (row[s] == 0) {
+            continue;
+        }
+        if (used == monomials.size()) {
+            monomials.emplace_back();
+        }
+        Monomial& m = monomials[used++];
+        m.coefficient = basis_.denominators[s].isOne()
+                            ? Rational(Integer(row[s]))
+                            : Rational(Integer(row[s]), basis_.denominators[s]);
+        m.powers = basis_.monomials[s];
+    }
+    monomials.resize(used);
+    argument = Polynomial::ofOrdered(std::move(monomials));
+}
+
+void RowSum::term(std::uint64_t index, Term& out) const {
+    const std::size_t k = order_[index];
+    const std::uint32_t tag = table_.tag(k);
+    out.coefficient.number = Rational(numbers_[k]);
+    out.coefficient.variables = classes_[tag >> 16];
+    out.coefficient.over.reset();
+    const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
+    std::size_t count = 0;
+    for (int part = 0; part < 2; ++part) {
+        if (functions[part] == kConstantTag) {
+            continue;
+        }
+        if (count == out.factors.size()) {
+            out.factors.emplace_back();
+        }
+        Factor& factor = out.factors[count++];
+        factor.function = Function(functions[part]);
+        factor.exponent = 1;
+        fillArgument(table_.row(k) + part * basis_.monomials.size(), factor.argument);
+    }
+    out.factors.resize(count);
+}
+
+}  // namespace families

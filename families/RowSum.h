@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "families/Sum.h"
+#include "families/VectorTable.h"
+
+namespace families {
+
+// A reduced sum whose arguments are rows of whole numbers over the monomials' common
+// denominators (see reduceOverRows): each term is made when it is asked for, into the
+// caller's storage, so that neither the reduction nor a writer copies the 32768 arguments of
+// 16 named variables that a long product reduces to.
+class RowSum final : public Sum {
+public:
+    struct Basis {
+        std::vector<std::vector<Power>> monomials;  // in monomialOrder
+        std::vector<Integer> denominators;          // each monomial's, positive
+    };
+
+    // table's keys tag a term (coefficient class << 16 | hyperbolic tag << 8 | circular
+    // tag, kConstantTag for no function) and row it by the hyperbolic then the circular
+    // argument; numbers[k] is key k's whole number, order the keys in the sum's order.
+    RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
+           std::vector<Integer> numbers, std::vector<std::size_t> order);
+
+    std::uint64_t count() const override { return order_.size(); }
+    void term(std::uint64_t index, Term& out) const override;
+
+private:
+    void fillArgument(const std::int64_t* row, Argument& argument) const;
+
+    Basis basis_;
+    std::vector<std::vector<Power>> classes_;
+    VectorTable table_;
+    std::vector<Integer> numbers_;
+    std::vector<std::size_t> order_;
+};
+
+}  // namespace families

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "families/ExpressionReader.h"
+#include "families/Reduction.h"
+#include "families/RowReduction.h"
+#include "families/Sum.h"
+
+namespace families {
+namespace {
+
+std::vector<Term> readTerms(const std::string& text) {
+    const ReadExpression read = ExpressionReader().read(text);
+    EXPECT_TRUE(read.terms) << text << ": " << read.problem;
+    return read.terms ? *read.terms : std::vector<Term>{};
+}
+
+// The rows' reduction holds every term of the term-by-term way, in its order, with the same
+// number, variables and factors, over the same denominator.
+void expectSameReduction(const std::string& text) {
+    const std::vector<Term> terms = readTerms(text);
+    const std::optional<ReducedSum> rows = reduceOverRows(terms, 1);
+    ASSERT_TRUE(rows) << text;
+    const ReducedSum reference = reduceTermByTerm(terms);
+    EXPECT_EQ(rows->denominator, reference.denominator) << text;
+    ASSERT_EQ(rows->sum->count(), reference.sum->count()) << text;
+    Term a;
+    Term b;
+    for (std::uint64_t t = 0; t < reference.sum->count(); ++t) {
+        rows->sum->term(t, a);
+        reference.sum->term(t, b);
+        EXPECT_EQ(a.coefficient.number, b.coefficient.number) << text << " term " << t;
+        EXPECT_EQ(a.coefficient.variables, b.coefficient.variables) << text << " term " << t;
+        EXPECT_FALSE(a.coefficient.over) << text;
+        EXPECT_EQ(a.factors, b.factors) << text << " term " << t;
+    }
+}
+
+TEST(RowReduction, GivesTheTermByTermReductionOfChosenExpressions) {
+    const char* expressions[] = {
+        "sh(x)^8*ch(y)^8",
+        "sh(2x+y)^5*sin(3t)^4",
+        "sh(x)^3*ch(2x+y)^4*sh(x-y)^5",
+        "(sh(x)+ch(y)+sh(z))^5",
+        "sh(a)*sh(b)+ch(a)*ch(b)",  // collects to one term
+        "sh(x)-sh(x)",              // cancels to nothing
+        "sh(x)*ch(x)-sh(2x)/2+ch(0)",
+        "V*cos(\u03c9t+\u03c6)*I*cos(\u03c9t+\u03c6-\u03c8)",  // monomials of two variables
+        "sh(x/2+y/3)^3*sin(2x/5)^2*x*y+3/7*ch(x/2)^2*y",  // per-monomial denominators
+        "V/R*sh(x)^2+V/R*ch(x)^2-2V/R*ch(2x)",            // a variable dividing
+        "sh(x+1)^3*cos(2-y)^2",                           // constants in arguments
+        "sin(x)^7*sin(y)^6*cos(x-y)^3",
+        "sh(x1+x2)*ch(x2-x3)*sh(x3+x4)*ch(x4-x5)*sh(x5+x6)*ch(x6+x1)",
+        "5",
+        "x*y-2",
+    };
+    for (const char* text : expressions) {
+        expectSameReduction(text);
+    }
+}
+
+// Sums of products of powers of both families' sines and cosines of random arguments in
+// three variables and a constant.
+std::string randomExpression(std::mt19937& random) {
+    const char* functions[] = {"sh", "ch", "sin", "cos"};
+    const char* variables[] = {"x", "y", "t", ""};
+    std::uniform_int_distribution<int> small(-3, 3);
+    std::string text;
+    const int terms = 1 + static_cast<int>(random() % 3);
+    for (int t = 0; t < terms; ++t) {
+        text += (t > 0 ? "+" : "") + std::to_string(small(random)) + "/" +
+                std::to_string(1 + random() % 4);
+        const int factors = 1 + static_cast<int>(random() % 4);
+        for (int f = 0; f < factors; ++f) {
+            text += std::string("*") + functions[random() % 4] + "(";
+            for (const char* variable : variables) {
+                text += "+" + std::to_string(small(random)) + "/" +
+                        std::to_string(1 + random() % 3) + (*variable ? "*" : "") + variable;
+            }
+            text += ")^" + std::to_string(1 + random() % 4);
+        }
+    }
+    return text;
+}
+
+TEST(RowReduction, GivesTheTermByTermReductionOfRandomExpressions) {
+    std::mt19937 random(20270102);
+    for (int k = 0; k < 300; ++k) {
+        expectSameReduction(randomExpression(random));
+    }
+}
+
+TEST(RowReduction, LeavesToTheTermByTermWayWhatLeaves64Bits) {
+    const char* expressions[] = {
+        "sh(36893488147419103232x)*ch(y)",  // 2^65: an argument's number
+        "sh(x/36893488147419103232)*ch(x/3)",  // its denominator
+        "sh(4611686018427387904x)^2",       // 2^62 doubled on the way
+        "sh(x)^64*sh(y)^64",                // the singles' numbers multiplied
+    };
+    for (const char* text : expressions) {
+        const std::vector<Term> terms = readTerms(text);
+        EXPECT_FALSE(reduceOverRows(terms, 1)) << text;
+        const Built built = reductionIdentity(terms);
+        ASSERT_TRUE(built.identity) << text;
+        EXPECT_EQ(built.identity->sum->count(), reduceTermByTerm(terms).sum->count()) << text;
+    }
+    // sh^64(x)·sh^64(y): ch(ax ± by) for the 32 even a and b from 2 to 64, ch(ax), ch(by)
+    // and the constant.
+    EXPECT_EQ(reduceTermByTerm(readTerms("sh(x)^64*sh(y)^64")).sum->count(),
+              32u * 32u * 2u + 32u + 32u + 1u);
+}
+
+TEST(RowReduction, LeavesRowsThatWouldOutgrowTheSparseTermsToTheTermByTermWay) {
+    const std::vector<Term> terms = readTerms("sh(x1+x2+x3+x4)*ch(x5)");
+    EXPECT_TRUE(reduceOverRows(terms, 1000));
+    EXPECT_FALSE(reduceOverRows(terms, 1e7));
+}
+
+}  // namespace
+}  // namespace families
