@@ -11,6 +11,7 @@
 #include "families/HandbookOrder.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
+#include "families/RowProduct.h"
 #include "families/TermAlgebra.h"
 #include "limits/Limits.h"
 
@@ -143,6 +144,20 @@ Terms inTangents(const Terms& terms) {
     return result.take();
 }
 
+// base^exponent in the normal form, multiplied from the left one base at a time.
+Terms powered(const Terms& base, int exponent, ExpansionWork& work) {
+    if (exponent > 1) {
+        if (std::optional<Terms> rows = poweredOverRows(base, base, exponent - 1, true, work)) {
+            return std::move(*rows);
+        }
+    }
+    Terms power = base;
+    for (int k = 1; k < exponent; ++k) {
+        power = multiplied(power, base, true, work);
+    }
+    return power;
+}
+
 Fraction factorFraction(const Factor& factor, ExpansionWork& work) {
     const Function f = factor.function;
     Fraction one;
@@ -156,12 +171,8 @@ Fraction factorFraction(const Factor& factor, ExpansionWork& work) {
         const bool tangent = f == tangentOf(familyOf(f));
         one = {tangent ? std::move(s) : std::move(c), tangent ? std::move(c) : std::move(s)};
     }
-    Fraction power = one;
-    for (int k = 1; k < factor.exponent; ++k) {
-        power.numerator = multiplied(power.numerator, one.numerator, true, work);
-        power.denominator = multiplied(power.denominator, one.denominator, true, work);
-    }
-    return power;
+    return {powered(one.numerator, factor.exponent, work),
+            powered(one.denominator, factor.exponent, work)};
 }
 
 bool sameSum(Terms a, Terms b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "families/LikeTerms.h"
+#include "families/RowProduct.h"
 #include "families/TermAlgebra.h"
 
 namespace families {
@@ -56,9 +57,12 @@ void multiplyWithin(const Term& x, const Term& y, Term& out) {
 
 std::vector<Term> multiplied(const std::vector<Term>& a, const std::vector<Term>& b, bool normal,
                              ExpansionWork& work) {
-    work.add(a.size() * b.size());
     if (a.size() == 1 && a[0].factors.empty() && !a[0].coefficient.over) {
         // A number times a sum: its terms stay distinct and in the normal form.
+        work.add(b.size());
+        if (a[0].coefficient.variables.empty() && a[0].coefficient.number.isOne()) {
+            return b;
+        }
         std::vector<Term> scaled;
         if (!a[0].coefficient.number.isZero()) {
             scaled.resize(b.size());
@@ -68,6 +72,15 @@ std::vector<Term> multiplied(const std::vector<Term>& a, const std::vector<Term>
         }
         return scaled;
     }
+    if (std::optional<std::vector<Term>> rows = poweredOverRows(a, b, 1, normal, work)) {
+        return std::move(*rows);
+    }
+    return multipliedTermByTerm(a, b, normal, work);
+}
+
+std::vector<Term> multipliedTermByTerm(const std::vector<Term>& a, const std::vector<Term>& b,
+                                       bool normal, ExpansionWork& work) {
+    work.add(a.size() * b.size());
     LikeTerms product;
     Term out;
     for (const Term& x : a) {

@@ -36,6 +36,10 @@ private:
 // a·b, like terms collected; in the normal form where normal is set.
 std::vector<Term> multiplied(const std::vector<Term>& a, const std::vector<Term>& b, bool normal,
                              ExpansionWork& work);
+// multiplied with the terms' factors as they are, one product after another: the way for
+// what poweredOverRows does not take, and its reference in the tests.
+std::vector<Term> multipliedTermByTerm(const std::vector<Term>& a, const std::vector<Term>& b,
+                                       bool normal, ExpansionWork& work);
 // a + b, or a - b where negateB is set, like terms collected.
 std::vector<Term> added(const std::vector<Term>& a, const std::vector<Term>& b, bool negateB);
 // Whether a term holds a function of the base.

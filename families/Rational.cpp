@@ -76,6 +76,10 @@ Rational& Rational::operator-=(const Rational& other) {
 // (a/b)(c/d) with the cross factors gcd(a, d) and gcd(c, b) taken out first leaves a product
 // already in lowest terms.
 Rational& Rational::operator*=(const Rational& other) {
+    if (denominator_.isOne() && other.denominator_.isOne()) {
+        numerator_ *= other.numerator_;  // whole numbers, the common case, need no gcd
+        return *this;
+    }
     const Integer crossA = Integer::gcd(numerator_, other.denominator_);
     const Integer crossB = Integer::gcd(other.numerator_, denominator_);
     Integer numerator = Integer::divideExactly(numerator_, crossA) *

@@ -5,9 +5,9 @@
 #include <limits>
 #include <memory>
 
-#include "families/TermAlgebra.h"
 #include "families/RowSingles.h"
 #include "families/RowSum.h"
+#include "families/TermAlgebra.h"
 #include "families/VectorTable.h"
 
 namespace families {
@@ -22,11 +22,10 @@ using Basis = RowSum::Basis;
 constexpr double kMaxRowNumbers = 1 << 24;
 
 std::optional<std::size_t> placeOf(const Basis& basis, const std::vector<Power>& powers) {
-    const auto at = std::lower_bound(
-        basis.monomials.begin(), basis.monomials.end(), powers,
-        [](const std::vector<Power>& a, const std::vector<Power>& b) {
-            return monomialOrder(a, b) < 0;
-        });
+    const auto at = std::lower_bound(basis.monomials.begin(), basis.monomials.end(), powers,
+                                     [](const std::vector<Power>& a, const std::vector<Power>& b) {
+                                         return monomialOrder(a, b) < 0;
+                                     });
     if (at == basis.monomials.end() || *at != powers) {
         return std::nullopt;
     }
@@ -42,9 +41,8 @@ std::optional<Basis> basisOf(const std::vector<Term>& expression) {
             }
         }
     }
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-        return monomialOrder(a, b) < 0;
-    });
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return monomialOrder(a, b) < 0; });
     Basis basis;
     for (std::vector<Power>& powers : all) {
         if (!basis.monomials.empty() && monomialOrder(basis.monomials.back(), powers) == 0) {
@@ -76,8 +74,8 @@ std::optional<Row> rowOf(const Basis& basis, const Argument& argument) {
     Row row(basis.monomials.size(), 0);
     for (const Monomial& m : argument.monomials()) {
         const std::size_t s = *placeOf(basis, m.powers);
-        const Integer numerator = m.coefficient.numerator() *
-                                  (basis.denominators[s] / m.coefficient.denominator());
+        const Integer numerator =
+            m.coefficient.numerator() * (basis.denominators[s] / m.coefficient.denominator());
         if (!numerator.fitsInt64()) {
             return std::nullopt;
         }
@@ -150,7 +148,7 @@ void appendArgumentKey(const std::int64_t* row, std::size_t width, std::vector<s
         --last;
     }
     for (std::size_t s = 0; s < width; ++s) {
-        key.push_back(s >= last      ? std::numeric_limits<std::int64_t>::min()
+        key.push_back(s >= last     ? std::numeric_limits<std::int64_t>::min()
                       : row[s] == 0 ? std::numeric_limits<std::int64_t>::max()
                                     : -row[s]);
     }
@@ -210,8 +208,8 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
                 }
                 std::copy(h.table.row(i), h.table.row(i) + width, key.begin());
                 std::copy(c.table.row(j), c.table.row(j) + width, key.begin() + width);
-                const auto [k, fresh] = table.insert(
-                    tagOf(part.variables, h.table.tag(i), c.table.tag(j)), key.data());
+                const auto [k, fresh] =
+                    table.insert(tagOf(part.variables, h.table.tag(i), c.table.tag(j)), key.data());
                 Integer value = scale * Integer(h.numbers[i]) * Integer(c.numbers[j]);
                 if (fresh) {
                     values.push_back(std::move(value));
@@ -239,10 +237,10 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
     for (const std::size_t k : order) {
         values[k] = Integer::divideExactly(values[k], divisor);
     }
-    return ReducedSum{std::make_shared<RowSum>(std::move(basis), std::move(classes),
-                                               std::move(table), std::move(values),
-                                               std::move(order)),
-                      Integer::divideExactly(common, divisor)};
+    return ReducedSum{
+        std::make_shared<RowSum>(std::move(basis), std::move(classes), std::move(table),
+                                 std::move(values), std::move(order)),
+        Integer::divideExactly(common, divisor)};
 }
 
 }  // namespace

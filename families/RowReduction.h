@@ -24,7 +24,6 @@ struct ReducedSum {
 // polynomial, or where two monomials are ordered alike without being equal; the caller then
 // takes the term-by-term way. It also does so where the rows of termsEstimate terms, each as
 // long as the expression's distinct monomials, would outgrow the sparse polynomials.
-std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression,
-                                         double termsEstimate);
+std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression, double termsEstimate);
 
 }  // namespace families

@@ -8,7 +8,6 @@
 
 namespace families {
 
-
 // c·f(row) with the row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u),
 // sh(0) dropped and ch(0) a constant; row is changed. False where a number overflows.
 bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& singles) {
@@ -148,8 +147,8 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
 }
 
 // The singles of one family's factors of a term, into out; a constant 1 where it has none.
-bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows,
-                   Family family, RowSingles& out) {
+bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows, Family family,
+                   RowSingles& out) {
     const std::size_t width = out.table.width();
     out.clear(0);
     Row zero(width, 0);

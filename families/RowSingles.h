@@ -36,7 +36,7 @@ bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& single
 bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, RowSingles& y);
 // The singles of one family's factors of a term, whose arguments are rows, into out; a
 // constant 1 where it has none. Needs rows whose sums the reduction makes stay in 63 bits.
-bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows,
-                   Family family, RowSingles& out);
+bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows, Family family,
+                   RowSingles& out);
 
 }  // namespace families

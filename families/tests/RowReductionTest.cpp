@@ -49,9 +49,9 @@ TEST(RowReduction, GivesTheTermByTermReductionOfChosenExpressions) {
         "sh(x)-sh(x)",              // cancels to nothing
         "sh(x)*ch(x)-sh(2x)/2+ch(0)",
         "V*cos(\u03c9t+\u03c6)*I*cos(\u03c9t+\u03c6-\u03c8)",  // monomials of two variables
-        "sh(x/2+y/3)^3*sin(2x/5)^2*x*y+3/7*ch(x/2)^2*y",  // per-monomial denominators
-        "V/R*sh(x)^2+V/R*ch(x)^2-2V/R*ch(2x)",            // a variable dividing
-        "sh(x+1)^3*cos(2-y)^2",                           // constants in arguments
+        "sh(x/2+y/3)^3*sin(2x/5)^2*x*y+3/7*ch(x/2)^2*y",       // per-monomial denominators
+        "V/R*sh(x)^2+V/R*ch(x)^2-2V/R*ch(2x)",                 // a variable dividing
+        "sh(x+1)^3*cos(2-y)^2",                                // constants in arguments
         "sin(x)^7*sin(y)^6*cos(x-y)^3",
         "sh(x1+x2)*ch(x2-x3)*sh(x3+x4)*ch(x4-x5)*sh(x5+x6)*ch(x6+x1)",
         "5",
@@ -95,10 +95,10 @@ TEST(RowReduction, GivesTheTermByTermReductionOfRandomExpressions) {
 
 TEST(RowReduction, LeavesToTheTermByTermWayWhatLeaves64Bits) {
     const char* expressions[] = {
-        "sh(36893488147419103232x)*ch(y)",  // 2^65: an argument's number
+        "sh(36893488147419103232x)*ch(y)",     // 2^65: an argument's number
         "sh(x/36893488147419103232)*ch(x/3)",  // its denominator
-        "sh(4611686018427387904x)^2",       // 2^62 doubled on the way
-        "sh(x)^64*sh(y)^64",                // the singles' numbers multiplied
+        "sh(4611686018427387904x)^2",          // 2^62 doubled on the way
+        "sh(x)^64*sh(y)^64",                   // the singles' numbers multiplied
     };
     for (const char* text : expressions) {
         const std::vector<Term> terms = readTerms(text);
