@@ -4,51 +4,68 @@
 
 namespace families {
 
-Polynomial Polynomial::constant(Rational value) {
-    Polynomial p;
-    if (!value.isZero()) {
-        p.monomials_.push_back({std::move(value), {}});
+Polynomial::Polynomial(std::vector<Monomial> monomials) {
+    if (!monomials.empty()) {
+        monomials_ = std::make_shared<std::vector<Monomial>>(std::move(monomials));
     }
-    return p;
+}
+
+const std::vector<Monomial>& Polynomial::noMonomials() {
+    static const std::vector<Monomial> none;
+    return none;
+}
+
+std::vector<Monomial>& Polynomial::own() {
+    if (!monomials_) {
+        monomials_ = std::make_shared<std::vector<Monomial>>();
+    } else if (monomials_.use_count() > 1) {
+        monomials_ = std::make_shared<std::vector<Monomial>>(*monomials_);
+    }
+    return *monomials_;
+}
+
+Polynomial Polynomial::constant(Rational value) {
+    if (value.isZero()) {
+        return {};
+    }
+    return Polynomial(std::vector<Monomial>{{std::move(value), {}}});
 }
 
 Polynomial Polynomial::variable(Variable variable, Rational coefficient) {
-    Polynomial p;
-    if (!coefficient.isZero()) {
-        p.monomials_.push_back({std::move(coefficient), {{std::move(variable), 1}}});
+    if (coefficient.isZero()) {
+        return {};
     }
-    return p;
+    return Polynomial(std::vector<Monomial>{{std::move(coefficient), {{std::move(variable), 1}}}});
 }
 
 Polynomial Polynomial::ofOrdered(std::vector<Monomial> monomials) {
-    Polynomial p;
-    p.monomials_ = std::move(monomials);
-    return p;
+    return Polynomial(std::move(monomials));
 }
 
 Polynomial operator+(const Polynomial& a, const Polynomial& b) {
-    Polynomial sum;
+    const std::vector<Monomial>& ma = a.monomials();
+    const std::vector<Monomial>& mb = b.monomials();
+    std::vector<Monomial> sum;
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < a.monomials_.size() || j < b.monomials_.size()) {
-        const auto order = i == a.monomials_.size() ? std::weak_ordering::greater
-                           : j == b.monomials_.size()
-                               ? std::weak_ordering::less
-                               : monomialOrder(a.monomials_[i].powers, b.monomials_[j].powers);
+    while (i < ma.size() || j < mb.size()) {
+        const auto order = i == ma.size()   ? std::weak_ordering::greater
+                           : j == mb.size() ? std::weak_ordering::less
+                                            : monomialOrder(ma[i].powers, mb[j].powers);
         if (order < 0) {
-            sum.monomials_.push_back(a.monomials_[i++]);
+            sum.push_back(ma[i++]);
         } else if (order > 0) {
-            sum.monomials_.push_back(b.monomials_[j++]);
+            sum.push_back(mb[j++]);
         } else {
-            Rational c = a.monomials_[i].coefficient + b.monomials_[j].coefficient;
+            Rational c = ma[i].coefficient + mb[j].coefficient;
             if (!c.isZero()) {
-                sum.monomials_.push_back({std::move(c), a.monomials_[i].powers});
+                sum.push_back({std::move(c), ma[i].powers});
             }
             ++i;
             ++j;
         }
     }
-    return sum;
+    return Polynomial(std::move(sum));
 }
 
 Polynomial Polynomial::operator-() const {
@@ -61,40 +78,36 @@ Polynomial operator-(const Polynomial& a, const Polynomial& b) {
 
 Polynomial operator*(const Polynomial& a, const Polynomial& b) {
     Polynomial product;
-    for (const Monomial& m : a.monomials_) {
-        Polynomial row;
-        for (const Monomial& n : b.monomials_) {
-            row.monomials_.push_back(
-                {m.coefficient * n.coefficient, multiplyPowers(m.powers, n.powers)});
+    for (const Monomial& m : a.monomials()) {
+        std::vector<Monomial> row;
+        for (const Monomial& n : b.monomials()) {
+            row.push_back({m.coefficient * n.coefficient, multiplyPowers(m.powers, n.powers)});
         }
         // The powers of one row keep b's order only when m has no variable of its own between
         // them, so each row is put in order before it is added.
-        std::stable_sort(row.monomials_.begin(), row.monomials_.end(),
-                         [](const Monomial& x, const Monomial& y) {
-                             return monomialOrder(x.powers, y.powers) < 0;
-                         });
-        product = product + row;
+        std::stable_sort(row.begin(), row.end(), [](const Monomial& x, const Monomial& y) {
+            return monomialOrder(x.powers, y.powers) < 0;
+        });
+        product = product + Polynomial(std::move(row));
     }
     return product;
 }
 
 void Polynomial::setSign(std::size_t k, bool negative) {
-    Rational& c = monomials_[k].coefficient;
-    if ((c.sign() < 0) != negative) {
-        c.negate();
+    if ((monomials()[k].coefficient.sign() < 0) != negative) {
+        own()[k].coefficient.negate();
     }
 }
 
 Polynomial Polynomial::scaled(const Rational& factor) const {
-    Polynomial p;
-    if (factor.isZero()) {
-        return p;
+    if (factor.isZero() || isZero()) {
+        return {};
     }
-    p.monomials_ = monomials_;
-    for (Monomial& m : p.monomials_) {
+    std::vector<Monomial> monomials = *monomials_;
+    for (Monomial& m : monomials) {
         m.coefficient = m.coefficient * factor;
     }
-    return p;
+    return Polynomial(std::move(monomials));
 }
 
 }  // namespace families

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "families/Monomial.h"
@@ -16,12 +17,14 @@ public:
     static Polynomial variable(Variable variable, Rational coefficient = 1);
     // Monomials already in order, distinct and non-zero, as a builder makes them.
     static Polynomial ofOrdered(std::vector<Monomial> monomials);
-    // The monomials handed back, leaving zero: a writer of many polynomials refills their
-    // storage and makes the next one ofOrdered without allocating.
-    std::vector<Monomial> releaseMonomials() { return std::move(monomials_); }
+    // The monomials' storage, this polynomial's own, for a writer of many polynomials that
+    // rewrites them in place, in order, distinct and non-zero, without allocating.
+    std::vector<Monomial>& rewritable() { return own(); }
 
-    const std::vector<Monomial>& monomials() const { return monomials_; }
-    bool isZero() const { return monomials_.empty(); }
+    const std::vector<Monomial>& monomials() const {
+        return monomials_ ? *monomials_ : noMonomials();
+    }
+    bool isZero() const { return monomials().empty(); }
 
     friend Polynomial operator+(const Polynomial& a, const Polynomial& b);
     friend Polynomial operator-(const Polynomial& a, const Polynomial& b);
@@ -32,10 +35,19 @@ public:
     // form stay, so that a product's terms, which differ only in their signs, reuse one
     // argument's storage.
     void setSign(std::size_t k, bool negative);
-    friend bool operator==(const Polynomial&, const Polynomial&) = default;
+    friend bool operator==(const Polynomial& a, const Polynomial& b) {
+        return a.monomials_ == b.monomials_ || a.monomials() == b.monomials();
+    }
 
 private:
-    std::vector<Monomial> monomials_;
+    static const std::vector<Monomial>& noMonomials();
+    explicit Polynomial(std::vector<Monomial> monomials);
+    // The storage unshared, copied first where another polynomial holds it too.
+    std::vector<Monomial>& own();
+
+    // Shared by copies, which arguments are made of in every term of a sum, and copied where
+    // one of them changes: a copy costs no allocation.
+    std::shared_ptr<std::vector<Monomial>> monomials_;
 };
 
 }  // namespace families

@@ -13,7 +13,7 @@ RowSum::RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable
       order_(std::move(order)) {}
 
 void RowSum::fillArgument(const std::int64_t* row, Argument& argument) const {
-    std::vector<Monomial> monomials = argument.releaseMonomials();
+    std::vector<Monomial>& monomials = argument.rewritable();
     std::size_t used = 0;
     for (std::size_t s = 0; s < basis_.monomials.size(); ++s) {
         if (row[s] == 0) {
@@ -29,7 +29,6 @@ void RowSum::fillArgument(const std::int64_t* row, Argument& argument) const {
         m.powers = basis_.monomials[s];
     }
     monomials.resize(used);
-    argument = Polynomial::ofOrdered(std::move(monomials));
 }
 
 void RowSum::term(std::uint64_t index, Term& out) const {
