@@ -1,7 +1,9 @@
 #include "families/RowReduction.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -154,27 +156,87 @@ void appendArgumentKey(const std::int64_t* row, std::size_t width, std::vector<s
     }
 }
 
-// Every collected term's key, so that keys in plain order are terms in reducedTermBefore's
+// Where a collected term's arguments stand in its row: the hyperbolic one first, where any
+// term has one, then the circular one, where any has one.
+struct RowLayout {
+    std::size_t width = 0;  // of one argument
+    std::size_t circularAt = 0;
+};
+
+// A collected term's key, so that keys in plain order are terms in reducedTermBefore's
 // order: constants last, then factor by factor (function, then argument), the fewer factors
-// first, then by the coefficient's variables.
-std::vector<std::int64_t> sortKeys(const VectorTable& table, std::size_t length) {
-    const std::size_t width = table.width() / 2;
-    std::vector<std::int64_t> keys;
-    keys.reserve(table.size() * length);
+// first, then by the coefficient's variables. key holds 2·width + 4 numbers.
+void sortKey(const VectorTable& table, std::size_t k, const RowLayout& layout,
+             std::vector<std::int64_t>& key) {
+    key.clear();
+    const std::uint32_t tag = table.tag(k);
+    const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
+    key.push_back(functions[0] == kConstantTag && functions[1] == kConstantTag);
+    for (int part = 0; part < 2; ++part) {
+        if (functions[part] != kConstantTag) {
+            key.push_back(functions[part]);
+            appendArgumentKey(table.row(k) + (part == 0 ? 0 : layout.circularAt), layout.width,
+                              key);
+        }
+    }
+    key.resize(2 * layout.width + 3, -1);
+    key.push_back(tag >> 16);
+}
+
+// The keys as byte strings that memcmp orders as the keys are ordered: each column's value
+// as its rank above the column's least (the least and greatest numbers, the sentinels, below
+// and above every other), high byte first, in as few bytes as the column's spread needs; a
+// column that is the same in every key takes none. bytes is set to each string's length.
+std::vector<unsigned char> packedKeys(const VectorTable& table, const RowLayout& layout,
+                                      std::size_t& bytes) {
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t greatest = std::numeric_limits<std::int64_t>::max();
+    const std::size_t length = 2 * layout.width + 4;
+    std::vector<std::int64_t> low(length, greatest);
+    std::vector<std::int64_t> high(length, least);
+    std::vector<int> sentinels(length, 0);  // bit 0: the least occurs, bit 1: the greatest
+    std::vector<std::int64_t> key;
     for (std::size_t k = 0; k < table.size(); ++k) {
-        const std::uint32_t tag = table.tag(k);
-        const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
-        keys.push_back(functions[0] == kConstantTag && functions[1] == kConstantTag);
-        for (int part = 0; part < 2; ++part) {
-            if (functions[part] != kConstantTag) {
-                keys.push_back(functions[part]);
-                appendArgumentKey(table.row(k) + part * width, width, keys);
+        sortKey(table, k, layout, key);
+        for (std::size_t c = 0; c < length; ++c) {
+            if (key[c] == least || key[c] == greatest) {
+                sentinels[c] |= key[c] == least ? 1 : 2;
+            } else {
+                low[c] = std::min(low[c], key[c]);
+                high[c] = std::max(high[c], key[c]);
             }
         }
-        keys.resize(keys.size() + (length - 1 - (keys.size() % length)), -1);
-        keys.push_back(tag >> 16);
     }
-    return keys;
+    std::vector<int> widths(length, 0);
+    std::vector<std::uint64_t> tops(length, 0);  // the greatest rank of each column
+    bytes = 0;
+    for (std::size_t c = 0; c < length; ++c) {
+        const bool numbers = low[c] <= high[c];
+        const std::uint64_t spread =
+            numbers ? static_cast<std::uint64_t>(high[c]) - static_cast<std::uint64_t>(low[c]) : 0;
+        tops[c] = spread + 2;
+        const int kinds = numbers + ((sentinels[c] & 1) != 0) + ((sentinels[c] & 2) != 0);
+        if (kinds > 1 || spread > 0) {
+            widths[c] = (64 - std::countl_zero(tops[c]) + 7) / 8;
+        }
+        bytes += static_cast<std::size_t>(widths[c]);
+    }
+    std::vector<unsigned char> packed(table.size() * bytes);
+    unsigned char* out = packed.data();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        sortKey(table, k, layout, key);
+        for (std::size_t c = 0; c < length; ++c) {
+            const std::uint64_t rank =
+                key[c] == least ? 0
+                : key[c] == greatest
+                    ? tops[c]
+                    : static_cast<std::uint64_t>(key[c]) - static_cast<std::uint64_t>(low[c]) + 1;
+            for (int b = widths[c] - 1; b >= 0; --b) {
+                *out++ = static_cast<unsigned char>(rank >> (8 * b));
+            }
+        }
+    }
+    return packed;
 }
 
 // Every term's singles multiplied out over the least common denominator and collected, in
@@ -188,13 +250,27 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
                           << static_cast<unsigned>(part.hyperbolic.twos + part.circular.twos);
         common = common / Integer::gcd(common, d) * d;
     }
-    VectorTable table(2 * width);
+    const auto anyFunction = [&](const RowSingles TermParts::*family) {
+        return std::any_of(parts.begin(), parts.end(), [&](const TermParts& part) {
+            for (std::size_t k = 0; k < (part.*family).numbers.size(); ++k) {
+                if ((part.*family).table.tag(k) != kConstantTag) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
+    const bool hyperbolicRows = anyFunction(&TermParts::hyperbolic);
+    const bool circularRows = anyFunction(&TermParts::circular);
+    const RowLayout layout{width, hyperbolicRows ? width : 0};
+    const std::size_t rowWidth = width * (hyperbolicRows + circularRows);
+    VectorTable table(rowWidth);
     std::vector<Integer> values;
     if (parts.size() == 1) {
         // One term's singles make distinct terms, as many as their pairs.
         table.reserve(parts[0].hyperbolic.numbers.size() * parts[0].circular.numbers.size());
     }
-    Row key(2 * width);
+    Row key(rowWidth);
     for (const TermParts& part : parts) {
         const RowSingles& h = part.hyperbolic;
         const RowSingles& c = part.circular;
@@ -206,8 +282,13 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
                 if (c.numbers[j] == 0) {
                     continue;
                 }
-                std::copy(h.table.row(i), h.table.row(i) + width, key.begin());
-                std::copy(c.table.row(j), c.table.row(j) + width, key.begin() + width);
+                if (hyperbolicRows) {
+                    std::copy(h.table.row(i), h.table.row(i) + width, key.begin());
+                }
+                if (circularRows) {
+                    std::copy(c.table.row(j), c.table.row(j) + width,
+                              key.begin() + static_cast<std::ptrdiff_t>(layout.circularAt));
+                }
                 const auto [k, fresh] =
                     table.insert(tagOf(part.variables, h.table.tag(i), c.table.tag(j)), key.data());
                 Integer value = scale * Integer(h.numbers[i]) * Integer(c.numbers[j]);
@@ -227,19 +308,17 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
             order.push_back(k);
         }
     }
-    const std::size_t length = 2 * width + 4;
-    const std::vector<std::int64_t> keys = sortKeys(table, length);
+    std::size_t bytes = 0;
+    const std::vector<unsigned char> keys = packedKeys(table, layout, bytes);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const std::int64_t* ka = keys.data() + a * length;
-        const std::int64_t* kb = keys.data() + b * length;
-        return std::lexicographical_compare(ka, ka + length, kb, kb + length);
+        return std::memcmp(keys.data() + a * bytes, keys.data() + b * bytes, bytes) < 0;
     });
     for (const std::size_t k : order) {
         values[k] = Integer::divideExactly(values[k], divisor);
     }
     return ReducedSum{
         std::make_shared<RowSum>(std::move(basis), std::move(classes), std::move(table),
-                                 std::move(values), std::move(order)),
+                                 layout.circularAt, std::move(values), std::move(order)),
         Integer::divideExactly(common, divisor)};
 }
 
@@ -258,6 +337,7 @@ std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression,
         return std::nullopt;
     }
     std::vector<TermParts> parts;
+    RowScratch scratch(width);
     for (const Term& term : expression) {
         if (term.coefficient.over) {
             return std::nullopt;
@@ -276,8 +356,8 @@ std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression,
         TermParts part{RowSingles(width), RowSingles(width),
                        classOf(classes, term.coefficient.variables), term.coefficient.number};
         if (!rowsWithinBounds(term.factors, rows) ||
-            !familySingles(term.factors, rows, Family::Hyperbolic, part.hyperbolic) ||
-            !familySingles(term.factors, rows, Family::Circular, part.circular)) {
+            !familySingles(term.factors, rows, Family::Hyperbolic, part.hyperbolic, scratch) ||
+            !familySingles(term.factors, rows, Family::Circular, part.circular, scratch)) {
             return std::nullopt;
         }
         parts.push_back(std::move(part));

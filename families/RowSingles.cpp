@@ -148,13 +148,13 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
 
 // The singles of one family's factors of a term, into out; a constant 1 where it has none.
 bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows, Family family,
-                   RowSingles& out) {
+                   RowSingles& out, RowScratch& scratch) {
     const std::size_t width = out.table.width();
     out.clear(0);
     Row zero(width, 0);
     addSingle(cosineOf(family), zero.data(), 1, out);
-    RowSingles power(width);
-    RowSingles product(width);
+    RowSingles& power = scratch.power;
+    RowSingles& product = scratch.product;
     for (std::size_t f = 0; f < factors.size(); ++f) {
         if (familyOf(factors[f].function) != family) {
             continue;

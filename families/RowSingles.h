@@ -34,9 +34,16 @@ struct RowSingles {
 bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& singles);
 // f(a)·g(b) = (F(a+b) ± F(a-b))/2 for every pair of x and p, into y.
 bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, RowSingles& y);
+// The tables familySingles works in, kept from one term to the next.
+struct RowScratch {
+    explicit RowScratch(std::size_t width) : power(width), product(width) {}
+    RowSingles power;
+    RowSingles product;
+};
+
 // The singles of one family's factors of a term, whose arguments are rows, into out; a
 // constant 1 where it has none. Needs rows whose sums the reduction makes stay in 63 bits.
 bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows, Family family,
-                   RowSingles& out);
+                   RowSingles& out, RowScratch& scratch);
 
 }  // namespace families

@@ -5,10 +5,11 @@
 namespace families {
 
 RowSum::RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
-               std::vector<Integer> numbers, std::vector<std::size_t> order)
+               std::size_t circularAt, std::vector<Integer> numbers, std::vector<std::size_t> order)
     : basis_(std::move(basis)),
       classes_(std::move(classes)),
       table_(std::move(table)),
+      circularAt_(circularAt),
       numbers_(std::move(numbers)),
       order_(std::move(order)) {}
 
@@ -49,7 +50,7 @@ void RowSum::term(std::uint64_t index, Term& out) const {
         Factor& factor = out.factors[count++];
         factor.function = Function(functions[part]);
         factor.exponent = 1;
-        fillArgument(table_.row(k) + part * basis_.monomials.size(), factor.argument);
+        fillArgument(table_.row(k) + (part == 0 ? 0 : circularAt_), factor.argument);
     }
     out.factors.resize(count);
 }

@@ -20,10 +20,11 @@ public:
     };
 
     // table's keys tag a term (coefficient class << 16 | hyperbolic tag << 8 | circular
-    // tag, kConstantTag for no function) and row it by the hyperbolic then the circular
-    // argument; numbers[k] is key k's whole number, order the keys in the sum's order.
+    // tag, kConstantTag for no function) and row it by its hyperbolic argument from 0 and
+    // its circular argument from circularAt; numbers[k] is key k's whole number, order the
+    // keys in the sum's order.
     RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
-           std::vector<Integer> numbers, std::vector<std::size_t> order);
+           std::size_t circularAt, std::vector<Integer> numbers, std::vector<std::size_t> order);
 
     std::uint64_t count() const override { return order_.size(); }
     void term(std::uint64_t index, Term& out) const override;
@@ -34,6 +35,7 @@ private:
     Basis basis_;
     std::vector<std::vector<Power>> classes_;
     VectorTable table_;
+    std::size_t circularAt_;
     std::vector<Integer> numbers_;
     std::vector<std::size_t> order_;
 };

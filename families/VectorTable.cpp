@@ -65,7 +65,9 @@ void VectorTable::clear() {
     rows_.clear();
     tags_.clear();
     hashes_.clear();
-    slots_.assign(64, 0);
+    // The slots keep their number: a table cleared for the next term's singles is filled
+    // about as far again.
+    std::fill(slots_.begin(), slots_.end(), 0);
 }
 
 }  // namespace families

@@ -99,6 +99,7 @@ TEST(RowReduction, LeavesToTheTermByTermWayWhatLeaves64Bits) {
         "sh(x/36893488147419103232)*ch(x/3)",  // its denominator
         "sh(4611686018427387904x)^2",          // 2^62 doubled on the way
         "sh(x)^64*sh(y)^64",                   // the singles' numbers multiplied
+        "sh(x)^63*sh(y)^63",                   // the same without a constant among them
     };
     for (const char* text : expressions) {
         const std::vector<Term> terms = readTerms(text);
