@@ -7,13 +7,17 @@ namespace families {
 
 VectorTable::VectorTable(std::size_t width) : width_(width), slots_(64, 0) {}
 
+// A multiplication per number, its high bits folded into the low ones once at the end,
+// where the slots are chosen.
 std::uint64_t VectorTable::hashOf(std::uint32_t tag, const std::int64_t* row) const {
+    constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
     std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ tag;
     for (std::size_t k = 0; k < width_; ++k) {
-        hash = (hash ^ static_cast<std::uint64_t>(row[k])) * 0xff51afd7ed558ccdULL;
-        hash ^= hash >> 29;
+        hash = (hash ^ static_cast<std::uint64_t>(row[k])) * kMultiplier;
     }
-    return hash;
+    hash ^= hash >> 32;
+    hash *= 0xc4ceb9fe1a85ec53ULL;
+    return hash ^ (hash >> 29);
 }
 
 std::pair<std::size_t, bool> VectorTable::insert(std::uint32_t tag, const std::int64_t* row) {
