@@ -1,6 +1,5 @@
 #include "families/LikeTerms.h"
 
-#include <functional>
 #include <string>
 
 #include "families/TermAlgebra.h"
@@ -19,9 +18,18 @@ std::uint64_t integerHash(const Integer& value) {
                              : value.bitLength() * 2 + (value.sign() < 0 ? 1 : 0);
 }
 
+// FNV-1a: a variable's name is a few bytes, which a library hash takes longer to start on.
+std::uint64_t nameHash(const std::string& name) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
 std::uint64_t powersHash(std::uint64_t hash, const std::vector<Power>& powers) {
     for (const Power& p : powers) {
-        hash = mix(hash, std::hash<std::string>{}(p.variable.name()));
+        hash = mix(hash, nameHash(p.variable.name()));
         hash = mix(hash, static_cast<std::uint64_t>(p.exponent));
     }
     return mix(hash, powers.size());

@@ -22,6 +22,9 @@ bool exponentWithin(int exponent) {
 std::strong_ordering argumentOrder(const Polynomial& a, const Polynomial& b) {
     const std::vector<Monomial>& ma = a.monomials();
     const std::vector<Monomial>& mb = b.monomials();
+    if (&ma == &mb) {
+        return std::strong_ordering::equal;  // copies of one polynomial share its monomials
+    }
     for (std::size_t k = 0; k < ma.size() && k < mb.size(); ++k) {
         if (const auto byPowers = strong(monomialOrder(ma[k].powers, mb[k].powers));
             byPowers != 0) {
