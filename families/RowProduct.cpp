@@ -83,7 +83,7 @@ std::size_t placeOf(const std::vector<Place>& places, Function function, const A
 // number.
 struct RowTerms {
     std::vector<std::uint32_t> tags;
-    std::vector<ExponentRow> rows;
+    std::vector<std::int64_t> rows;  // one after another, each as long as the places
     std::vector<Rational> numbers;
     std::size_t size() const { return numbers.size(); }
 };
@@ -95,10 +95,11 @@ public:
     RowCollector(std::vector<Place> places, bool normal)
         : places_(std::move(places)), normal_(normal), table_(places_.size()) {
         for (std::size_t p = 0; p < places_.size(); ++p) {
-            cosineOf_.push_back(isSine(places_[p].function)
-                                    ? placeOf(places_, cosineOf(familyOf(places_[p].function)),
-                                              *places_[p].argument)
-                                    : p);
+            const Function f = places_[p].function;
+            if (isSine(f)) {
+                sines_.push_back({p, placeOf(places_, cosineOf(familyOf(f)), *places_[p].argument),
+                                  familyOf(f) == Family::Hyperbolic});
+            }
         }
     }
 
@@ -120,6 +121,9 @@ public:
     }
 
     std::uint32_t productClass(std::uint32_t a, std::uint32_t b) {
+        if (classes_[a].empty() || classes_[b].empty()) {
+            return classes_[a].empty() ? b : a;  // a number times the other's variables
+        }
         const auto [at, fresh] = products_.try_emplace({a, b}, 0);
         if (fresh) {
             std::vector<Power> product = multiplyPowers(classes_[a], classes_[b]);
@@ -134,23 +138,27 @@ public:
         return at->second;
     }
 
-    // c·row, each sine's square written through its cosine where normal is set.
-    void add(std::uint32_t tag, ExponentRow& row, const Rational& c) {
-        for (std::size_t p = 0; normal_ && p < row.size(); ++p) {
-            if (!isSine(places_[p].function) || row[p] < 2) {
+    // c·row, each sine's square written through its cosine where normal is set; row is as
+    // it was on return.
+    void add(std::uint32_t tag, ExponentRow& row, const Rational& c) { addFrom(tag, row, c, 0); }
+
+    // add with the sine places before `first` known below their squares.
+    void addFrom(std::uint32_t tag, ExponentRow& row, const Rational& c, std::size_t first) {
+        for (std::size_t s = first; normal_ && s < sines_.size(); ++s) {
+            const SinePlace& sine = sines_[s];
+            if (row[sine.place] < 2) {
                 continue;
             }
-            const bool hyperbolic = familyOf(places_[p].function) == Family::Hyperbolic;
-            const std::size_t cosine = cosineOf_[p];
-            row[p] -= 2;
-            ExponentRow withCosine = row;
-            withCosine[cosine] += 2;
-            if (withCosine[cosine] > limits::kMaxExpressionExponent) {
+            row[sine.place] -= 2;
+            row[sine.cosine] += 2;
+            if (row[sine.cosine] > limits::kMaxExpressionExponent) {
                 refusePower();
             }
             // sh² = ch² - 1, sin² = -cos² + 1.
-            add(tag, withCosine, hyperbolic ? c : -c);
-            add(tag, row, hyperbolic ? -c : c);
+            addFrom(tag, row, sine.hyperbolic ? c : -c, s);
+            row[sine.cosine] -= 2;
+            addFrom(tag, row, sine.hyperbolic ? -c : c, s);
+            row[sine.place] += 2;
             return;
         }
         const auto [k, fresh] = table_.insert(tag, row.data());
@@ -166,7 +174,7 @@ public:
     RowTerms multiply(const RowTerms& a, const RowTerms& b) {
         table_.clear();
         numbers_.clear();
-        ExponentRow row;
+        ExponentRow row(places_.size());
         for (std::size_t i = 0; i < a.size(); ++i) {
             for (std::size_t j = 0; j < b.size(); ++j) {
                 const Rational c = a.numbers[i] * b.numbers[j];
@@ -174,9 +182,10 @@ public:
                     refuseCoefficient();
                 }
                 const std::uint32_t tag = productClass(a.tags[i], b.tags[j]);
-                row = a.rows[i];
+                const std::int64_t* ai = a.rows.data() + i * row.size();
+                const std::int64_t* bj = b.rows.data() + j * row.size();
                 for (std::size_t p = 0; p < row.size(); ++p) {
-                    row[p] += b.rows[j][p];
+                    row[p] = ai[p] + bj[p];
                     if (row[p] > limits::kMaxExpressionExponent) {
                         refusePower();
                     }
@@ -188,7 +197,8 @@ public:
         for (std::size_t k = 0; k < numbers_.size(); ++k) {
             if (!numbers_[k].isZero()) {
                 product.tags.push_back(table_.tag(k));
-                product.rows.emplace_back(table_.row(k), table_.row(k) + places_.size());
+                product.rows.insert(product.rows.end(), table_.row(k),
+                                    table_.row(k) + places_.size());
                 product.numbers.push_back(std::move(numbers_[k]));
             }
         }
@@ -199,7 +209,8 @@ public:
         RowTerms rows;
         for (const Term& t : terms) {
             rows.tags.push_back(classOf(t.coefficient.variables));
-            rows.rows.push_back(rowOf(t));
+            const ExponentRow row = rowOf(t);
+            rows.rows.insert(rows.rows.end(), row.begin(), row.end());
             rows.numbers.push_back(t.coefficient.number);
         }
         return rows;
@@ -212,9 +223,10 @@ public:
             t.coefficient.number = rows.numbers[k];
             t.coefficient.variables = classes_[rows.tags[k]];
             for (std::size_t p = 0; p < places_.size(); ++p) {
-                if (rows.rows[k][p] != 0) {
+                const std::int64_t exponent = rows.rows[k * places_.size() + p];
+                if (exponent != 0) {
                     t.factors.push_back(Factor{places_[p].function, *places_[p].argument,
-                                               static_cast<int>(rows.rows[k][p])});
+                                               static_cast<int>(exponent)});
                 }
             }
         }
@@ -223,7 +235,13 @@ public:
 
 private:
     std::vector<Place> places_;
-    std::vector<std::size_t> cosineOf_;  // each sine place's cosine place
+    // Each sine's place and its cosine's, in place order.
+    struct SinePlace {
+        std::size_t place;
+        std::size_t cosine;
+        bool hyperbolic;
+    };
+    std::vector<SinePlace> sines_;
     bool normal_;
     VectorTable table_;
     std::vector<Rational> numbers_;
