@@ -280,10 +280,24 @@ int FormulaCommand::runCheck(const families::Identity& f, const std::vector<std:
         compared = families::derivativeIdentity(compared);
     }
     const CheckResult result = checkIdentity(compared, seed, kCheckPoints, mpfrLibrary_);
+    // The words as one line: an expression may span lines (its reader takes a line's end as
+    // a space), the check says it in one.
     std::string checked;
     for (const std::string& word : words) {
-        checked += checked.empty() ? "" : " ";
-        checked += word;
+        for (const char c : word) {
+            const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            if (!space) {
+                checked += c;
+            } else if (!checked.empty() && checked.back() != ' ') {
+                checked += ' ';
+            }
+        }
+        if (!checked.empty() && checked.back() != ' ') {
+            checked += ' ';
+        }
+    }
+    while (!checked.empty() && checked.back() == ' ') {
+        checked.pop_back();
     }
     if (f.integrationVariable) {
         checked += " (its derivative in " + f.integrationVariable->name() + ")";

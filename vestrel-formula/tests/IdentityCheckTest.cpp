@@ -293,6 +293,26 @@ TEST(CheckVerdict, AnExpressionIsCheckedAgainstItselfAsRead) {
     }
 }
 
+// The check's line names the command in one line, however the expression was laid out: the
+// fuzzer found an expression over several lines echoed with its line ends.
+TEST(CheckVerdict, TheCheckSaysTheCommandInOneLine) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"reduce", "sh(x)\n*ch(y)", "--check"}, "check reduce sh(x) *ch(y): "},
+        {{"reduce", "\n\n sh(x)\r\n\t", "n", "--check"}, "check reduce sh(x) n: "},
+        {{"integrate", "x*sh(x)\t", "x", "--check"}, "check integrate x*sh(x) x (its derivative"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        FormulaCommand(MpfrLibrary::kName).run(c.args, out, err);
+        const std::string text = out.str();
+        EXPECT_EQ(text.rfind(c.named, 0), 0u) << text << err.str();
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    }
+}
+
 // An antiderivative is checked through its derivative, which a constant added leaves alone
 // and a term lost does not: ∫ sh^4 x dx = 3x/8 - sh 2x/4 + sh 4x/32, by parts
 // ∫ t sin ωt dt = sin ωt/ω² - t cos ωt/ω, and a polynomial times a hyperbolic and a circular
