@@ -32,27 +32,33 @@ void RowSum::fillArgument(const std::int64_t* row, Argument& argument) const {
     monomials.resize(used);
 }
 
-void RowSum::term(std::uint64_t index, Term& out) const {
+RowSum::TermRows RowSum::termRows(std::uint64_t index) const {
     const std::size_t k = order_[index];
     const std::uint32_t tag = table_.tag(k);
-    out.coefficient.number = Rational(numbers_[k]);
-    out.coefficient.variables = classes_[tag >> 16];
-    out.coefficient.over.reset();
+    TermRows rows{&numbers_[k], tag >> 16, 0, {}, {}};
     const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
-    std::size_t count = 0;
     for (int part = 0; part < 2; ++part) {
-        if (functions[part] == kConstantTag) {
-            continue;
+        if (functions[part] != kConstantTag) {
+            rows.functions[rows.factors] = Function(functions[part]);
+            rows.arguments[rows.factors] = table_.row(k) + (part == 0 ? 0 : circularAt_);
+            ++rows.factors;
         }
-        if (count == out.factors.size()) {
-            out.factors.emplace_back();
-        }
-        Factor& factor = out.factors[count++];
-        factor.function = Function(functions[part]);
-        factor.exponent = 1;
-        fillArgument(table_.row(k) + (part == 0 ? 0 : circularAt_), factor.argument);
     }
-    out.factors.resize(count);
+    return rows;
+}
+
+void RowSum::term(std::uint64_t index, Term& out) const {
+    const TermRows rows = termRows(index);
+    out.coefficient.number = Rational(*rows.number);
+    out.coefficient.variables = classes_[rows.variables];
+    out.coefficient.over.reset();
+    out.factors.resize(static_cast<std::size_t>(rows.factors));
+    for (int f = 0; f < rows.factors; ++f) {
+        Factor& factor = out.factors[static_cast<std::size_t>(f)];
+        factor.function = rows.functions[f];
+        factor.exponent = 1;
+        fillArgument(rows.arguments[f], factor.argument);
+    }
 }
 
 }  // namespace families

@@ -29,6 +29,18 @@ public:
     std::uint64_t count() const override { return order_.size(); }
     void term(std::uint64_t index, Term& out) const override;
 
+    // A term as its rows, for a writer that reads it without making it.
+    struct TermRows {
+        const Integer* number;
+        std::size_t variables;  // the coefficient's variables: classes()[variables]
+        int factors;            // 0 to 2, a hyperbolic one before a circular one
+        Function functions[2];
+        const std::int64_t* arguments[2];  // rows over basis().monomials
+    };
+    TermRows termRows(std::uint64_t index) const;
+    const Basis& basis() const { return basis_; }
+    const std::vector<std::vector<Power>>& classes() const { return classes_; }
+
 private:
     void fillArgument(const std::int64_t* row, Argument& argument) const;
 

@@ -2,12 +2,12 @@
 
 #include "families/AdditionSum.h"
 #include "families/ProductSum.h"
+#include "families/RowSum.h"
 #include "formulas/AdditionSumWriter.h"
 #include "formulas/ProductSumWriter.h"
+#include "formulas/RowSumWriter.h"
 
 namespace formulas {
-
-namespace {
 
 // Whether a number is +1 or -1, which a coefficient leaves unwritten.
 bool isUnit(const families::Rational& value) {
@@ -48,6 +48,8 @@ void writePowers(const std::vector<families::Power>& powers, const SumStyle& sty
         }
     }
 }
+
+namespace {
 
 // The coefficient without its sign, and whether anything was written.
 bool writeCoefficient(const families::Coefficient& c, bool alone, const SumStyle& style, Sink& s) {
@@ -182,6 +184,10 @@ void writeSum(const families::Sum& sum, const SumStyle& style, Sink& s, const Li
     }
     if (const auto* addition = dynamic_cast<const families::AdditionSum*>(&sum)) {
         writeAdditionSum(*addition, style, s, breaks);
+        return;
+    }
+    if (const auto* rows = dynamic_cast<const families::RowSum*>(&sum)) {
+        writeRowSum(*rows, style, s, breaks);
         return;
     }
     writeTermByTerm(sum, style, s, breaks);

@@ -30,6 +30,13 @@ struct LineBreaks {
     std::string_view argumentBreak = {};
 };
 
+// The pieces of the walk that a fast way writes alike: whether a number is +1 or -1 (a
+// coefficient leaves it unwritten), a number's magnitude, a monomial's variables with their
+// powers.
+bool isUnit(const families::Rational& value);
+void writeMagnitude(const families::Rational& value, const SumStyle& style, Sink& s);
+void writePowers(const std::vector<families::Power>& powers, const SumStyle& style, Sink& s);
+
 // What stands before term t > 0, its sign apart.
 std::string_view termSeparator(const LineBreaks& breaks, std::uint64_t t);
 

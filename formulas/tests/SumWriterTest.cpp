@@ -8,6 +8,9 @@
 
 #include "engine/ProductTerms.h"
 #include "families/Builders.h"
+#include "families/ExpressionReader.h"
+#include "families/Reduction.h"
+#include "families/RowSum.h"
 #include "formulas/Format.h"
 
 namespace {
@@ -72,6 +75,38 @@ TEST(SumWriter, TheFastWaysWriteWhatTheTermsGiveOneByOne) {
             EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
                 << f.n << " factors, kind " << static_cast<int>(f.kind) << ", format "
                 << static_cast<int>(format);
+        }
+    }
+}
+
+// A reduced expression's rows write what its terms written one by one give, in every form,
+// the page-fitting display and the C function among them: numbers over a monomial's
+// denominator (x/3, whose 3x/3 is the unit), variables in front, constants, both families.
+TEST(SumWriter, TheRowsOfAReductionWriteWhatItsTermsGive) {
+    const char* expressions[] = {
+        "sh(x)^3*ch(2x+y)^4*sh(x-y)^5",
+        "sh(x/3+y)*ch(x/3-2y/3)*sin(3z/2)",
+        "sh(2x/3)*sh(4x/3)",
+        "sh(x/3)*ch(2x/3)",  // sh(x): 3 over 3
+        "V/R*sh(x/2)^2*cos(3t/4+1/2)",
+        "x^2*y*sh(x)*ch(y)-x^2*y*sh(y)*ch(x)+3*z",
+        "V*cos(\u03c9t+\u03c6)*I*cos(\u03c9t+\u03c6-\u03c8)",
+        "sh(x1+x2)*ch(x2-x3)*sh(x3+x4)*ch(x4-x5)*sh(x5+x6)*ch(x6-x7)*sh(x7+x8)*ch(x8+x1)",
+        "sh(x)-sh(x)+2",
+    };
+    for (const char* text : expressions) {
+        const families::ReadExpression read = families::ExpressionReader().read(text);
+        ASSERT_TRUE(read.terms) << text << ": " << read.problem;
+        const families::Identity f = described(families::reductionIdentity(*read.terms));
+        ASSERT_TRUE(dynamic_cast<const families::RowSum*>(f.sum.get())) << text;
+        const families::Identity slow = termByTerm(f);
+        for (const Format format : kOneLineFormats) {
+            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+                << text << ", format " << static_cast<int>(format);
+        }
+        for (const Format format : {Format::LatexDisplay, Format::CFunction}) {
+            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+                << text << ", format " << static_cast<int>(format);
         }
     }
 }
