@@ -144,16 +144,18 @@ std::uint32_t tagOf(std::size_t variables, std::uint32_t hyperbolic, std::uint32
 // argumentOrder (monomial by monomial, the earlier monomial first, then the larger number,
 // then the shorter argument): a number negated, a zero before a later number the greatest
 // key, a zero after the last number the least.
-void appendArgumentKey(const std::int64_t* row, std::size_t width, std::vector<std::int64_t>& key) {
+std::int64_t* writeArgumentKey(const std::int64_t* row, std::size_t width, std::int64_t* key) {
     std::size_t last = width;
     while (last > 0 && row[last - 1] == 0) {
         --last;
     }
-    for (std::size_t s = 0; s < width; ++s) {
-        key.push_back(s >= last     ? std::numeric_limits<std::int64_t>::min()
-                      : row[s] == 0 ? std::numeric_limits<std::int64_t>::max()
-                                    : -row[s]);
+    for (std::size_t s = 0; s < last; ++s) {
+        *key++ = row[s] == 0 ? std::numeric_limits<std::int64_t>::max() : -row[s];
     }
+    for (std::size_t s = last; s < width; ++s) {
+        *key++ = std::numeric_limits<std::int64_t>::min();
+    }
+    return key;
 }
 
 // Where a collected term's arguments stand in its row: the hyperbolic one first, where any
@@ -168,19 +170,19 @@ struct RowLayout {
 // first, then by the coefficient's variables. key holds 2·width + 4 numbers.
 void sortKey(const VectorTable& table, std::size_t k, const RowLayout& layout,
              std::vector<std::int64_t>& key) {
-    key.clear();
+    key.assign(2 * layout.width + 4, -1);
+    std::int64_t* at = key.data();
     const std::uint32_t tag = table.tag(k);
     const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
-    key.push_back(functions[0] == kConstantTag && functions[1] == kConstantTag);
+    *at++ = functions[0] == kConstantTag && functions[1] == kConstantTag;
     for (int part = 0; part < 2; ++part) {
         if (functions[part] != kConstantTag) {
-            key.push_back(functions[part]);
-            appendArgumentKey(table.row(k) + (part == 0 ? 0 : layout.circularAt), layout.width,
-                              key);
+            *at++ = functions[part];
+            at = writeArgumentKey(table.row(k) + (part == 0 ? 0 : layout.circularAt), layout.width,
+                                  at);
         }
     }
-    key.resize(2 * layout.width + 3, -1);
-    key.push_back(tag >> 16);
+    key.back() = tag >> 16;
 }
 
 // The keys as byte strings that memcmp orders as the keys are ordered: each column's value
@@ -221,11 +223,17 @@ std::vector<unsigned char> packedKeys(const VectorTable& table, const RowLayout&
         }
         bytes += static_cast<std::size_t>(widths[c]);
     }
+    std::vector<std::size_t> written;  // the columns that take bytes
+    for (std::size_t c = 0; c < length; ++c) {
+        if (widths[c] > 0) {
+            written.push_back(c);
+        }
+    }
     std::vector<unsigned char> packed(table.size() * bytes);
     unsigned char* out = packed.data();
     for (std::size_t k = 0; k < table.size(); ++k) {
         sortKey(table, k, layout, key);
-        for (std::size_t c = 0; c < length; ++c) {
+        for (const std::size_t c : written) {
             const std::uint64_t rank =
                 key[c] == least ? 0
                 : key[c] == greatest

@@ -1,5 +1,7 @@
 #include "formulas/RowSumWriter.h"
 
+#include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,15 +15,46 @@ std::string renderedPowers(const std::vector<families::Power>& powers, const Sum
     return s.take();
 }
 
+// A whole number's digits as writeMagnitude writes them.
+void writeWhole(std::int64_t magnitude, const SumStyle& style, Sink& s) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    style.number(s, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+// A monomial of the rows rendered once: its variables, and those with the sign before them
+// where its number is the unit, which most are.
+struct MonomialPieces {
+    std::string variables;
+    std::string plusUnit;
+    std::string minusUnit;
+    bool constant = false;
+    std::int64_t denominator = 1;  // within 64 bits, as the rows' reduction takes them
+};
+
+std::vector<MonomialPieces> piecesOf(const families::RowSum::Basis& basis, const SumStyle& style) {
+    std::vector<MonomialPieces> pieces(basis.monomials.size());
+    for (std::size_t m = 0; m < pieces.size(); ++m) {
+        MonomialPieces& p = pieces[m];
+        p.variables = renderedPowers(basis.monomials[m], style);
+        p.plusUnit = std::string(style.plusArgument) + p.variables;
+        p.minusUnit = std::string(style.minusArgument) + p.variables;
+        p.constant = basis.monomials[m].empty();
+        p.denominator = basis.denominators[m].toInt64();
+    }
+    return pieces;
+}
+
 // writeArgument's walk over a row: a sign, the number where it is not 1 or the monomial is
 // the constant, the monomial's rendered variables.
 void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& basis,
-                      const std::vector<std::string>& monomials, const SumStyle& style, Sink& s,
+                      const std::vector<MonomialPieces>& pieces, const SumStyle& style, Sink& s,
                       const LineBreaks& breaks) {
     bool first = true;
     std::size_t k = 0;
-    for (std::size_t m = 0; m < monomials.size(); ++m) {
-        if (row[m] == 0) {
+    for (std::size_t m = 0; m < pieces.size(); ++m) {
+        const std::int64_t v = row[m];
+        if (v == 0) {
             continue;
         }
         if (breaks.monomialsPerLine > 0 && k > 0 &&
@@ -29,23 +62,29 @@ void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& ba
             s.put(breaks.argumentBreak);
         }
         ++k;
-        if (row[m] < 0) {
+        const MonomialPieces& p = pieces[m];
+        // ±1 over the monomial's denominator is the unit: its numerator is that denominator.
+        if (!p.constant && (v == p.denominator || v == -p.denominator)) {
+            s.put(v < 0 ? p.minusUnit : (first ? p.variables : p.plusUnit));
+            first = false;
+            continue;
+        }
+        if (v < 0) {
             s.put(style.minusArgument);
         } else if (!first) {
             s.put(style.plusArgument);
         }
         first = false;
-        const bool constant = basis.monomials[m].empty();
-        // ±1 over the monomial's denominator is the unit: its numerator is that denominator.
-        const bool unit = basis.denominators[m] == families::Integer(row[m] < 0 ? -row[m] : row[m]);
-        if (!unit || constant) {
-            writeMagnitude(families::Rational(families::Integer(row[m]), basis.denominators[m]),
-                           style, s);
-            if (!constant) {
-                s.put(style.timesVariable);
-            }
+        if (p.denominator == 1) {
+            writeWhole(v < 0 ? -v : v, style, s);
+        } else {
+            writeMagnitude(families::Rational(families::Integer(v), basis.denominators[m]), style,
+                           s);
         }
-        s.put(monomials[m]);
+        if (!p.constant) {
+            s.put(style.timesVariable);
+            s.put(p.variables);
+        }
     }
     if (first) {
         style.number(s, "0");
@@ -57,9 +96,11 @@ void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& ba
 void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
                  const LineBreaks& breaks) {
     const families::RowSum::Basis& basis = sum.basis();
-    std::vector<std::string> monomials;
-    for (const std::vector<families::Power>& powers : basis.monomials) {
-        monomials.push_back(renderedPowers(powers, style));
+    const std::vector<MonomialPieces> pieces = piecesOf(basis, style);
+    std::string names[8];  // each function's name and the parenthesis after it
+    for (int f = 0; f < 8; ++f) {
+        names[f] = rendered(style.name, families::functionName(families::Function(f))) +
+                   std::string(style.open);
     }
     std::vector<std::string> classes;
     for (const std::vector<families::Power>& powers : sum.classes()) {
@@ -80,7 +121,11 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
         const bool variables = !sum.classes()[term.variables].empty();
         const bool number = !(term.number->isOne() || *term.number == families::Integer(-1)) ||
                             (term.factors == 0 && !variables);
-        if (number) {
+        if (number && term.number->fitsInt64() &&
+            term.number->toInt64() != std::numeric_limits<std::int64_t>::min()) {
+            const std::int64_t n = term.number->toInt64();
+            writeWhole(n < 0 ? -n : n, style, s);
+        } else if (number) {
             writeMagnitude(families::Rational(*term.number), style, s);
         }
         if (variables) {
@@ -99,9 +144,8 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
                 }
                 s.put(style.timesFactor);
             }
-            style.name(s, families::functionName(term.functions[k]));
-            s.put(style.open);
-            writeRowArgument(term.arguments[k], basis, monomials, style, s, breaks);
+            s.put(names[static_cast<int>(term.functions[k])]);
+            writeRowArgument(term.arguments[k], basis, pieces, style, s, breaks);
             s.put(style.close);
         }
     }
