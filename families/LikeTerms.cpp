@@ -53,17 +53,15 @@ std::uint64_t likenessHash(const Term& term) {
 
 }  // namespace
 
-const Rational* LikeTerms::add(Term term) {
-    if (term.coefficient.number.isZero()) {
-        return nullptr;
-    }
-    const std::uint64_t hash = likenessHash(term);
-    const auto [at, fresh] = first_.try_emplace(hash, terms_.size());
-    if (!fresh) {
+const Rational* LikeTerms::addLike(const Term& term, std::uint64_t hash, bool& fresh) {
+    const auto [at, first] = first_.try_emplace(hash, terms_.size());
+    fresh = true;
+    if (!first) {
         std::size_t k = at->second;
         for (;; k = next_[k]) {
             if (likenessOrder(terms_[k], term) == 0) {
                 terms_[k].coefficient.number += term.coefficient.number;
+                fresh = false;
                 return &terms_[k].coefficient.number;
             }
             if (next_[k] == kNone) {
@@ -72,9 +70,32 @@ const Rational* LikeTerms::add(Term term) {
         }
         next_[k] = terms_.size();
     }
-    terms_.push_back(std::move(term));
     next_.push_back(kNone);
     return nullptr;
+}
+
+const Rational* LikeTerms::add(Term&& term) {
+    if (term.coefficient.number.isZero()) {
+        return nullptr;
+    }
+    bool fresh = false;
+    const Rational* sum = addLike(term, likenessHash(term), fresh);
+    if (fresh) {
+        terms_.push_back(std::move(term));
+    }
+    return sum;
+}
+
+const Rational* LikeTerms::add(const Term& term) {
+    if (term.coefficient.number.isZero()) {
+        return nullptr;
+    }
+    bool fresh = false;
+    const Rational* sum = addLike(term, likenessHash(term), fresh);
+    if (fresh) {
+        terms_.push_back(term);
+    }
+    return sum;
 }
 
 std::vector<Term> LikeTerms::take() {
