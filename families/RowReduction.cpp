@@ -162,7 +162,10 @@ std::int64_t* writeArgumentKey(const std::int64_t* row, std::size_t width, std::
 // term has one, then the circular one, where any has one.
 struct RowLayout {
     std::size_t width = 0;  // of one argument
+    bool hyperbolic = false;
+    bool circular = false;
     std::size_t circularAt = 0;
+    std::size_t rowWidth = 0;  // of the whole row
 };
 
 // A collected term's key, so that keys in plain order are terms in reducedTermBefore's
@@ -247,17 +250,19 @@ std::vector<unsigned char> packedKeys(const VectorTable& table, const RowLayout&
     return packed;
 }
 
-// Every term's singles multiplied out over the least common denominator and collected, in
-// the order of reducedTermBefore.
-ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
-                     const std::vector<TermParts>& parts) {
-    const std::size_t width = basis.monomials.size();
+// The least common denominator of every term's singles.
+Integer commonDenominator(const std::vector<TermParts>& parts) {
     Integer common = 1;
     for (const TermParts& part : parts) {
         const Integer d = part.number.denominator()
                           << static_cast<unsigned>(part.hyperbolic.twos + part.circular.twos);
         common = common / Integer::gcd(common, d) * d;
     }
+    return common;
+}
+
+// The layout of the collected rows: only the families whose functions some term has.
+RowLayout layoutOf(const std::vector<TermParts>& parts, std::size_t width) {
     const auto anyFunction = [&](const RowSingles TermParts::*family) {
         return std::any_of(parts.begin(), parts.end(), [&](const TermParts& part) {
             for (std::size_t k = 0; k < (part.*family).numbers.size(); ++k) {
@@ -268,17 +273,22 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
             return false;
         });
     };
-    const bool hyperbolicRows = anyFunction(&TermParts::hyperbolic);
-    const bool circularRows = anyFunction(&TermParts::circular);
-    const RowLayout layout{width, hyperbolicRows ? width : 0};
-    const std::size_t rowWidth = width * (hyperbolicRows + circularRows);
-    VectorTable table(rowWidth);
-    std::vector<Integer> values;
+    const bool hyperbolic = anyFunction(&TermParts::hyperbolic);
+    const bool circular = anyFunction(&TermParts::circular);
+    return RowLayout{width, hyperbolic, circular, hyperbolic ? width : 0,
+                     width * (hyperbolic + circular)};
+}
+
+// Each term's hyperbolic singles times its circular ones, their numbers over common, into
+// table and values.
+void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
+                 const Integer& common, VectorTable& table, std::vector<Integer>& values) {
+    const std::size_t width = layout.width;
     if (parts.size() == 1) {
         // One term's singles make distinct terms, as many as their pairs.
         table.reserve(parts[0].hyperbolic.numbers.size() * parts[0].circular.numbers.size());
     }
-    Row key(rowWidth);
+    Row key(layout.rowWidth);
     for (const TermParts& part : parts) {
         const RowSingles& h = part.hyperbolic;
         const RowSingles& c = part.circular;
@@ -290,10 +300,10 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
                 if (c.numbers[j] == 0) {
                     continue;
                 }
-                if (hyperbolicRows) {
+                if (layout.hyperbolic) {
                     std::copy(h.table.row(i), h.table.row(i) + width, key.begin());
                 }
-                if (circularRows) {
+                if (layout.circular) {
                     std::copy(c.table.row(j), c.table.row(j) + width,
                               key.begin() + static_cast<std::ptrdiff_t>(layout.circularAt));
                 }
@@ -308,6 +318,17 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
             }
         }
     }
+}
+
+// Every term's singles multiplied out over the least common denominator and collected, in
+// the order of reducedTermBefore.
+ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
+                     const std::vector<TermParts>& parts) {
+    const Integer common = commonDenominator(parts);
+    const RowLayout layout = layoutOf(parts, basis.monomials.size());
+    VectorTable table(layout.rowWidth);
+    std::vector<Integer> values;
+    multiplyOut(parts, layout, common, table, values);
     Integer divisor = common;
     std::vector<std::size_t> order;
     for (std::size_t k = 0; k < values.size(); ++k) {
