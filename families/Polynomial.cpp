@@ -1,6 +1,7 @@
 #include "families/Polynomial.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace families {
 
@@ -20,6 +21,10 @@ std::vector<Monomial>& Polynomial::own() {
         monomials_ = std::make_shared<std::vector<Monomial>>();
     } else if (monomials_.use_count() > 1) {
         monomials_ = std::make_shared<std::vector<Monomial>>(*monomials_);
+    } else {
+        // The last other copy may have gone in another thread just now: its reads of the
+        // monomials happen before this polynomial writes them.
+        std::atomic_thread_fence(std::memory_order_acquire);
     }
     return *monomials_;
 }

@@ -161,6 +161,9 @@ public:
             row[sine.place] += 2;
             return;
         }
+        if (c.isZero()) {
+            return;  // a term of zero is left out, as LikeTerms leaves it
+        }
         const auto [k, fresh] = table_.insert(tag, row.data());
         if (fresh) {
             numbers_.push_back(c);
@@ -186,7 +189,8 @@ public:
                 const std::int64_t* bj = b.rows.data() + j * row.size();
                 for (std::size_t p = 0; p < row.size(); ++p) {
                     row[p] = ai[p] + bj[p];
-                    if (row[p] > limits::kMaxExpressionExponent) {
+                    if (row[p] > limits::kMaxExpressionExponent ||
+                        row[p] < -limits::kMaxExpressionExponent) {
                         refusePower();
                     }
                 }

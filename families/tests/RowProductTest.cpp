@@ -63,6 +63,22 @@ TEST(RowProduct, GivesTheTermByTermProductsOfChosenSums) {
     }
 }
 
+// A sum that holds a term of zero, as no reading leaves one: its products are left out, as
+// LikeTerms leaves them, so that a like product after them takes its own place.
+TEST(RowProduct, LeavesOutTheProductsOfATermOfZero) {
+    const Factor shX{Function::Sh, Polynomial::variable(Variable::x()), 1};
+    const Factor chX{Function::Ch, Polynomial::variable(Variable::x()), 1};
+    const std::vector<Term> a{Term{0, {shX}}, Term{2, {chX}}, Term{-1, {shX}}};
+    const std::vector<Term> b{Term{1, {shX}}, Term{3, {chX}}};
+    for (const bool normal : {true, false}) {
+        ExpansionWork work;
+        const std::optional<std::vector<Term>> rows = poweredOverRows(a, b, 1, normal, work);
+        ASSERT_TRUE(rows);
+        expectSameTerms(*rows, multipliedTermByTerm(a, b, normal, work),
+                        normal ? "normal" : "as they are");
+    }
+}
+
 std::string randomSum(std::mt19937& random) {
     const char* functions[] = {"sh", "ch", "sin", "cos", "th"};
     const char* bases[] = {"x", "y", "2x", "x+y", "\u03c9t"};
