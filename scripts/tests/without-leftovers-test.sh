@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # scripts/without-leftovers.sh against commands that leave things behind and one that leaves
-# nothing while another program puts a vestrel-* file into /tmp.
+# nothing while another program puts a vestrel-* file into /tmp (the test's own /tmp, where the
+# machine allows one).
 # Usage: without-leftovers-test.sh SCRATCH_FOLDER (outside /tmp)
 set -euo pipefail
 guard="$(cd "$(dirname "$0")/.." && pwd)/without-leftovers.sh"
 work=$1
+# The test runs under the guard itself, so that where the machine allows the guard a /tmp of its
+# own, the files it puts into "the machine's /tmp" go into that one and never reach the real one.
+if [[ -z ${VESTREL_LEFTOVERS_TEST_GUARDED:-} ]]; then
+    VESTREL_LEFTOVERS_TEST_GUARDED=1 exec "$guard" "$work.tmpdir" bash "$0" "$@"
+fi
 rm -rf "$work"
 mkdir -p "$work"
 other="/tmp/vestrel-another-program-$$"
