@@ -9,16 +9,13 @@
 #include "families/ExpansionEstimate.h"
 #include "families/ExpressionReader.h"
 #include "families/Sum.h"
+#include "families/tests/ReadTerms.h"
 #include "limits/Limits.h"
 
 namespace families {
 namespace {
 
-std::vector<Term> readTerms(const std::string& text) {
-    const ReadExpression read = ExpressionReader().read(text);
-    EXPECT_TRUE(read.terms) << text << ": " << read.problem;
-    return read.terms ? *read.terms : std::vector<Term>{};
-}
+using testing::readTerms;
 
 std::string figure(double value) {
     char text[32];

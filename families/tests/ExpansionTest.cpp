@@ -16,15 +16,12 @@
 #include "families/Reduction.h"
 #include "families/TermAlgebra.h"
 #include "families/tests/PlainText.h"
+#include "families/tests/ReadTerms.h"
 
 namespace families {
 namespace {
 
-std::vector<Term> readTerms(const std::string& text) {
-    const ReadExpression read = ExpressionReader().read(text);
-    EXPECT_TRUE(read.terms) << text << ": " << read.problem;
-    return read.terms ? *read.terms : std::vector<Term>{};
-}
+using testing::readTerms;
 
 Built expanded(const std::string& text) {
     return expandedIdentity(readTerms(text));

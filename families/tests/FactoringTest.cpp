@@ -8,15 +8,12 @@
 #include "families/ExpressionReader.h"
 #include "families/Factoring.h"
 #include "families/tests/PlainText.h"
+#include "families/tests/ReadTerms.h"
 
 namespace families {
 namespace {
 
-std::vector<Term> readTerms(const std::string& text) {
-    const ReadExpression read = ExpressionReader().read(text);
-    EXPECT_TRUE(read.terms) << text << ": " << read.problem;
-    return read.terms ? *read.terms : std::vector<Term>{};
-}
+using testing::readTerms;
 
 struct HandbookCase {
     const char* sum;

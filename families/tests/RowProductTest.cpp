@@ -7,15 +7,12 @@
 #include "families/ExpansionTerms.h"
 #include "families/ExpressionReader.h"
 #include "families/RowProduct.h"
+#include "families/tests/ReadTerms.h"
 
 namespace families {
 namespace {
 
-std::vector<Term> readTerms(const std::string& text) {
-    const ReadExpression read = ExpressionReader().read(text);
-    EXPECT_TRUE(read.terms) << text << ": " << read.problem;
-    return read.terms ? *read.terms : std::vector<Term>{};
-}
+using testing::readTerms;
 
 void expectSameTerms(const std::vector<Term>& a, const std::vector<Term>& b,
                      const std::string& what) {

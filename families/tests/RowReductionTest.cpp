@@ -8,15 +8,12 @@
 #include "families/Reduction.h"
 #include "families/RowReduction.h"
 #include "families/Sum.h"
+#include "families/tests/ReadTerms.h"
 
 namespace families {
 namespace {
 
-std::vector<Term> readTerms(const std::string& text) {
-    const ReadExpression read = ExpressionReader().read(text);
-    EXPECT_TRUE(read.terms) << text << ": " << read.problem;
-    return read.terms ? *read.terms : std::vector<Term>{};
-}
+using testing::readTerms;
 
 // The rows' reduction holds every term of the term-by-term way, in its order, with the same
 // number, variables and factors, over the same denominator.
