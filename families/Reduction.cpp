@@ -7,6 +7,7 @@
 #include "families/Binomial.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
+#include "families/PowerClosedForm.h"
 #include "families/RowReduction.h"
 #include "families/TermAlgebra.h"
 #include "limits/Limits.h"
@@ -36,28 +37,21 @@ void addSingle(Function f, Polynomial argument, Rational c, LikeTerms& singles) 
     singles.add(Term{std::move(c), {Factor{f, std::move(argument), 1}}});
 }
 
-// f^n(u): sh^n and sin^n from (e^u - e^-u)^n over 2^n and (2i)^n, ch^n and cos^n alike,
-// the terms of e^((n-2k)u) and e^(-(n-2k)u) paired.
 Singles powerSingles(const Factor& factor) {
-    const int n = factor.exponent;
-    const Family family = familyOf(factor.function);
-    const bool sine = isSine(factor.function);
-    const bool circular = family == Family::Circular;
-    const Function f = sine && n % 2 == 1 ? factor.function : cosineOf(family);
-    // (2i)^-n leaves (-1)^((n-1)/2) on sin's odd powers and (-1)^(n/2) on its even ones.
-    const bool turned = sine && circular && ((n % 2 == 1 ? (n - 1) / 2 : n / 2) % 2 == 1);
+    const PowerClosedForm form(factor.function, factor.exponent);
+    const int n = form.n;
     const Rational scale(1, powerOfTwo(n - 1));
     LikeTerms singles;
     for (int k = 0; 2 * k < n; ++k) {
         Rational c = Rational(Integer(binomial(n, k))) * scale;
-        if ((sine && k % 2 == 1) != turned) {
+        if (form.termNegative(k)) {
             c.negate();
         }
-        addSingle(f, factor.argument.scaled(n - 2 * k), std::move(c), singles);
+        addSingle(form.single, factor.argument.scaled(n - 2 * k), std::move(c), singles);
     }
     if (n % 2 == 0) {
         Rational middle = Rational(Integer(binomial(n, n / 2))) * scale / 2;
-        if (sine && !circular && (n / 2) % 2 == 1) {
+        if (form.constantNegative()) {
             middle.negate();
         }
         singles.add(Term{std::move(middle), {}});

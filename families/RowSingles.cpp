@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "families/Binomial.h"
+#include "families/PowerClosedForm.h"
 
 namespace families {
 
@@ -43,35 +44,31 @@ bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& single
 
 namespace {
 
-// f^n(u) over 2^n, the closed form reductionIdentity's term-by-term way writes.
+// f^n(u) over 2^n by its closed form.
 bool addPowerSingles(const Factor& factor, const Row& u, RowSingles& out) {
-    const int n = factor.exponent;
-    const Family family = familyOf(factor.function);
-    const bool sine = isSine(factor.function);
-    const bool circular = family == Family::Circular;
-    const Function f = sine && n % 2 == 1 ? factor.function : cosineOf(family);
-    const bool turned = sine && circular && ((n % 2 == 1 ? (n - 1) / 2 : n / 2) % 2 == 1);
+    const PowerClosedForm form(factor.function, factor.exponent);
+    const int n = form.n;
     out.clear(n);
     Row row(u.size());
     for (int k = 0; 2 * k < n; ++k) {
         std::int64_t c = static_cast<std::int64_t>(binomial(n, k)) * 2;
-        if ((sine && k % 2 == 1) != turned) {
+        if (form.termNegative(k)) {
             c = -c;
         }
         for (std::size_t s = 0; s < u.size(); ++s) {
             row[s] = u[s] * (n - 2 * k);
         }
-        if (!addSingle(f, row.data(), c, out)) {
+        if (!addSingle(form.single, row.data(), c, out)) {
             return false;
         }
     }
     if (n % 2 == 0) {
         auto middle = static_cast<std::int64_t>(binomial(n, n / 2));
-        if (sine && !circular && (n / 2) % 2 == 1) {
+        if (form.constantNegative()) {
             middle = -middle;
         }
         std::fill(row.begin(), row.end(), 0);
-        return addSingle(f, row.data(), middle, out);
+        return addSingle(form.single, row.data(), middle, out);
     }
     return true;
 }
