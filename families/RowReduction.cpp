@@ -1,12 +1,10 @@
 #include "families/RowReduction.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 #include <memory>
 
+#include "families/RowOrder.h"
 #include "families/RowSingles.h"
 #include "families/RowSum.h"
 #include "families/TermAlgebra.h"
@@ -140,116 +138,6 @@ std::uint32_t tagOf(std::size_t variables, std::uint32_t hyperbolic, std::uint32
     return static_cast<std::uint32_t>(variables << 16) | hyperbolic << 8 | circular;
 }
 
-// A row's part of its term's sort key, so that keys in plain order are arguments in
-// argumentOrder (monomial by monomial, the earlier monomial first, then the larger number,
-// then the shorter argument): a number negated, a zero before a later number the greatest
-// key, a zero after the last number the least.
-std::int64_t* writeArgumentKey(const std::int64_t* row, std::size_t width, std::int64_t* key) {
-    std::size_t last = width;
-    while (last > 0 && row[last - 1] == 0) {
-        --last;
-    }
-    for (std::size_t s = 0; s < last; ++s) {
-        *key++ = row[s] == 0 ? std::numeric_limits<std::int64_t>::max() : -row[s];
-    }
-    for (std::size_t s = last; s < width; ++s) {
-        *key++ = std::numeric_limits<std::int64_t>::min();
-    }
-    return key;
-}
-
-// Where a collected term's arguments stand in its row: the hyperbolic one first, where any
-// term has one, then the circular one, where any has one.
-struct RowLayout {
-    std::size_t width = 0;  // of one argument
-    bool hyperbolic = false;
-    bool circular = false;
-    std::size_t circularAt = 0;
-    std::size_t rowWidth = 0;  // of the whole row
-};
-
-// A collected term's key, so that keys in plain order are terms in reducedTermBefore's
-// order: constants last, then factor by factor (function, then argument), the fewer factors
-// first, then by the coefficient's variables. key holds 2·width + 4 numbers.
-void sortKey(const VectorTable& table, std::size_t k, const RowLayout& layout,
-             std::vector<std::int64_t>& key) {
-    key.assign(2 * layout.width + 4, -1);
-    std::int64_t* at = key.data();
-    const std::uint32_t tag = table.tag(k);
-    const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
-    *at++ = functions[0] == kConstantTag && functions[1] == kConstantTag;
-    for (int part = 0; part < 2; ++part) {
-        if (functions[part] != kConstantTag) {
-            *at++ = functions[part];
-            at = writeArgumentKey(table.row(k) + (part == 0 ? 0 : layout.circularAt), layout.width,
-                                  at);
-        }
-    }
-    key.back() = tag >> 16;
-}
-
-// The keys as byte strings that memcmp orders as the keys are ordered: each column's value
-// as its rank above the column's least (the least and greatest numbers, the sentinels, below
-// and above every other), high byte first, in as few bytes as the column's spread needs; a
-// column that is the same in every key takes none. bytes is set to each string's length.
-std::vector<unsigned char> packedKeys(const VectorTable& table, const RowLayout& layout,
-                                      std::size_t& bytes) {
-    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-    constexpr std::int64_t greatest = std::numeric_limits<std::int64_t>::max();
-    const std::size_t length = 2 * layout.width + 4;
-    std::vector<std::int64_t> low(length, greatest);
-    std::vector<std::int64_t> high(length, least);
-    std::vector<int> sentinels(length, 0);  // bit 0: the least occurs, bit 1: the greatest
-    std::vector<std::int64_t> key;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        sortKey(table, k, layout, key);
-        for (std::size_t c = 0; c < length; ++c) {
-            if (key[c] == least || key[c] == greatest) {
-                sentinels[c] |= key[c] == least ? 1 : 2;
-            } else {
-                low[c] = std::min(low[c], key[c]);
-                high[c] = std::max(high[c], key[c]);
-            }
-        }
-    }
-    std::vector<int> widths(length, 0);
-    std::vector<std::uint64_t> tops(length, 0);  // the greatest rank of each column
-    bytes = 0;
-    for (std::size_t c = 0; c < length; ++c) {
-        const bool numbers = low[c] <= high[c];
-        const std::uint64_t spread =
-            numbers ? static_cast<std::uint64_t>(high[c]) - static_cast<std::uint64_t>(low[c]) : 0;
-        tops[c] = spread + 2;
-        const int kinds = numbers + ((sentinels[c] & 1) != 0) + ((sentinels[c] & 2) != 0);
-        if (kinds > 1 || spread > 0) {
-            widths[c] = (64 - std::countl_zero(tops[c]) + 7) / 8;
-        }
-        bytes += static_cast<std::size_t>(widths[c]);
-    }
-    std::vector<std::size_t> written;  // the columns that take bytes
-    for (std::size_t c = 0; c < length; ++c) {
-        if (widths[c] > 0) {
-            written.push_back(c);
-        }
-    }
-    std::vector<unsigned char> packed(table.size() * bytes);
-    unsigned char* out = packed.data();
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        sortKey(table, k, layout, key);
-        for (const std::size_t c : written) {
-            const std::uint64_t rank =
-                key[c] == least ? 0
-                : key[c] == greatest
-                    ? tops[c]
-                    : static_cast<std::uint64_t>(key[c]) - static_cast<std::uint64_t>(low[c]) + 1;
-            for (int b = widths[c] - 1; b >= 0; --b) {
-                *out++ = static_cast<unsigned char>(rank >> (8 * b));
-            }
-        }
-    }
-    return packed;
-}
-
 // The least common denominator of every term's singles.
 Integer commonDenominator(const std::vector<TermParts>& parts) {
     Integer common = 1;
@@ -279,11 +167,31 @@ RowLayout layoutOf(const std::vector<TermParts>& parts, std::size_t width) {
                      width * (hyperbolic + circular)};
 }
 
+// The key of a term's hyperbolic single i times its circular single j, and its hash: one
+// family's row is its single's, hashed already (tables of one width hash alike).
+struct ProductKey {
+    const std::int64_t* row;
+    std::uint64_t hash;
+};
+
+ProductKey productKey(const RowSingles& h, std::size_t i, const RowSingles& c, std::size_t j,
+                      const RowLayout& layout, const VectorTable& table, Row& key) {
+    if (!layout.circular) {
+        return {h.table.row(i), h.table.rowHash(i)};
+    }
+    if (!layout.hyperbolic) {
+        return {c.table.row(j), c.table.rowHash(j)};
+    }
+    std::copy(h.table.row(i), h.table.row(i) + layout.width, key.begin());
+    std::copy(c.table.row(j), c.table.row(j) + layout.width,
+              key.begin() + static_cast<std::ptrdiff_t>(layout.circularAt));
+    return {key.data(), table.rowHash(key.data())};
+}
+
 // Each term's hyperbolic singles times its circular ones, their numbers over common, into
 // table and values.
 void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
                  const Integer& common, VectorTable& table, std::vector<Integer>& values) {
-    const std::size_t width = layout.width;
     if (parts.size() == 1) {
         // One term's singles make distinct terms, as many as their pairs.
         table.reserve(parts[0].hyperbolic.numbers.size() * parts[0].circular.numbers.size());
@@ -300,15 +208,9 @@ void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
                 if (c.numbers[j] == 0) {
                     continue;
                 }
-                if (layout.hyperbolic) {
-                    std::copy(h.table.row(i), h.table.row(i) + width, key.begin());
-                }
-                if (layout.circular) {
-                    std::copy(c.table.row(j), c.table.row(j) + width,
-                              key.begin() + static_cast<std::ptrdiff_t>(layout.circularAt));
-                }
-                const auto [k, fresh] =
-                    table.insert(tagOf(part.variables, h.table.tag(i), c.table.tag(j)), key.data());
+                const ProductKey at = productKey(h, i, c, j, layout, table, key);
+                const auto [k, fresh] = table.insert(
+                    tagOf(part.variables, h.table.tag(i), c.table.tag(j)), at.row, at.hash);
                 Integer value = scale * Integer(h.numbers[i]) * Integer(c.numbers[j]);
                 if (fresh) {
                     values.push_back(std::move(value));
@@ -322,13 +224,44 @@ void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
 
 // Every term's singles multiplied out over the least common denominator and collected, in
 // the order of reducedTermBefore.
+// One term whose functions are of one family: its singles' table is the terms' table, each
+// single's number times the term's scale; nullopt for any other expression.
+std::optional<VectorTable> singleFamilyTable(std::vector<TermParts>& parts, const RowLayout& layout,
+                                             const Integer& common, std::vector<Integer>& values) {
+    if (parts.size() != 1 || layout.hyperbolic == layout.circular) {
+        return std::nullopt;
+    }
+    TermParts& part = parts[0];
+    RowSingles& singles = layout.hyperbolic ? part.hyperbolic : part.circular;
+    const RowSingles& constant = layout.hyperbolic ? part.circular : part.hyperbolic;
+    const Integer scale = part.number.numerator() * Integer(constant.numbers[0]) *
+                          (common / (part.number.denominator()
+                                     << static_cast<unsigned>(singles.twos + constant.twos)));
+    for (const std::int64_t number : singles.numbers) {
+        values.push_back(scale * Integer(number));
+    }
+    const bool hyperbolic = layout.hyperbolic;
+    const std::size_t variables = part.variables;
+    singles.table.retag([&](std::uint32_t tag) {
+        return hyperbolic ? tagOf(variables, tag, kConstantTag)
+                          : tagOf(variables, kConstantTag, tag);
+    });
+    return std::move(singles.table);
+}
+
+// Every term's singles multiplied out over the least common denominator and collected, in
+// the order of reducedTermBefore.
 ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
-                     const std::vector<TermParts>& parts) {
+                     std::vector<TermParts> parts) {
     const Integer common = commonDenominator(parts);
     const RowLayout layout = layoutOf(parts, basis.monomials.size());
-    VectorTable table(layout.rowWidth);
     std::vector<Integer> values;
-    multiplyOut(parts, layout, common, table, values);
+    std::optional<VectorTable> table = singleFamilyTable(parts, layout, common, values);
+    if (!table) {
+        table.emplace(layout.rowWidth);
+        multiplyOut(parts, layout, common, *table, values);
+    }
+    parts.clear();
     Integer divisor = common;
     std::vector<std::size_t> order;
     for (std::size_t k = 0; k < values.size(); ++k) {
@@ -337,18 +270,48 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
             order.push_back(k);
         }
     }
-    std::size_t bytes = 0;
-    const std::vector<unsigned char> keys = packedKeys(table, layout, bytes);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return std::memcmp(keys.data() + a * bytes, keys.data() + b * bytes, bytes) < 0;
-    });
+    order = sortedInReducedOrder(*table, layout, std::move(order));
     for (const std::size_t k : order) {
         values[k] = Integer::divideExactly(values[k], divisor);
     }
     return ReducedSum{
-        std::make_shared<RowSum>(std::move(basis), std::move(classes), std::move(table),
+        std::make_shared<RowSum>(std::move(basis), std::move(classes), std::move(*table),
                                  layout.circularAt, std::move(values), std::move(order)),
         Integer::divideExactly(common, divisor)};
+}
+
+// Each term's singles of both families; nullopt where a number would leave 64 bits.
+std::optional<std::vector<TermParts>> termParts(const std::vector<Term>& expression,
+                                                const Basis& basis,
+                                                const std::vector<std::vector<Power>>& classes) {
+    const std::size_t width = basis.monomials.size();
+    std::vector<TermParts> parts;
+    RowScratch scratch(width);
+    for (const Term& term : expression) {
+        if (term.coefficient.over) {
+            return std::nullopt;
+        }
+        if (term.coefficient.number.isZero()) {
+            continue;
+        }
+        std::vector<Row> rows;
+        for (const Factor& factor : term.factors) {
+            std::optional<Row> row = rowOf(basis, factor.argument);
+            if (!row) {
+                return std::nullopt;
+            }
+            rows.push_back(std::move(*row));
+        }
+        TermParts part{RowSingles(width), RowSingles(width),
+                       classOf(classes, term.coefficient.variables), term.coefficient.number};
+        if (!rowsWithinBounds(term.factors, rows) ||
+            !familySingles(term.factors, rows, Family::Hyperbolic, part.hyperbolic, scratch) ||
+            !familySingles(term.factors, rows, Family::Circular, part.circular, scratch)) {
+            return std::nullopt;
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
 }
 
 }  // namespace
@@ -365,33 +328,11 @@ std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression,
     if (termsEstimate * static_cast<double>(std::max<std::size_t>(width, 1)) > kMaxRowNumbers) {
         return std::nullopt;
     }
-    std::vector<TermParts> parts;
-    RowScratch scratch(width);
-    for (const Term& term : expression) {
-        if (term.coefficient.over) {
-            return std::nullopt;
-        }
-        if (term.coefficient.number.isZero()) {
-            continue;
-        }
-        std::vector<Row> rows;
-        for (const Factor& factor : term.factors) {
-            std::optional<Row> row = rowOf(*basis, factor.argument);
-            if (!row) {
-                return std::nullopt;
-            }
-            rows.push_back(std::move(*row));
-        }
-        TermParts part{RowSingles(width), RowSingles(width),
-                       classOf(classes, term.coefficient.variables), term.coefficient.number};
-        if (!rowsWithinBounds(term.factors, rows) ||
-            !familySingles(term.factors, rows, Family::Hyperbolic, part.hyperbolic, scratch) ||
-            !familySingles(term.factors, rows, Family::Circular, part.circular, scratch)) {
-            return std::nullopt;
-        }
-        parts.push_back(std::move(part));
+    std::optional<std::vector<TermParts>> parts = termParts(expression, *basis, classes);
+    if (!parts) {
+        return std::nullopt;
     }
-    return collected(std::move(*basis), std::move(classes), parts);
+    return collected(std::move(*basis), std::move(classes), std::move(*parts));
 }
 
 }  // namespace families

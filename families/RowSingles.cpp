@@ -11,7 +11,8 @@ namespace families {
 
 // c·f(row) with the row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u),
 // sh(0) dropped and ch(0) a constant; row is changed. False where a number overflows.
-bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& singles) {
+bool addSingle(Function f, std::int64_t* row, std::uint64_t hash, std::int64_t c,
+               RowSingles& singles) {
     const std::size_t width = singles.table.width();
     std::size_t first = 0;
     while (first < width && row[first] == 0) {
@@ -27,6 +28,7 @@ bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& single
         for (std::size_t k = first; k < width; ++k) {
             row[k] = -row[k];
         }
+        hash = 0 - hash;
         if (isSine(f)) {
             if (c == std::numeric_limits<std::int64_t>::min()) {
                 return false;
@@ -34,7 +36,7 @@ bool addSingle(Function f, std::int64_t* row, std::int64_t c, RowSingles& single
             c = -c;
         }
     }
-    const auto [k, fresh] = singles.table.insert(tag, row);
+    const auto [k, fresh] = singles.table.insert(tag, row, hash);
     if (fresh) {
         singles.numbers.push_back(c);
         return true;
@@ -58,7 +60,7 @@ bool addPowerSingles(const Factor& factor, const Row& u, RowSingles& out) {
         for (std::size_t s = 0; s < u.size(); ++s) {
             row[s] = u[s] * (n - 2 * k);
         }
-        if (!addSingle(form.single, row.data(), c, out)) {
+        if (!addSingle(form.single, row.data(), out.table.rowHash(row.data()), c, out)) {
             return false;
         }
     }
@@ -68,7 +70,7 @@ bool addPowerSingles(const Factor& factor, const Row& u, RowSingles& out) {
             middle = -middle;
         }
         std::fill(row.begin(), row.end(), 0);
-        return addSingle(form.single, row.data(), middle, out);
+        return addSingle(form.single, row.data(), 0, middle, out);
     }
     return true;
 }
@@ -117,7 +119,9 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
                 const std::int64_t* r = a == kConstantTag ? rb : ra;
                 std::copy(r, r + width, plus.begin());
                 const Function f = tag == kConstantTag ? cosineOf(family) : Function(tag);
-                if (__builtin_mul_overflow(c, 2, &c) || !addSingle(f, plus.data(), c, y)) {
+                const std::uint64_t hash =
+                    a == kConstantTag ? p.table.rowHash(j) : x.table.rowHash(i);
+                if (__builtin_mul_overflow(c, 2, &c) || !addSingle(f, plus.data(), hash, c, y)) {
                     return false;
                 }
                 continue;
@@ -133,8 +137,10 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
             }
             const bool plusNegative = bothSines && circular;
             const bool minusNegative = (!sineA && sineB) || (bothSines && !circular);
-            if (!addSingle(f, plus.data(), plusNegative ? -c : c, y) ||
-                !addSingle(f, minus.data(), minusNegative ? -c : c, y)) {
+            const std::uint64_t ha = x.table.rowHash(i);
+            const std::uint64_t hb = p.table.rowHash(j);
+            if (!addSingle(f, plus.data(), ha + hb, plusNegative ? -c : c, y) ||
+                !addSingle(f, minus.data(), ha - hb, minusNegative ? -c : c, y)) {
                 return false;
             }
         }
@@ -149,7 +155,7 @@ bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& r
     const std::size_t width = out.table.width();
     out.clear(0);
     Row zero(width, 0);
-    addSingle(cosineOf(family), zero.data(), 1, out);
+    addSingle(cosineOf(family), zero.data(), 0, 1, out);
     RowSingles& power = scratch.power;
     RowSingles& product = scratch.product;
     for (std::size_t f = 0; f < factors.size(); ++f) {

@@ -11,12 +11,25 @@ namespace families {
 // the order they first came: the like-term table of the reductions that hold their arguments
 // as rows of numbers, where comparing two rows is a few machine words, not a walk over named
 // variables. The values stay with the caller, indexed by the key's number.
+//
+// A row's hash is linear in its numbers (a fixed odd multiplier per place, modulo 2^64), so
+// that the hash of a sum or difference of two rows, or of a row negated, is that of its
+// parts summed, subtracted or negated: a reduction that makes 2^15 rows from sums of rows
+// hashes each in one addition. Tables of the same width hash alike.
 class VectorTable {
 public:
     explicit VectorTable(std::size_t width);
 
     // The number of (tag, row), and whether it is new; row holds width numbers.
-    std::pair<std::size_t, bool> insert(std::uint32_t tag, const std::int64_t* row);
+    std::pair<std::size_t, bool> insert(std::uint32_t tag, const std::int64_t* row) {
+        return insert(tag, row, rowHash(row));
+    }
+    // The same, where hash is rowHash(row), found from the rows it was made of.
+    std::pair<std::size_t, bool> insert(std::uint32_t tag, const std::int64_t* row,
+                                        std::uint64_t hash);
+    std::uint64_t rowHash(const std::int64_t* row) const;
+    // Key k's rowHash.
+    std::uint64_t rowHash(std::size_t k) const { return hashes_[k]; }
     std::size_t size() const { return tags_.size(); }
     std::size_t width() const { return width_; }
     std::uint32_t tag(std::size_t k) const { return tags_[k]; }
@@ -24,12 +37,23 @@ public:
     void clear();
     // Room for keys keys without growing.
     void reserve(std::size_t keys);
+    // Every key's tag t made retag(t), which keeps distinct keys distinct: a table of one
+    // family's singles becomes the table of the terms they make without a copy of its rows.
+    template <typename Retag>
+    void retag(Retag retag) {
+        for (std::uint32_t& tag : tags_) {
+            tag = retag(tag);
+        }
+        placeKeys();
+    }
 
 private:
-    std::uint64_t hashOf(std::uint32_t tag, const std::int64_t* row) const;
+    void placeKeys();
+    static std::size_t slotHash(std::uint32_t tag, std::uint64_t rowHash);
     void grow();
 
     std::size_t width_;
+    std::vector<std::uint64_t> multipliers_;  // one per place of a row
     std::vector<std::int64_t> rows_;
     std::vector<std::uint32_t> tags_;
     std::vector<std::uint64_t> hashes_;

@@ -22,14 +22,21 @@ void writeWhole(std::int64_t magnitude, const SumStyle& style, Sink& s) {
     style.number(s, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-// A monomial of the rows rendered once: its variables, and those with the sign before them
-// where its number is the unit, which most are.
+// The whole multiples of a monomial whose texts are kept once written: the numbers of a
+// long reduction's arguments are mostly small.
+constexpr std::int64_t kKeptMultiple = 12;
+constexpr std::size_t kKeptTexts = 2 * (2 * kKeptMultiple + 1);
+
+// A monomial of the rows rendered once: its variables, those with the sign before them where
+// its number is the unit over its denominator, and the texts of its small whole multiples,
+// first in the argument or after another monomial, as they are asked for.
 struct MonomialPieces {
     std::string variables;
     std::string plusUnit;
     std::string minusUnit;
     bool constant = false;
     std::int64_t denominator = 1;  // within 64 bits, as the rows' reduction takes them
+    std::string kept[kKeptTexts];
 };
 
 std::vector<MonomialPieces> piecesOf(const families::RowSum::Basis& basis, const SumStyle& style) {
@@ -45,10 +52,33 @@ std::vector<MonomialPieces> piecesOf(const families::RowSum::Basis& basis, const
     return pieces;
 }
 
-// writeArgument's walk over a row: a sign, the number where it is not 1 or the monomial is
-// the constant, the monomial's rendered variables.
+// writeArgument's monomial: a sign, the number where it is not 1 or the monomial is the
+// constant, the monomial's rendered variables.
+void writeRowMonomial(std::int64_t v, bool first, const MonomialPieces& p,
+                      const families::Integer& denominator, const SumStyle& style, Sink& s) {
+    // ±1 over the monomial's denominator is the unit: its numerator is that denominator.
+    if (!p.constant && (v == p.denominator || v == -p.denominator)) {
+        s.put(v < 0 ? p.minusUnit : (first ? p.variables : p.plusUnit));
+        return;
+    }
+    if (v < 0) {
+        s.put(style.minusArgument);
+    } else if (!first) {
+        s.put(style.plusArgument);
+    }
+    if (p.denominator == 1) {
+        writeWhole(v < 0 ? -v : v, style, s);
+    } else {
+        writeMagnitude(families::Rational(families::Integer(v), denominator), style, s);
+    }
+    if (!p.constant) {
+        s.put(style.timesVariable);
+        s.put(p.variables);
+    }
+}
+
 void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& basis,
-                      const std::vector<MonomialPieces>& pieces, const SumStyle& style, Sink& s,
+                      std::vector<MonomialPieces>& pieces, const SumStyle& style, Sink& s,
                       const LineBreaks& breaks) {
     bool first = true;
     std::size_t k = 0;
@@ -62,29 +92,20 @@ void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& ba
             s.put(breaks.argumentBreak);
         }
         ++k;
-        const MonomialPieces& p = pieces[m];
-        // ±1 over the monomial's denominator is the unit: its numerator is that denominator.
-        if (!p.constant && (v == p.denominator || v == -p.denominator)) {
-            s.put(v < 0 ? p.minusUnit : (first ? p.variables : p.plusUnit));
-            first = false;
-            continue;
-        }
-        if (v < 0) {
-            s.put(style.minusArgument);
-        } else if (!first) {
-            s.put(style.plusArgument);
+        MonomialPieces& p = pieces[m];
+        if (p.denominator == 1 && v >= -kKeptMultiple && v <= kKeptMultiple) {
+            std::string& kept =
+                p.kept[static_cast<std::size_t>(v + kKeptMultiple) * 2 + (first ? 1 : 0)];
+            if (kept.empty()) {
+                Sink text(nullptr);
+                writeRowMonomial(v, first, p, basis.denominators[m], style, text);
+                kept = text.take();
+            }
+            s.put(kept);
+        } else {
+            writeRowMonomial(v, first, p, basis.denominators[m], style, s);
         }
         first = false;
-        if (p.denominator == 1) {
-            writeWhole(v < 0 ? -v : v, style, s);
-        } else {
-            writeMagnitude(families::Rational(families::Integer(v), basis.denominators[m]), style,
-                           s);
-        }
-        if (!p.constant) {
-            s.put(style.timesVariable);
-            s.put(p.variables);
-        }
     }
     if (first) {
         style.number(s, "0");
@@ -96,7 +117,7 @@ void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& ba
 void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
                  const LineBreaks& breaks) {
     const families::RowSum::Basis& basis = sum.basis();
-    const std::vector<MonomialPieces> pieces = piecesOf(basis, style);
+    std::vector<MonomialPieces> pieces = piecesOf(basis, style);
     std::string names[8];  // each function's name and the parenthesis after it
     for (int f = 0; f < 8; ++f) {
         names[f] = rendered(style.name, families::functionName(families::Function(f))) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,22 +14,41 @@ class Sink {
 public:
     explicit Sink(const std::function<void(std::string_view)>* out);
 
+    // Most pieces are a few bytes (a sign, a name, "+x13"): the room is checked once and
+    // the bytes copied, with the length kept apart from the buffer's.
     void put(std::string_view text) {
-        buffer_.append(text);
-        if (out_ && buffer_.size() >= kChunk) {
+        if (text.empty()) {
+            return;
+        }
+        if (text.size() > buffer_.size() - size_) {
+            makeRoom(text.size());
+        }
+        std::memcpy(buffer_.data() + size_, text.data(), text.size());
+        size_ += text.size();
+        if (out_ && size_ >= kChunk) {
             handOnWholePages();
         }
     }
-    void put(char c) { buffer_.push_back(c); }
+    void put(char c) {
+        if (size_ == buffer_.size()) {
+            makeRoom(1);
+        }
+        buffer_[size_++] = c;
+    }
     Sink& operator+=(std::string_view text) {
         put(text);
         return *this;
     }
     // Hands on everything collected.
     void flush();
-    std::string take() { return std::move(buffer_); }
+    std::string take() {
+        buffer_.resize(size_);
+        size_ = 0;
+        return std::move(buffer_);
+    }
 
 private:
+    void makeRoom(std::size_t bytes);
     // Hands on whole pages only and keeps the rest: a pipe holds whole pages, and a write
     // a few bytes beyond them waits for the reader to empty a page for the few bytes.
     void handOnWholePages();
@@ -36,7 +56,8 @@ private:
     static constexpr std::size_t kChunk = 1 << 16;
     static constexpr std::size_t kPage = 4096;
     const std::function<void(std::string_view)>* out_;
-    std::string buffer_;
+    std::string buffer_;  // its first size_ bytes are the output; the rest is room
+    std::size_t size_ = 0;
 };
 
 }  // namespace formulas

@@ -53,6 +53,9 @@ TEST(RowReduction, GivesTheTermByTermReductionOfChosenExpressions) {
         "sh(x1+x2)*ch(x2-x3)*sh(x3+x4)*ch(x4-x5)*sh(x5+x6)*ch(x6+x1)",
         "5",
         "x*y-2",
+        // keys of more than 128 bits: four columns of 41 bits
+        "sh(1000000000007x1+1000000000037x2+1000000000091x3+1000000000121x4)*"
+        "ch(999999999959x1-999999999961x2+999999999989x3-999999999937x4)*sh(x1+x2-x3+x4)",
     };
     for (const char* text : expressions) {
         expectSameReduction(text);

@@ -1,0 +1,230 @@
+#include "families/RowOrder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include "families/RowSingles.h"
+
+namespace families {
+
+namespace {
+
+constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kGreatest = std::numeric_limits<std::int64_t>::max();
+// A term without a hyperbolic function after every one with one; without a circular one
+// before every one with one, as a shorter product before a longer.
+constexpr std::int64_t kNoHyperbolic = 256;
+constexpr std::int64_t kNoCircular = -1;
+// The argument columns of an absent function, which only terms without it compare.
+constexpr std::int64_t kNoArgument = kLeast;
+
+// An argument's columns: a number negated (the larger first), a zero before a later number
+// the greatest, a zero after the last number the least (the shorter argument first).
+template <typename Column>
+void argumentColumns(const std::int64_t* row, std::size_t width, Column& column) {
+    std::size_t last = width;
+    while (last > 0 && row[last - 1] == 0) {
+        --last;
+    }
+    for (std::size_t s = 0; s < last; ++s) {
+        column(row[s] == 0 ? kGreatest : -row[s]);
+    }
+    for (std::size_t s = last; s < width; ++s) {
+        column(kLeast);
+    }
+}
+
+template <typename Column>
+void absentArgument(std::size_t width, Column& column) {
+    for (std::size_t s = 0; s < width; ++s) {
+        column(kNoArgument);
+    }
+}
+
+// A term's columns, in plain order as the terms are to be: whether it is a constant, the
+// hyperbolic function and argument, the circular ones, the variables' class. Each term has
+// the same columns, an absent function's argument all least.
+template <typename Column>
+void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layout, Column& column) {
+    const std::uint32_t tag = table.tag(k);
+    const std::uint32_t hyperbolic = (tag >> 8) & 255;
+    const std::uint32_t circular = tag & 255;
+    column(hyperbolic == kConstantTag && circular == kConstantTag);
+    const std::int64_t* row = table.row(k);
+    if (layout.hyperbolic) {
+        const bool present = hyperbolic != kConstantTag;
+        column(present ? hyperbolic : kNoHyperbolic);
+        if (present) {
+            argumentColumns(row, layout.width, column);
+        } else {
+            absentArgument(layout.width, column);
+        }
+    }
+    if (layout.circular) {
+        const bool present = circular != kConstantTag;
+        column(present ? circular : kNoCircular);
+        if (present) {
+            argumentColumns(row + layout.circularAt, layout.width, column);
+        } else {
+            absentArgument(layout.width, column);
+        }
+    }
+    column(tag >> 16);
+}
+
+// Each column's numbers: the least and greatest other than the two sentinels, and which
+// sentinels occur.
+struct ColumnRange {
+    std::int64_t low = kGreatest;
+    std::int64_t high = kLeast;
+    bool least = false;
+    bool greatest = false;
+    // Set by finish: the greatest rank (the least sentinel 0, the numbers from 1, the
+    // greatest sentinel after them), and the bits a rank takes, none where every term has
+    // the same number.
+    std::uint64_t top = 0;
+    int bits = 0;
+
+    void finish() {
+        const bool numbers = low <= high;
+        top =
+            (numbers ? static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) : 0) + 2;
+        const int kinds = numbers + least + greatest;
+        bits = kinds > 1 || (numbers && low != high) ? std::bit_width(top) : 0;
+    }
+    std::uint64_t rank(std::int64_t v) const {
+        return v == kLeast ? 0
+               : v == kGreatest
+                   ? top
+                   : static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low) + 1;
+    }
+};
+
+std::vector<ColumnRange> rangesOf(const VectorTable& table, const RowLayout& layout,
+                                  const std::vector<std::size_t>& terms) {
+    std::vector<ColumnRange> ranges(2 + (layout.hyperbolic + layout.circular) * (layout.width + 1));
+    for (const std::size_t k : terms) {
+        ColumnRange* range = ranges.data();
+        auto column = [&range](std::int64_t v) {
+            if (v == kLeast) {
+                range->least = true;
+            } else if (v == kGreatest) {
+                range->greatest = true;
+            } else {
+                range->low = std::min(range->low, v);
+                range->high = std::max(range->high, v);
+            }
+            ++range;
+        };
+        termColumns(table, k, layout, column);
+    }
+    for (ColumnRange& range : ranges) {
+        range.finish();
+    }
+    return ranges;
+}
+
+// Ranks written high bits first into words, each column in its bits, so that the words in
+// plain order are the columns in plain order.
+class BitKeyWriter {
+public:
+    explicit BitKeyWriter(std::uint64_t* words) : words_(words) {}
+    void put(std::uint64_t value, int bits) {
+        if (bits == 0) {
+            return;
+        }
+        if (bits < free_) {
+            current_ |= value << (free_ - bits);
+            free_ -= bits;
+            return;
+        }
+        const int rest = bits - free_;  // the bits that go into the next word
+        *words_++ = current_ | (value >> rest);
+        current_ = rest == 0 ? 0 : value << (64 - rest);
+        free_ = 64 - rest;
+    }
+    void finish() {
+        if (free_ < 64) {
+            *words_ = current_;
+        }
+    }
+
+private:
+    std::uint64_t* words_;
+    std::uint64_t current_ = 0;
+    int free_ = 64;
+};
+
+struct TwoWordKey {
+    unsigned __int128 key;
+    std::size_t term;
+};
+
+// Keys of at most 128 bits, the most a reduction makes: each in one wide number.
+std::vector<std::size_t> sortedByTwoWords(const VectorTable& table, const RowLayout& layout,
+                                          const std::vector<ColumnRange>& columns,
+                                          std::vector<std::size_t> terms) {
+    std::vector<TwoWordKey> keys(terms.size());
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        unsigned __int128 key = 0;
+        const ColumnRange* range = columns.data();
+        auto column = [&key, &range](std::int64_t v) {
+            if (range->bits > 0) {  // a column the same in every term has no rank
+                key = key << range->bits | range->rank(v);
+            }
+            ++range;
+        };
+        termColumns(table, terms[t], layout, column);
+        keys[t] = {key, terms[t]};
+    }
+    std::sort(keys.begin(), keys.end(),
+              [](const TwoWordKey& a, const TwoWordKey& b) { return a.key < b.key; });
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        terms[t] = keys[t].term;
+    }
+    return terms;
+}
+
+}  // namespace
+
+std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const RowLayout& layout,
+                                              std::vector<std::size_t> terms) {
+    const std::vector<ColumnRange> columns = rangesOf(table, layout, terms);
+    std::size_t total = 0;
+    for (const ColumnRange& range : columns) {
+        total += static_cast<std::size_t>(range.bits);
+    }
+    if (total <= 128) {
+        return sortedByTwoWords(table, layout, columns, std::move(terms));
+    }
+    const std::size_t width = (total + 63) / 64;
+    std::vector<std::uint64_t> keys(terms.size() * width, 0);
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        BitKeyWriter writer(keys.data() + t * width);
+        const ColumnRange* range = columns.data();
+        auto column = [&writer, &range](std::int64_t v) {
+            writer.put(range->rank(v), range->bits);
+            ++range;
+        };
+        termColumns(table, terms[t], layout, column);
+        writer.finish();
+    }
+    std::vector<std::size_t> at(terms.size());
+    for (std::size_t t = 0; t < at.size(); ++t) {
+        at[t] = t;
+    }
+    std::sort(at.begin(), at.end(), [&](std::size_t a, std::size_t b) {
+        return std::lexicographical_compare(
+            keys.begin() + a * width, keys.begin() + (a + 1) * width, keys.begin() + b * width,
+            keys.begin() + (b + 1) * width);
+    });
+    std::vector<std::size_t> sorted(terms.size());
+    for (std::size_t t = 0; t < at.size(); ++t) {
+        sorted[t] = terms[at[t]];
+    }
+    return sorted;
+}
+
+}  // namespace families
