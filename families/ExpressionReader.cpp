@@ -5,6 +5,7 @@
 
 #include "families/LikeTerms.h"
 #include "families/ReadingWork.h"
+#include "families/SingleFactorPower.h"
 #include "families/TermAlgebra.h"
 #include "limits/Limits.h"
 
@@ -307,6 +308,46 @@ ExpressionReader::Terms ExpressionReader::invert(const Terms& divisor, std::size
     return {std::move(inverse)};
 }
 
+// The reading's limits on the products it makes, each refusal said at the operator's offset.
+struct ExpressionReader::Counting final : ProductCounter {
+    Counting(ExpressionReader& reader, std::size_t offset) : reader(reader), offset(offset) {}
+
+    void products(double count, double weight) override {
+        if (count > static_cast<double>(limits::kMaxExpressionTerms)) {
+            reader.fail(
+                offset, "product of about " + estimateText(count) + " terms",
+                "; an expansion makes at most " + std::to_string(limits::kMaxExpressionTerms));
+        }
+        reader.work_ += count * weight;
+        if (reader.work_ > static_cast<double>(limits::kMaxExpressionWork)) {
+            reader.fail(offset,
+                        "expansion of more than " + std::to_string(limits::kMaxExpressionWork) +
+                            " products of terms",
+                        "; the expression is too large to expand");
+        }
+    }
+    void product(const Rational& a, const Rational& b) override {
+        reader.addNumberWork(coefficientProductWork(a, b), offset);
+    }
+    [[noreturn]] void refuse(ProductLimit limit) override {
+        if (limit == ProductLimit::Exponent) {
+            reader.fail(offset,
+                        "power beyond the " + std::to_string(limits::kMaxExpressionExponent) + "th",
+                        "; exponents go up to " + std::to_string(limits::kMaxExpressionExponent));
+        }
+        reader.fail(offset, coefficientTooLarge());
+    }
+    void collected(const Rational& sum) override {
+        if (!coefficientWithinBits(sum)) {
+            reader.fail(offset, coefficientTooLarge());
+        }
+        reader.addNumberWork(coefficientSumWork(sum), offset);
+    }
+
+    ExpressionReader& reader;
+    std::size_t offset;
+};
+
 ExpressionReader::Terms ExpressionReader::raise(const Terms& base, int n, std::size_t offset) {
     if (n == 0) {
         return {Term{1, {}}};
@@ -320,6 +361,10 @@ ExpressionReader::Terms ExpressionReader::raise(const Terms& base, int n, std::s
             fail(offset, "power of about " + estimateText(estimate) + " terms",
                  "; an expansion makes at most " + std::to_string(limits::kMaxExpressionTerms));
         }
+        Counting counter(*this, offset);
+        if (std::optional<Terms> power = powerOfSingleFactors(base, n, counter)) {
+            return std::move(*power);
+        }
     }
     Terms result = base;
     for (int k = 1; k < n; ++k) {
@@ -330,38 +375,20 @@ ExpressionReader::Terms ExpressionReader::raise(const Terms& base, int n, std::s
 
 ExpressionReader::Terms ExpressionReader::multiply(const Terms& a, const Terms& b,
                                                    std::size_t offset) {
-    const double estimate = static_cast<double>(a.size()) * static_cast<double>(b.size());
-    if (estimate > static_cast<double>(limits::kMaxExpressionTerms)) {
-        fail(offset, "product of about " + estimateText(estimate) + " terms",
-             "; an expansion makes at most " + std::to_string(limits::kMaxExpressionTerms));
-    }
-    work_ += estimate * termProductWeight(a, b);
-    if (work_ > static_cast<double>(limits::kMaxExpressionWork)) {
-        fail(offset,
-             "expansion of more than " + std::to_string(limits::kMaxExpressionWork) +
-                 " products of terms",
-             "; the expression is too large to expand");
-    }
+    Counting counter(*this, offset);
+    counter.products(static_cast<double>(a.size()) * static_cast<double>(b.size()),
+                     termProductWeight(a, b));
     LikeTerms product;
     Term out;
     for (const Term& x : a) {
         for (const Term& y : b) {
-            addNumberWork(coefficientProductWork(x.coefficient.number, y.coefficient.number),
-                          offset);
+            counter.product(x.coefficient.number, y.coefficient.number);
             const ProductLimit limit = multiplyTerms(x, y, out);
-            if (limit == ProductLimit::Exponent) {
-                fail(offset,
-                     "power beyond the " + std::to_string(limits::kMaxExpressionExponent) + "th",
-                     "; exponents go up to " + std::to_string(limits::kMaxExpressionExponent));
-            }
-            if (limit == ProductLimit::Coefficient) {
-                fail(offset, coefficientTooLarge());
+            if (limit != ProductLimit::None) {
+                counter.refuse(limit);
             }
             if (const Rational* collected = product.add(out)) {
-                if (!coefficientWithinBits(*collected)) {
-                    fail(offset, coefficientTooLarge());
-                }
-                addNumberWork(coefficientSumWork(*collected), offset);
+                counter.collected(*collected);
             }
         }
     }

@@ -46,6 +46,7 @@ private:
     Terms denominator(Context context);
     int exponent(bool negativeAllowed);
 
+    struct Counting;  // the limits of the products made for one operator
     Terms multiply(const Terms& a, const Terms& b, std::size_t offset);
     void addNumberWork(double work, std::size_t offset);
     Terms raise(const Terms& base, int n, std::size_t offset);

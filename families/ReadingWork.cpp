@@ -22,17 +22,24 @@ std::size_t nameBytes(const std::vector<Power>& powers) {
     return bytes;
 }
 
-// The bytes of the names in a term: its coefficient's variables and its arguments'.
+}  // namespace
+
+std::size_t termNameBytes(const Term& term) {
+    std::size_t bytes = nameBytes(term.coefficient.variables);
+    for (const Factor& f : term.factors) {
+        for (const Monomial& m : f.argument.monomials()) {
+            bytes += nameBytes(m.powers);
+        }
+    }
+    return bytes;
+}
+
+namespace {
+
 std::size_t longestNames(const std::vector<Term>& terms) {
     std::size_t longest = 0;
     for (const Term& t : terms) {
-        std::size_t bytes = nameBytes(t.coefficient.variables);
-        for (const Factor& f : t.factors) {
-            for (const Monomial& m : f.argument.monomials()) {
-                bytes += nameBytes(m.powers);
-            }
-        }
-        longest = std::max(longest, bytes);
+        longest = std::max(longest, termNameBytes(t));
     }
     return longest;
 }
@@ -51,7 +58,11 @@ double coefficientSumWork(const Rational& sum) {
 }
 
 double termProductWeight(const std::vector<Term>& a, const std::vector<Term>& b) {
-    return 1 + static_cast<double>((longestNames(a) + longestNames(b)) / 64);
+    return termProductWeight(longestNames(a), longestNames(b));
+}
+
+double termProductWeight(std::size_t longestA, std::size_t longestB) {
+    return 1 + static_cast<double>((longestA + longestB) / 64);
 }
 
 }  // namespace families

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "families/Identity.h"
@@ -22,5 +23,9 @@ double coefficientSumWork(const Rational& sum);
 // single-letter variables: once more for every 64 bytes of the variables' names in the
 // longest term of each, which each product copies and compares.
 double termProductWeight(const std::vector<Term>& a, const std::vector<Term>& b);
+// The same from the names' bytes of the longest term of each.
+double termProductWeight(std::size_t longestA, std::size_t longestB);
+// The bytes of the names in a term: its coefficient's variables and its arguments'.
+std::size_t termNameBytes(const Term& term);
 
 }  // namespace families

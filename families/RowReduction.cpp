@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "families/RowOrder.h"
 #include "families/RowSingles.h"
@@ -32,13 +34,26 @@ std::optional<std::size_t> placeOf(const Basis& basis, const std::vector<Power>&
     return static_cast<std::size_t>(at - basis.monomials.begin());
 }
 
-std::optional<Basis> basisOf(const std::vector<Term>& expression) {
-    std::vector<std::vector<Power>> all;
+// The distinct arguments of the expression's factors: copies of one argument share its
+// monomials, which a power of a sum makes of every argument.
+std::vector<const Argument*> distinctArguments(const std::vector<Term>& expression) {
+    std::vector<const Argument*> arguments;
+    std::unordered_set<const std::vector<Monomial>*> seen;
     for (const Term& term : expression) {
         for (const Factor& factor : term.factors) {
-            for (const Monomial& m : factor.argument.monomials()) {
-                all.push_back(m.powers);
+            if (seen.insert(&factor.argument.monomials()).second) {
+                arguments.push_back(&factor.argument);
             }
+        }
+    }
+    return arguments;
+}
+
+std::optional<Basis> basisOf(const std::vector<const Argument*>& arguments) {
+    std::vector<std::vector<Power>> all;
+    for (const Argument* argument : arguments) {
+        for (const Monomial& m : argument->monomials()) {
+            all.push_back(m.powers);
         }
     }
     std::sort(all.begin(), all.end(),
@@ -54,15 +69,13 @@ std::optional<Basis> basisOf(const std::vector<Term>& expression) {
         basis.monomials.push_back(std::move(powers));
     }
     basis.denominators.assign(basis.monomials.size(), Integer(1));
-    for (const Term& term : expression) {
-        for (const Factor& factor : term.factors) {
-            for (const Monomial& m : factor.argument.monomials()) {
-                Integer& d = basis.denominators[*placeOf(basis, m.powers)];
-                const Integer& md = m.coefficient.denominator();
-                d = d / Integer::gcd(d, md) * md;
-                if (!d.fitsInt64()) {
-                    return std::nullopt;
-                }
+    for (const Argument* argument : arguments) {
+        for (const Monomial& m : argument->monomials()) {
+            Integer& d = basis.denominators[*placeOf(basis, m.powers)];
+            const Integer& md = m.coefficient.denominator();
+            d = d / Integer::gcd(d, md) * md;
+            if (!d.fitsInt64()) {
+                return std::nullopt;
             }
         }
     }
@@ -287,6 +300,8 @@ std::optional<std::vector<TermParts>> termParts(const std::vector<Term>& express
     const std::size_t width = basis.monomials.size();
     std::vector<TermParts> parts;
     RowScratch scratch(width);
+    // Each distinct argument's row, found once.
+    std::unordered_map<const std::vector<Monomial>*, std::optional<Row>> rowsOf;
     for (const Term& term : expression) {
         if (term.coefficient.over) {
             return std::nullopt;
@@ -296,11 +311,14 @@ std::optional<std::vector<TermParts>> termParts(const std::vector<Term>& express
         }
         std::vector<Row> rows;
         for (const Factor& factor : term.factors) {
-            std::optional<Row> row = rowOf(basis, factor.argument);
-            if (!row) {
+            const auto [at, fresh] = rowsOf.try_emplace(&factor.argument.monomials());
+            if (fresh) {
+                at->second = rowOf(basis, factor.argument);
+            }
+            if (!at->second) {
                 return std::nullopt;
             }
-            rows.push_back(std::move(*row));
+            rows.push_back(*at->second);
         }
         TermParts part{RowSingles(width), RowSingles(width),
                        classOf(classes, term.coefficient.variables), term.coefficient.number};
@@ -318,7 +336,7 @@ std::optional<std::vector<TermParts>> termParts(const std::vector<Term>& express
 
 std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression,
                                          double termsEstimate) {
-    std::optional<Basis> basis = basisOf(expression);
+    std::optional<Basis> basis = basisOf(distinctArguments(expression));
     std::vector<std::vector<Power>> classes = coefficientClasses(expression);
     if (!basis || classes.size() >= (std::size_t{1} << 15)) {
         return std::nullopt;

@@ -12,12 +12,12 @@ std::strong_ordering strong(std::weak_ordering order) {
                        : std::strong_ordering::equal;
 }
 
+}  // namespace
+
 bool exponentWithin(int exponent) {
     return exponent <= limits::kMaxExpressionExponent &&
            exponent >= -limits::kMaxExpressionExponent;
 }
-
-}  // namespace
 
 std::strong_ordering argumentOrder(const Polynomial& a, const Polynomial& b) {
     const std::vector<Monomial>& ma = a.monomials();

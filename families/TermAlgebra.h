@@ -30,5 +30,7 @@ enum class ProductLimit { None, Exponent, Coefficient };
 ProductLimit multiplyTerms(const Term& a, const Term& b, Term& out);
 // Whether a coefficient's number is within kMaxCoefficientBits.
 bool coefficientWithinBits(const Rational& number);
+// Whether a power's exponent is within the expressions' largest, either way.
+bool exponentWithin(int exponent);
 
 }  // namespace families
