@@ -149,6 +149,9 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
     return true;
 }
 
+// The most singles whose room familySingles makes before it starts (128 MB of 16 numbers).
+constexpr double kMostReservedSingles = 1 << 20;
+
 // The singles of one family's factors of a term, into out; a constant 1 where it has none.
 bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows, Family family,
                    RowSingles& out, RowScratch& scratch) {
@@ -158,6 +161,19 @@ bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& r
     addSingle(cosineOf(family), zero.data(), 0, 1, out);
     RowSingles& power = scratch.power;
     RowSingles& product = scratch.product;
+    // Room for the most singles the product makes, once: rows are the most of the memory,
+    // and tables grown step by step would copy and fault in each step's anew.
+    double most = 1;
+    int count = 0;
+    for (const Factor& factor : factors) {
+        if (familyOf(factor.function) == family) {
+            most *= (factor.exponent / 2 + 1) * (count++ > 0 ? 2 : 1);
+        }
+    }
+    if (most <= kMostReservedSingles) {
+        out.table.reserve(static_cast<std::size_t>(most));
+        product.table.reserve(static_cast<std::size_t>(most));
+    }
     for (std::size_t f = 0; f < factors.size(); ++f) {
         if (familyOf(factors[f].function) != family) {
             continue;

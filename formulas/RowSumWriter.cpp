@@ -36,7 +36,12 @@ struct MonomialPieces {
     std::string minusUnit;
     bool constant = false;
     std::int64_t denominator = 1;  // within 64 bits, as the rows' reduction takes them
-    std::string kept[kKeptTexts];
+    // A kept text: brief where it fits, else whole; none yet where both are empty.
+    struct Kept {
+        ShortText brief;
+        std::string whole;
+    };
+    Kept kept[kKeptTexts];
 };
 
 std::vector<MonomialPieces> piecesOf(const families::RowSum::Basis& basis, const SumStyle& style) {
@@ -94,14 +99,23 @@ void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& ba
         ++k;
         MonomialPieces& p = pieces[m];
         if (p.denominator == 1 && v >= -kKeptMultiple && v <= kKeptMultiple) {
-            std::string& kept =
+            MonomialPieces::Kept& kept =
                 p.kept[static_cast<std::size_t>(v + kKeptMultiple) * 2 + (first ? 1 : 0)];
-            if (kept.empty()) {
+            if (kept.brief.length == 0 && kept.whole.empty()) {
                 Sink text(nullptr);
                 writeRowMonomial(v, first, p, basis.denominators[m], style, text);
-                kept = text.take();
+                const std::string written = text.take();
+                if (ShortText::fits(written)) {
+                    kept.brief = ShortText(written);
+                } else {
+                    kept.whole = written;
+                }
             }
-            s.put(kept);
+            if (kept.brief.length > 0) {
+                s.put(kept.brief);
+            } else {
+                s.put(kept.whole);
+            }
         } else {
             writeRowMonomial(v, first, p, basis.denominators[m], style, s);
         }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "formulas/ShortText.h"
 
 namespace formulas {
 
@@ -25,6 +28,18 @@ public:
         }
         std::memcpy(buffer_.data() + size_, text.data(), text.size());
         size_ += text.size();
+        if (out_ && size_ >= kChunk) {
+            handOnWholePages();
+        }
+    }
+    // The first length bytes of a short text, copied as its whole 16 bytes at once: the
+    // bytes after them are room the next piece writes over.
+    void put(const ShortText& text) {
+        if (ShortText::kBytes > buffer_.size() - size_) {
+            makeRoom(ShortText::kBytes);
+        }
+        std::memcpy(buffer_.data() + size_, text.bytes, ShortText::kBytes);
+        size_ += text.length;
         if (out_ && size_ >= kChunk) {
             handOnWholePages();
         }

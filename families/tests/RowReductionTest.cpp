@@ -93,6 +93,25 @@ TEST(RowReduction, GivesTheTermByTermReductionOfRandomExpressions) {
     }
 }
 
+// Products of sines and cosines whose arguments' numbers take some 40 bits, of both signs,
+// in five variables: sort keys of several words, columns across their ends.
+TEST(RowReduction, GivesTheTermByTermReductionWhereTheKeysTakeSeveralWords) {
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<long long> large(-(1LL << 40), 1LL << 40);
+    const char* functions[] = {"sh", "ch", "sin", "cos"};
+    for (int k = 0; k < 60; ++k) {
+        std::string text = "1";
+        for (int f = 0; f < 4; ++f) {
+            text += std::string("*") + functions[random() % 4] + "(";
+            for (const char* variable : {"x1", "x2", "x3", "x4", "x5"}) {
+                text += "+" + std::to_string(random() % 3 == 0 ? large(random) : 1) + variable;
+            }
+            text += ")";
+        }
+        expectSameReduction(text);
+    }
+}
+
 TEST(RowReduction, LeavesToTheTermByTermWayWhatLeaves64Bits) {
     const char* expressions[] = {
         "sh(36893488147419103232x)*ch(y)",     // 2^65: an argument's number

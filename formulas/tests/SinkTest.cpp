@@ -30,10 +30,13 @@ TEST(Sink, HandsOnEveryByteInOrderInWholePagesUntilTheLast) {
         received += text;
     };
     Sink sink(&out);
+    const ShortText brief("0123456789abcde");  // the longest that fits
     for (const std::string& piece : pieces()) {
         sink.put(piece);
         sink.put('|');
-        expected += piece + "|";
+        sink.put(brief);
+        sink.put(ShortText("+x"));
+        expected += piece + "|0123456789abcde+x";
     }
     sink.flush();
     EXPECT_EQ(received, expected);
@@ -48,9 +51,11 @@ TEST(Sink, WithoutAWriterKeepsEverythingForTake) {
     Sink sink(nullptr);
     for (const std::string& piece : pieces()) {
         sink += piece;
+        sink.put(ShortText("-3x1"));
         sink.put('.');
-        expected += piece + ".";
+        expected += piece + "-3x1.";
     }
+    EXPECT_EQ(ShortText(std::string(16, 'a')).length, 0) << "too long for a short text";
     EXPECT_EQ(sink.take(), expected);
     sink.put("after");
     EXPECT_EQ(sink.take(), "after");
