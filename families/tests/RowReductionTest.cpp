@@ -93,22 +93,42 @@ TEST(RowReduction, GivesTheTermByTermReductionOfRandomExpressions) {
     }
 }
 
-// Products of sines and cosines whose arguments' numbers take some 40 bits, of both signs,
-// in five variables: sort keys of several words, columns across their ends.
+// Products of sines and cosines whose keys take several words: arguments whose numbers take
+// some 40 bits, of both signs, in five variables; and small numbers in forty variables, where
+// columns of a few bits cross the words' ends.
 TEST(RowReduction, GivesTheTermByTermReductionWhereTheKeysTakeSeveralWords) {
     std::mt19937_64 random(20270103);
     std::uniform_int_distribution<long long> large(-(1LL << 40), 1LL << 40);
+    std::uniform_int_distribution<long long> small(-2, 2);
     const char* functions[] = {"sh", "ch", "sin", "cos"};
-    for (int k = 0; k < 60; ++k) {
+    for (int k = 0; k < 80; ++k) {
+        const bool wide = k % 2 == 1;
         std::string text = "1";
-        for (int f = 0; f < 4; ++f) {
-            text += std::string("*") + functions[random() % 4] + "(";
-            for (const char* variable : {"x1", "x2", "x3", "x4", "x5"}) {
-                text += "+" + std::to_string(random() % 3 == 0 ? large(random) : 1) + variable;
+        for (int f = 0; f < (wide ? 6 : 4); ++f) {
+            text += std::string("*") + functions[random() % (wide ? 2 : 4)] + "(";
+            for (int v = 1; v <= (wide ? 40 : 5); ++v) {
+                const long long number =
+                    wide ? small(random) : (random() % 3 == 0 ? large(random) : 1);
+                text += "+" + std::to_string(number) + "x" + std::to_string(v);
             }
             text += ")";
         }
         expectSameReduction(text);
+    }
+}
+
+// Two groups of terms, each alike in its many x columns, the y columns after them telling
+// its terms apart: as the x columns grow, a word's end crosses each y column in turn.
+TEST(RowReduction, OrdersTermsWhoseFirstDifferenceCrossesAKeysWord) {
+    for (int variables = 8; variables <= 48; ++variables) {
+        std::string first = "sh(";
+        std::string second = "ch(";
+        for (int v = 1; v <= variables; ++v) {
+            first += "+" + std::to_string(v % 3 + 1) + "x" + std::to_string(v);
+            second += (v % 2 == 1 ? "+x" : "-2x") + std::to_string(v);
+        }
+        expectSameReduction(first + ")*" + second +
+                            ")*sh(y1+y2)*ch(y2-y3)*sh(y3+y1)*ch(y1-y2+y3)*sh(y4-y1)");
     }
 }
 
