@@ -55,6 +55,7 @@ TEST(SingleFactorPower, APowerOfASumIsItsProductWrittenOutTermByTerm) {
         {"123456789012345678901*sh(x)+ch(y)/987654321", 9},
         {"sh(x)+sh(x)*ch(y)+ch(y)", 4},  // products merge: the other way
         {"V*sh(x)+ch(y)", 3},            // a variable in front: the other way
+        {"sh(x)*ch(y)+sh(z)+ch(w)", 4},  // two factors in a term: the other way
         {"sh(x1)+sh(x2)+sh(x3)+sh(x4)+sh(x5)+sh(x6)+sh(x7)+sh(x8)", 4},
     };
     for (const auto& c : cases) {
