@@ -1,6 +1,5 @@
 #include "formulas/SumWriter.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,15 +197,13 @@ public:
             return;
         }
         const std::size_t slot = slotOf(factor);
-        if (slot >= texts_.size()) {
-            texts_.resize(slot + 1);
-        }
-        if (!texts_[slot]) {
+        if (slots_[slot] < 0) {
             Sink text(nullptr);
             writeFactor(factor, style_, text, breaks_);
-            texts_[slot] = text.take();
+            slots_[slot] = static_cast<int>(texts_.size());
+            texts_.push_back(text.take());
         }
-        s.put(*texts_[slot]);
+        s.put(texts_[static_cast<std::size_t>(slots_[slot])]);
     }
 
 private:
@@ -221,6 +218,7 @@ private:
         }
         if (argument == arguments_.size()) {
             arguments_.push_back(factor.argument);
+            slots_.resize(slots_.size() + kFunctions * (kMaxExponent + 1), -1);
         }
         return (argument * kFunctions + static_cast<std::size_t>(factor.function)) *
                    (kMaxExponent + 1) +
@@ -230,7 +228,8 @@ private:
     const SumStyle& style_;
     const LineBreaks& breaks_;
     std::vector<families::Argument> arguments_;
-    std::vector<std::optional<std::string>> texts_;
+    std::vector<int> slots_;  // a text's index in texts_, or -1
+    std::vector<std::string> texts_;
 };
 
 void writeHeldTerms(const std::vector<families::Term>& terms, const SumStyle& style, Sink& s,
