@@ -160,6 +160,24 @@ std::optional<bool> tangentSum(const std::vector<Term>& terms) {
     return tangents;
 }
 
+// Each factor's place, and each sine's argument where sines count, in the terms' order.
+void collectEntries(const std::vector<Term>& terms, bool tangents, PlaceRanks& places,
+                    PlaceRanks& sineArguments, std::vector<std::size_t>& placeEntries,
+                    std::vector<std::size_t>& sineEntries) {
+    std::vector<std::size_t> hints;  // the place at the same position of the term before
+    for (const Term& t : terms) {
+        hints.resize(std::max(hints.size(), t.factors.size()), 0);
+        for (std::size_t k = 0; k < t.factors.size(); ++k) {
+            const Factor& f = t.factors[k];
+            hints[k] = places.entryOf(f.function, f.argument, hints[k]);
+            placeEntries.push_back(hints[k]);
+            if (!tangents && isSine(f.function)) {
+                sineEntries.push_back(sineArguments.entryOf(Function::Sh, f.argument, 0));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<std::size_t>> handbookPermutation(const std::vector<Term>& terms) {
@@ -171,18 +189,7 @@ std::optional<std::vector<std::size_t>> handbookPermutation(const std::vector<Te
     PlaceRanks sineArguments;
     std::vector<std::size_t> placeEntries;
     std::vector<std::size_t> sineEntries;
-    std::vector<std::size_t> hints;
-    for (const Term& t : terms) {
-        hints.resize(std::max(hints.size(), t.factors.size()), 0);
-        for (std::size_t k = 0; k < t.factors.size(); ++k) {
-            const Factor& f = t.factors[k];
-            hints[k] = places.entryOf(f.function, f.argument, hints[k]);
-            placeEntries.push_back(hints[k]);
-            if (!*tangents && isSine(f.function)) {
-                sineEntries.push_back(sineArguments.entryOf(Function::Sh, f.argument, 0));
-            }
-        }
-    }
+    collectEntries(terms, *tangents, places, sineArguments, placeEntries, sineEntries);
     places.rank();
     sineArguments.rank();
     if (places.count() > 0xff || sineArguments.count() > 0xff) {
