@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "families/ExpansionEstimate.h"
+#include "families/ExpansionPieces.h"
+#include "families/ExpansionPower.h"
 #include "families/ExpansionTerms.h"
 #include "families/HandbookOrder.h"
 #include "families/LikeTerms.h"
@@ -27,54 +29,12 @@ struct Fraction {
     Terms denominator;
 };
 
-// An argument's monomial m·b: b the variables (or the constant) that stand as one variable.
-struct Piece {
-    Polynomial base;
-    long long multiple = 1;
-};
-
 const Terms kOne{Term{1, {}}};
 
 std::string numberText(double value) {
     char text[32];
     std::snprintf(text, sizeof text, value < 1e15 ? "%.0f" : "%.1e", value);
     return text;
-}
-
-std::string monomialText(const Monomial& m) {
-    std::string text = m.coefficient.text();
-    for (const Power& p : m.powers) {
-        text += "·" + p.variable.name();
-        if (p.exponent != 1) {
-            text += "^" + std::to_string(p.exponent);
-        }
-    }
-    return text;
-}
-
-std::vector<Piece> piecesOf(const Polynomial& argument, Function f) {
-    std::vector<Piece> pieces;
-    for (const Monomial& m : argument.monomials()) {
-        if (m.powers.empty()) {
-            pieces.push_back({Polynomial::constant(m.coefficient), 1});
-            continue;
-        }
-        const Rational& c = m.coefficient;
-        const std::string where = monomialText(m) + " in " + std::string(functionName(f)) + "(...)";
-        if (!c.isInteger()) {
-            throw ExpansionRefusal{
-                "expand takes whole multiples of the variables in an argument, not " + where +
-                ": name the part a variable of its own"};
-        }
-        // A multiple beyond the largest exponent would make a power beyond it.
-        if (c.numerator().abs() > Integer(limits::kMaxExpressionExponent)) {
-            throw ExpansionRefusal{"expand takes multiples up to " +
-                                   std::to_string(limits::kMaxExpressionExponent) + ", not " +
-                                   where};
-        }
-        pieces.push_back({Polynomial::ofOrdered({Monomial{1, m.powers}}), c.numerator().toInt64()});
-    }
-    return pieces;
 }
 
 // sine and cosine of the argument, in the sine and cosine of its pieces' bases.
@@ -160,6 +120,12 @@ Terms powered(const Terms& base, int exponent, ExpansionWork& work) {
 
 Fraction factorFraction(const Factor& factor, ExpansionWork& work) {
     const Function f = factor.function;
+    // A power of a sum of one piece is as short multiplied out.
+    if (isSineOrCosine(f) && factor.exponent > 1 && factor.argument.monomials().size() > 1) {
+        if (std::optional<Terms> power = poweredByMultipleAngles(factor, work)) {
+            return {std::move(*power), kOne};
+        }
+    }
     Fraction one;
     if (isSineOrCosine(f)) {
         auto [sine, cosine] = sineAndCosine(factor.argument, f, true, work);
@@ -201,6 +167,9 @@ Fraction expandedSum(const Terms& expression, ExpansionWork& work) {
             const Fraction f = factorFraction(factor, work);
             t.numerator = multiplied(t.numerator, f.numerator, true, work);
             t.denominator = multiplied(t.denominator, f.denominator, true, work);
+        }
+        if (expression.size() == 1) {
+            return t;  // one term's products are collected already
         }
         if (!sameSum(t.denominator, denominator)) {
             const Terms sofar = numerator.take();

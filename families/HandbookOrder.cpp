@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "families/HandbookKeys.h"
 #include "families/TermAlgebra.h"
 
 namespace families {
@@ -80,9 +81,18 @@ bool before(const Term& a, const OrderKey& ka, const Term& b, const OrderKey& kb
     return likenessOrder(a, b) < 0;
 }
 
+void permute(std::vector<Term>& terms, const std::vector<std::size_t>& order) {
+    std::vector<Term> sorted;
+    sorted.reserve(terms.size());
+    for (const std::size_t k : order) {
+        sorted.push_back(std::move(terms[k]));
+    }
+    terms = std::move(sorted);
+}
+
 }  // namespace
 
-void sortInHandbookOrder(std::vector<Term>& terms) {
+void sortInHandbookOrderByTerms(std::vector<Term>& terms) {
     std::vector<std::pair<OrderKey, std::size_t>> keys;
     keys.reserve(terms.size());
     for (std::size_t k = 0; k < terms.size(); ++k) {
@@ -91,12 +101,20 @@ void sortInHandbookOrder(std::vector<Term>& terms) {
     std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
         return before(terms[a.second], a.first, terms[b.second], b.first);
     });
-    std::vector<Term> sorted;
-    sorted.reserve(terms.size());
+    std::vector<std::size_t> order;
+    order.reserve(terms.size());
     for (const auto& key : keys) {
-        sorted.push_back(std::move(terms[key.second]));
+        order.push_back(key.second);
     }
-    terms = std::move(sorted);
+    permute(terms, order);
+}
+
+void sortInHandbookOrder(std::vector<Term>& terms) {
+    if (std::optional<std::vector<std::size_t>> order = handbookPermutation(terms)) {
+        permute(terms, *order);
+        return;
+    }
+    sortInHandbookOrderByTerms(terms);
 }
 
 std::optional<Factor> takeCommonSine(std::vector<Term>& terms) {

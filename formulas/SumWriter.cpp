@@ -1,6 +1,10 @@
 #include "formulas/SumWriter.h"
 
+#include <string>
+#include <vector>
+
 #include "families/AdditionSum.h"
+#include "families/ListedSum.h"
 #include "families/ProductSum.h"
 #include "families/RowSum.h"
 #include "formulas/AdditionSumWriter.h"
@@ -153,8 +157,12 @@ std::string writtenFactor(const families::Factor& factor, const SumStyle& style)
     return s.take();
 }
 
-void writeTerm(const families::Term& term, bool first, const SumStyle& style, Sink& s,
-               const LineBreaks& breaks) {
+namespace {
+
+// writeTerm with each factor written by writeOne(factor).
+template <class WriteFactor>
+void writeTermWith(const families::Term& term, bool first, const SumStyle& style, Sink& s,
+                   const LineBreaks& breaks, WriteFactor writeOne) {
     if (!first) {
         s.put(term.minus() ? style.minusTerm : style.plusTerm);
     } else if (term.minus()) {
@@ -172,8 +180,76 @@ void writeTerm(const families::Term& term, bool first, const SumStyle& style, Si
             }
             s.put(style.timesFactor);
         }
-        writeFactor(term.factors[k], style, s, breaks);
+        writeOne(term.factors[k]);
     }
+}
+
+// The text of each distinct factor of a held sum, written once: a long expansion repeats a
+// few dozen factors thousands of times. A factor is found by its argument's storage, which
+// the sum's terms hold, so that no other argument takes its place during the walk.
+class FactorTexts {
+public:
+    FactorTexts(const SumStyle& style, const LineBreaks& breaks) : style_(style), breaks_(breaks) {}
+
+    void write(const families::Factor& factor, Sink& s) {
+        if (factor.exponent < 0 || factor.exponent > kMaxExponent) {
+            writeFactor(factor, style_, s, breaks_);
+            return;
+        }
+        const std::size_t slot = slotOf(factor);
+        if (slots_[slot] < 0) {
+            Sink text(nullptr);
+            writeFactor(factor, style_, text, breaks_);
+            slots_[slot] = static_cast<int>(texts_.size());
+            texts_.push_back(text.take());
+        }
+        s.put(texts_[static_cast<std::size_t>(slots_[slot])]);
+    }
+
+private:
+    static constexpr int kMaxExponent = 64;
+    static constexpr std::size_t kFunctions = 8;
+
+    std::size_t slotOf(const families::Factor& factor) {
+        const std::vector<families::Monomial>* storage = &factor.argument.monomials();
+        std::size_t argument = 0;
+        while (argument < arguments_.size() && &arguments_[argument].monomials() != storage) {
+            ++argument;
+        }
+        if (argument == arguments_.size()) {
+            arguments_.push_back(factor.argument);
+            slots_.resize(slots_.size() + kFunctions * (kMaxExponent + 1), -1);
+        }
+        return (argument * kFunctions + static_cast<std::size_t>(factor.function)) *
+                   (kMaxExponent + 1) +
+               static_cast<std::size_t>(factor.exponent);
+    }
+
+    const SumStyle& style_;
+    const LineBreaks& breaks_;
+    std::vector<families::Argument> arguments_;
+    std::vector<int> slots_;  // a text's index in texts_, or -1
+    std::vector<std::string> texts_;
+};
+
+void writeHeldTerms(const std::vector<families::Term>& terms, const SumStyle& style, Sink& s,
+                    const LineBreaks& breaks) {
+    FactorTexts texts(style, breaks);
+    const auto writeOne = [&](const families::Factor& factor) { texts.write(factor, s); };
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        if (t > 0) {
+            s.put(termSeparator(breaks, t));
+        }
+        writeTermWith(terms[t], t == 0, style, s, breaks, writeOne);
+    }
+}
+
+}  // namespace
+
+void writeTerm(const families::Term& term, bool first, const SumStyle& style, Sink& s,
+               const LineBreaks& breaks) {
+    writeTermWith(term, first, style, s, breaks,
+                  [&](const families::Factor& factor) { writeFactor(factor, style, s, breaks); });
 }
 
 void writeSum(const families::Sum& sum, const SumStyle& style, Sink& s, const LineBreaks& breaks,
@@ -195,6 +271,10 @@ void writeSum(const families::Sum& sum, const SumStyle& style, Sink& s, const Li
 
 void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
                      const LineBreaks& breaks) {
+    if (const auto* listed = dynamic_cast<const families::ListedSum*>(&sum)) {
+        writeHeldTerms(listed->terms(), style, s, breaks);
+        return;
+    }
     families::Term term;
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         sum.term(t, term);

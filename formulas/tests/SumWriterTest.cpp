@@ -8,6 +8,7 @@
 
 #include "engine/ProductTerms.h"
 #include "families/Builders.h"
+#include "families/Expansion.h"
 #include "families/ExpressionReader.h"
 #include "families/Reduction.h"
 #include "families/RowSum.h"
@@ -126,6 +127,35 @@ TEST(SumWriter, TheFamiliesHyperbolicProductsAreTheEngines) {
         EXPECT_TRUE(engine::ProductTerms(kinds).internalText() ==
                     formatIdentity(family, Format::Internal))
             << pattern;
+    }
+}
+
+// An expansion's held terms, each distinct factor written once and copied, write what its
+// terms written one by one give, in every form: long sums of a few repeated factors, wide
+// arguments, quotients, variables and fractions in front, a sine in front.
+TEST(SumWriter, AnExpansionsHeldTermsWriteWhatTheyGiveOneByOne) {
+    const char* expressions[] = {
+        "ch(x+y+z+w)^4",
+        "sh(-3x+5y)^3*cos(a-2b)",
+        "th(x+y+z)",
+        "3/4*V*ch(x-y)^3+sin(2t+1)/5",
+        "sh(x1+x2+x3+x4+x5+x6+x7+x8+x9+x10)",
+        "sh(3x)",
+        "cos(x+y)^2+sin(x+y)^2",
+    };
+    for (const char* text : expressions) {
+        const families::ReadExpression read = families::ExpressionReader().read(text);
+        ASSERT_TRUE(read.terms) << text << ": " << read.problem;
+        const families::Identity f = described(families::expandedIdentity(*read.terms));
+        const families::Identity slow = termByTerm(f);
+        for (const Format format : kOneLineFormats) {
+            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+                << text << ", format " << static_cast<int>(format);
+        }
+        for (const Format format : {Format::LatexDisplay, Format::CFunction}) {
+            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+                << text << ", format " << static_cast<int>(format);
+        }
     }
 }
 
