@@ -164,9 +164,9 @@ Fraction expandedSum(const Terms& expression, ExpansionWork& work) {
     for (const Term& term : expression) {
         Fraction t{{Term{term.coefficient, {}}}, kOne};
         for (const Factor& factor : term.factors) {
-            const Fraction f = factorFraction(factor, work);
-            t.numerator = multiplied(t.numerator, f.numerator, true, work);
-            t.denominator = multiplied(t.denominator, f.denominator, true, work);
+            Fraction f = factorFraction(factor, work);
+            t.numerator = multiplied(t.numerator, std::move(f.numerator), true, work);
+            t.denominator = multiplied(t.denominator, std::move(f.denominator), true, work);
         }
         if (expression.size() == 1) {
             return t;  // one term's products are collected already

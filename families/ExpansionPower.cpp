@@ -160,6 +160,7 @@ std::vector<Term> termsOf(const PackedSum& sum, const std::vector<PlaceOfPiece>&
             continue;
         }
         Term& t = terms.emplace_back(Term{Integer::divideExactly(sum.numbers()[k], scale), {}});
+        t.factors.reserve(places.size());
         for (const PlaceOfPiece& place : places) {
             const unsigned byte = (sum.rows()[k] >> (8 * place.piece)) & 0xff;
             const int exponent =

@@ -1,5 +1,7 @@
 #include "families/ExpansionTerms.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "families/LikeTerms.h"
@@ -55,12 +57,34 @@ void multiplyWithin(const Term& x, const Term& y, Term& out) {
 
 }  // namespace
 
+namespace {
+
+// A sum that is a number and no more: a sum's terms times it stay distinct and normal.
+bool plainNumber(const std::vector<Term>& a) {
+    return a.size() == 1 && a[0].factors.empty() && !a[0].coefficient.over;
+}
+
+bool plainOne(const std::vector<Term>& a) {
+    return plainNumber(a) && a[0].coefficient.variables.empty() &&
+           a[0].coefficient.number.isOne();
+}
+
+}  // namespace
+
+std::vector<Term> multiplied(const std::vector<Term>& a, std::vector<Term>&& b, bool normal,
+                             ExpansionWork& work) {
+    if (plainOne(a)) {
+        work.add(b.size());
+        return std::move(b);
+    }
+    return multiplied(a, std::as_const(b), normal, work);
+}
+
 std::vector<Term> multiplied(const std::vector<Term>& a, const std::vector<Term>& b, bool normal,
                              ExpansionWork& work) {
-    if (a.size() == 1 && a[0].factors.empty() && !a[0].coefficient.over) {
-        // A number times a sum: its terms stay distinct and in the normal form.
+    if (plainNumber(a)) {
         work.add(b.size());
-        if (a[0].coefficient.variables.empty() && a[0].coefficient.number.isOne()) {
+        if (plainOne(a)) {
             return b;
         }
         std::vector<Term> scaled;

@@ -36,6 +36,9 @@ private:
 // a·b, like terms collected; in the normal form where normal is set.
 std::vector<Term> multiplied(const std::vector<Term>& a, const std::vector<Term>& b, bool normal,
                              ExpansionWork& work);
+// The same, b's terms taken where a is the number 1.
+std::vector<Term> multiplied(const std::vector<Term>& a, std::vector<Term>&& b, bool normal,
+                             ExpansionWork& work);
 // multiplied with the terms' factors as they are, one product after another: the way for
 // what poweredOverRows does not take, and its reference in the tests.
 std::vector<Term> multipliedTermByTerm(const std::vector<Term>& a, const std::vector<Term>& b,
