@@ -65,8 +65,7 @@ bool plainNumber(const std::vector<Term>& a) {
 }
 
 bool plainOne(const std::vector<Term>& a) {
-    return plainNumber(a) && a[0].coefficient.variables.empty() &&
-           a[0].coefficient.number.isOne();
+    return plainNumber(a) && a[0].coefficient.variables.empty() && a[0].coefficient.number.isOne();
 }
 
 }  // namespace
