@@ -152,9 +152,79 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
 // The most singles whose room familySingles makes before it starts (128 MB of 16 numbers).
 constexpr double kMostReservedSingles = 1 << 20;
 
+namespace {
+
+// f1(a1)·…·fn(an), each a first power, as the exponentials give it: the sum over the signs
+// e2 … en of ±F(a1 + e2·a2 + … + en·an) over 2^(n-1), F the sine where the sines are odd in
+// number, the sign the product of the sines' e, times (-1)^(sines / 2) for sin and cos.
+// The signs are walked in Gray code's order, one argument added or taken off twice per
+// single, its hash with it.
+bool productOfFirstPowers(const std::vector<const Factor*>& factors,
+                          const std::vector<const Row*>& rows, Family family, RowSingles& out) {
+    const std::size_t n = factors.size();
+    const std::size_t width = out.table.width();
+    int sines = 0;
+    for (const Factor* factor : factors) {
+        sines += isSine(factor->function);
+    }
+    const Function single = sines % 2 == 1 ? sineOf(family) : cosineOf(family);
+    std::int64_t sign = family == Family::Circular && (sines / 2) % 2 == 1 ? -1 : 1;
+    Row sum(width, 0);
+    std::vector<std::uint64_t> hashes(n);
+    std::uint64_t hash = 0;
+    for (std::size_t f = 0; f < n; ++f) {
+        for (std::size_t s = 0; s < width; ++s) {
+            sum[s] += (*rows[f])[s];
+        }
+        hashes[f] = out.table.rowHash(rows[f]->data());
+        hash += hashes[f];
+    }
+    std::vector<bool> minus(n, false);
+    out.clear(static_cast<int>(n) - 1);
+    out.table.reserve(std::size_t{1} << (n - 1));
+    Row row(width);
+    for (std::uint64_t k = 0;; ++k) {
+        row = sum;
+        if (!addSingle(single, row.data(), hash, sign, out)) {
+            return false;
+        }
+        if (k + 1 == std::uint64_t{1} << (n - 1)) {
+            break;
+        }
+        // The sign of argument f turns: twice it is taken off the sum, or added.
+        const std::size_t f = 1 + static_cast<std::size_t>(std::countr_zero(k + 1));
+        const std::int64_t twice = minus[f] ? 2 : -2;
+        for (std::size_t s = 0; s < width; ++s) {
+            sum[s] += twice * (*rows[f])[s];
+        }
+        hash += static_cast<std::uint64_t>(twice) * hashes[f];
+        minus[f] = !minus[f];
+        if (isSine(factors[f]->function)) {
+            sign = -sign;
+        }
+    }
+    takeOutTwos(out);
+    return true;
+}
+
+}  // namespace
+
 // The singles of one family's factors of a term, into out; a constant 1 where it has none.
 bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& rows, Family family,
                    RowSingles& out, RowScratch& scratch) {
+    std::vector<const Factor*> own;
+    std::vector<const Row*> ownRows;
+    bool firstPowers = true;
+    for (std::size_t f = 0; f < factors.size(); ++f) {
+        if (familyOf(factors[f].function) == family) {
+            own.push_back(&factors[f]);
+            ownRows.push_back(&rows[f]);
+            firstPowers = firstPowers && factors[f].exponent == 1;
+        }
+    }
+    if (firstPowers && own.size() >= 2 && own.size() <= 21) {
+        return productOfFirstPowers(own, ownRows, family, out);
+    }
     const std::size_t width = out.table.width();
     out.clear(0);
     Row zero(width, 0);
@@ -164,21 +234,15 @@ bool familySingles(const std::vector<Factor>& factors, const std::vector<Row>& r
     // Room for the most singles the product makes, once: rows are the most of the memory,
     // and tables grown step by step would copy and fault in each step's anew.
     double most = 1;
-    int count = 0;
-    for (const Factor& factor : factors) {
-        if (familyOf(factor.function) == family) {
-            most *= (factor.exponent / 2 + 1) * (count++ > 0 ? 2 : 1);
-        }
+    for (std::size_t f = 0; f < own.size(); ++f) {
+        most *= (own[f]->exponent / 2 + 1) * (f > 0 ? 2 : 1);
     }
     if (most <= kMostReservedSingles) {
         out.table.reserve(static_cast<std::size_t>(most));
         product.table.reserve(static_cast<std::size_t>(most));
     }
-    for (std::size_t f = 0; f < factors.size(); ++f) {
-        if (familyOf(factors[f].function) != family) {
-            continue;
-        }
-        if (!addPowerSingles(factors[f], rows[f], power) ||
+    for (std::size_t f = 0; f < own.size(); ++f) {
+        if (!addPowerSingles(*own[f], *ownRows[f], power) ||
             !multiplySingles(out, power, family, product)) {
             return false;
         }
