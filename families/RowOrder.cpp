@@ -17,8 +17,6 @@ constexpr std::int64_t kGreatest = std::numeric_limits<std::int64_t>::max();
 // before every one with one, as a shorter product before a longer.
 constexpr std::int64_t kNoHyperbolic = 256;
 constexpr std::int64_t kNoCircular = -1;
-// The argument columns of an absent function, which only terms without it compare.
-constexpr std::int64_t kNoArgument = kLeast;
 
 // An argument's columns: a number negated (the larger first), a zero before a later number
 // the greatest, a zero after the last number the least (the shorter argument first).
@@ -29,17 +27,21 @@ void argumentColumns(const std::int64_t* row, std::size_t width, Column& column)
         --last;
     }
     for (std::size_t s = 0; s < last; ++s) {
-        column(row[s] == 0 ? kGreatest : -row[s]);
+        if (row[s] == 0) {
+            column.greatest();
+        } else {
+            column.number(-row[s]);
+        }
     }
     for (std::size_t s = last; s < width; ++s) {
-        column(kLeast);
+        column.least();  // the shorter argument first
     }
 }
 
 template <typename Column>
 void absentArgument(std::size_t width, Column& column) {
     for (std::size_t s = 0; s < width; ++s) {
-        column(kNoArgument);
+        column.least();  // only terms without the function compare these
     }
 }
 
@@ -51,11 +53,11 @@ void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layou
     const std::uint32_t tag = table.tag(k);
     const std::uint32_t hyperbolic = (tag >> 8) & 255;
     const std::uint32_t circular = tag & 255;
-    column(hyperbolic == kConstantTag && circular == kConstantTag);
+    column.number(hyperbolic == kConstantTag && circular == kConstantTag);
     const std::int64_t* row = table.row(k);
     if (layout.hyperbolic) {
         const bool present = hyperbolic != kConstantTag;
-        column(present ? hyperbolic : kNoHyperbolic);
+        column.number(present ? hyperbolic : kNoHyperbolic);
         if (present) {
             argumentColumns(row, layout.width, column);
         } else {
@@ -64,14 +66,14 @@ void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layou
     }
     if (layout.circular) {
         const bool present = circular != kConstantTag;
-        column(present ? circular : kNoCircular);
+        column.number(present ? circular : kNoCircular);
         if (present) {
             argumentColumns(row + layout.circularAt, layout.width, column);
         } else {
             absentArgument(layout.width, column);
         }
     }
-    column(tag >> 16);
+    column.number(tag >> 16);
 }
 
 // Each column's numbers: the least and greatest other than the two sentinels, and which
@@ -95,29 +97,27 @@ struct ColumnRange {
         bits = kinds > 1 || (numbers && low != high) ? std::bit_width(top) : 0;
     }
     std::uint64_t rank(std::int64_t v) const {
-        return v == kLeast ? 0
-               : v == kGreatest
-                   ? top
-                   : static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low) + 1;
+        return static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low) + 1;
     }
+};
+
+// A term's columns into each column's range.
+struct RangeColumn {
+    ColumnRange* range;
+    void number(std::int64_t v) {
+        range->low = std::min(range->low, v);
+        range->high = std::max(range->high, v);
+        ++range;
+    }
+    void least() { (range++)->least = true; }
+    void greatest() { (range++)->greatest = true; }
 };
 
 std::vector<ColumnRange> rangesOf(const VectorTable& table, const RowLayout& layout,
                                   const std::vector<std::size_t>& terms) {
     std::vector<ColumnRange> ranges(2 + (layout.hyperbolic + layout.circular) * (layout.width + 1));
     for (const std::size_t k : terms) {
-        ColumnRange* range = ranges.data();
-        auto column = [&range](std::int64_t v) {
-            if (v == kLeast) {
-                range->least = true;
-            } else if (v == kGreatest) {
-                range->greatest = true;
-            } else {
-                range->low = std::min(range->low, v);
-                range->high = std::max(range->high, v);
-            }
-            ++range;
-        };
+        RangeColumn column{ranges.data()};
         termColumns(table, k, layout, column);
     }
     for (ColumnRange& range : ranges) {
@@ -157,6 +157,34 @@ private:
     int free_ = 64;
 };
 
+// A term's ranks into one wide number, a column the same in every term taking no bits.
+struct WideKeyColumn {
+    const ColumnRange* range;
+    unsigned __int128 key = 0;
+    void put(std::uint64_t rank) {
+        if (range->bits > 0) {
+            key = key << range->bits | rank;
+        }
+        ++range;
+    }
+    void number(std::int64_t v) { put(range->rank(v)); }
+    void least() { put(0); }
+    void greatest() { put(range->top); }
+};
+
+// A term's ranks into words.
+struct WordsColumn {
+    BitKeyWriter writer;
+    const ColumnRange* range;
+    void put(std::uint64_t rank) {
+        writer.put(rank, range->bits);
+        ++range;
+    }
+    void number(std::int64_t v) { put(range->rank(v)); }
+    void least() { put(0); }
+    void greatest() { put(range->top); }
+};
+
 struct TwoWordKey {
     unsigned __int128 key;
     std::size_t term;
@@ -168,16 +196,9 @@ std::vector<std::size_t> sortedByTwoWords(const VectorTable& table, const RowLay
                                           std::vector<std::size_t> terms) {
     std::vector<TwoWordKey> keys(terms.size());
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        unsigned __int128 key = 0;
-        const ColumnRange* range = columns.data();
-        auto column = [&key, &range](std::int64_t v) {
-            if (range->bits > 0) {  // a column the same in every term has no rank
-                key = key << range->bits | range->rank(v);
-            }
-            ++range;
-        };
+        WideKeyColumn column{columns.data()};
         termColumns(table, terms[t], layout, column);
-        keys[t] = {key, terms[t]};
+        keys[t] = {column.key, terms[t]};
     }
     std::sort(keys.begin(), keys.end(),
               [](const TwoWordKey& a, const TwoWordKey& b) { return a.key < b.key; });
@@ -202,14 +223,9 @@ std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const Ro
     const std::size_t width = (total + 63) / 64;
     std::vector<std::uint64_t> keys(terms.size() * width, 0);
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        BitKeyWriter writer(keys.data() + t * width);
-        const ColumnRange* range = columns.data();
-        auto column = [&writer, &range](std::int64_t v) {
-            writer.put(range->rank(v), range->bits);
-            ++range;
-        };
+        WordsColumn column{BitKeyWriter(keys.data() + t * width), columns.data()};
         termColumns(table, terms[t], layout, column);
-        writer.finish();
+        column.writer.finish();
     }
     std::vector<std::size_t> at(terms.size());
     for (std::size_t t = 0; t < at.size(); ++t) {
