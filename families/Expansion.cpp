@@ -13,6 +13,7 @@
 #include "families/HandbookOrder.h"
 #include "families/LikeTerms.h"
 #include "families/ListedSum.h"
+#include "families/PackedPowerSum.h"
 #include "families/RowProduct.h"
 #include "families/TermAlgebra.h"
 #include "limits/Limits.h"
@@ -201,6 +202,33 @@ void scale(Terms& terms, const Rational& by) {
     }
 }
 
+// The expression that is a power of one sine or cosine of a sum and nothing else, which
+// factorFraction makes by the multiple angles: its identity over its packed rows, which hold
+// it in a fraction of the memory its terms would take; nullopt for any other.
+std::optional<Identity> packedPowerIdentity(const Terms& expression, ExpansionWork& work) {
+    if (expression.size() != 1 || !expression[0].coefficient.isNumber() ||
+        !expression[0].coefficient.number.isOne() || expression[0].factors.size() != 1) {
+        return std::nullopt;
+    }
+    const Factor& factor = expression[0].factors[0];
+    if (!isSineOrCosine(factor.function) || factor.exponent < 2 ||
+        factor.argument.monomials().size() < 2) {
+        return std::nullopt;
+    }
+    std::optional<PackedPower> power = packedPower(factor, work);
+    if (!power) {
+        return std::nullopt;
+    }
+    Identity identity;
+    identity.kind = IdentityKind::Expression;
+    identity.family = familyOf(factor.function);
+    identity.leftSum = std::make_shared<ListedSum>(expression);
+    const auto sum = std::make_shared<PackedPowerSum>(std::move(*power));
+    identity.commonFactor = sum->commonSine();
+    identity.sum = sum;
+    return identity;
+}
+
 }  // namespace
 
 Built expandedIdentity(const std::vector<Term>& expression) {
@@ -219,6 +247,9 @@ Built expandedIdentity(const std::vector<Term>& expression) {
                                       std::to_string(limits::kMaxExpansionWork)};
         }
         ExpansionWork work;
+        if (std::optional<Identity> packed = packedPowerIdentity(expression, work)) {
+            return {std::move(*packed), {}};
+        }
         expanded = expandedSum(expression, work);
     } catch (const ExpansionRefusal& refusal) {
         return {std::nullopt, refusal.reason};

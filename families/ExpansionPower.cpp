@@ -151,18 +151,14 @@ std::vector<PlaceOfPiece> placesInOrder(const std::vector<Piece>& pieces, Family
     return places;
 }
 
-std::vector<Term> termsOf(const PackedSum& sum, const std::vector<PlaceOfPiece>& places,
-                          const Integer& scale) {
+std::vector<Term> termsOf(const PackedPower& power, const std::vector<PlaceOfPiece>& places) {
     std::vector<Term> terms;
-    terms.reserve(sum.rows().size());
-    for (std::size_t k = 0; k < sum.rows().size(); ++k) {
-        if (sum.numbers()[k].isZero()) {
-            continue;
-        }
-        Term& t = terms.emplace_back(Term{Integer::divideExactly(sum.numbers()[k], scale), {}});
+    terms.reserve(power.rows.size());
+    for (std::size_t k = 0; k < power.rows.size(); ++k) {
+        Term& t = terms.emplace_back(Term{power.numbers[k], {}});
         t.factors.reserve(places.size());
         for (const PlaceOfPiece& place : places) {
-            const unsigned byte = (sum.rows()[k] >> (8 * place.piece)) & 0xff;
+            const unsigned byte = (power.rows[k] >> (8 * place.piece)) & 0xff;
             const int exponent =
                 place.sine ? static_cast<int>(byte & 1) : static_cast<int>(byte / 2);
             if (exponent != 0) {
@@ -176,8 +172,7 @@ std::vector<Term> termsOf(const PackedSum& sum, const std::vector<PlaceOfPiece>&
 
 }  // namespace
 
-std::optional<std::vector<Term>> poweredByMultipleAngles(const Factor& factor,
-                                                         ExpansionWork& work) {
+std::optional<PackedPower> packedPower(const Factor& factor, ExpansionWork& work) {
     const std::vector<Piece> pieces = piecesOf(factor.argument, factor.function);
     if (pieces.size() > kMaxPackedPieces) {
         return std::nullopt;
@@ -219,7 +214,32 @@ std::optional<std::vector<Term>> poweredByMultipleAngles(const Factor& factor,
         const Integer middle(binomial(n, n / 2));
         sum.add(0, form.constantNegative() ? -middle : middle);
     }
-    return termsOf(sum, placesInOrder(pieces, familyOf(factor.function)), powerOfTwo(n));
+    PackedPower power;
+    const Integer scale = powerOfTwo(n);
+    for (std::size_t k = 0; k < sum.rows().size(); ++k) {
+        if (!sum.numbers()[k].isZero()) {
+            power.rows.push_back(sum.rows()[k]);
+            power.numbers.push_back(Integer::divideExactly(sum.numbers()[k], scale));
+        }
+    }
+    for (const Piece& piece : pieces) {
+        power.bases.push_back(piece.base);
+    }
+    power.family = familyOf(factor.function);
+    return power;
+}
+
+std::optional<std::vector<Term>> poweredByMultipleAngles(const Factor& factor,
+                                                         ExpansionWork& work) {
+    const std::optional<PackedPower> power = packedPower(factor, work);
+    if (!power) {
+        return std::nullopt;
+    }
+    std::vector<Piece> pieces;
+    for (const Polynomial& base : power->bases) {
+        pieces.push_back({base, 1});
+    }
+    return termsOf(*power, placesInOrder(pieces, power->family));
 }
 
 }  // namespace families

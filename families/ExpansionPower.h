@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,5 +17,16 @@ namespace families {
 // order; nullopt for an argument of more pieces than a packed row holds (the caller then
 // multiplies). The refusals of a power beyond the largest exponent as the products make them.
 std::optional<std::vector<Term>> poweredByMultipleAngles(const Factor& factor, ExpansionWork& work);
+
+// The same terms as rows: a byte for each piece, twice its cosine's exponent plus its sine's
+// (piece j in byte j), each with its whole number, none of them 0; the pieces' bases in
+// their order.
+struct PackedPower {
+    std::vector<std::uint64_t> rows;
+    std::vector<Integer> numbers;
+    std::vector<Polynomial> bases;
+    Family family = Family::Hyperbolic;
+};
+std::optional<PackedPower> packedPower(const Factor& factor, ExpansionWork& work);
 
 }  // namespace families

@@ -5,6 +5,7 @@
 
 #include "families/AdditionSum.h"
 #include "families/ListedSum.h"
+#include "families/PackedPowerSum.h"
 #include "families/ProductSum.h"
 #include "families/RowSum.h"
 #include "formulas/AdditionSumWriter.h"
@@ -202,8 +203,14 @@ public:
             writeFactor(factor, style_, text, breaks_);
             slots_[slot] = static_cast<int>(texts_.size());
             texts_.push_back(text.take());
+            briefs_.emplace_back(texts_.back());
         }
-        s.put(texts_[static_cast<std::size_t>(slots_[slot])]);
+        const auto at = static_cast<std::size_t>(slots_[slot]);
+        if (briefs_[at].length > 0) {
+            s.put(briefs_[at]);
+        } else {
+            s.put(texts_[at]);
+        }
     }
 
 private:
@@ -230,6 +237,7 @@ private:
     std::vector<families::Argument> arguments_;
     std::vector<int> slots_;  // a text's index in texts_, or -1
     std::vector<std::string> texts_;
+    std::vector<ShortText> briefs_;  // each text as a short one, where it fits
 };
 
 void writeHeldTerms(const std::vector<families::Term>& terms, const SumStyle& style, Sink& s,
@@ -241,6 +249,22 @@ void writeHeldTerms(const std::vector<families::Term>& terms, const SumStyle& st
             s.put(termSeparator(breaks, t));
         }
         writeTermWith(terms[t], t == 0, style, s, breaks, writeOne);
+    }
+}
+
+// A sum whose terms' factors are copies of a few the sum holds, as a packed power's: each
+// term made in turn, its factors' texts found as a held sum's are.
+void writeTermsOfHeldFactors(const families::Sum& sum, const SumStyle& style, Sink& s,
+                             const LineBreaks& breaks) {
+    FactorTexts texts(style, breaks);
+    const auto writeOne = [&](const families::Factor& factor) { texts.write(factor, s); };
+    families::Term term;
+    for (std::uint64_t t = 0; t < sum.count(); ++t) {
+        sum.term(t, term);
+        if (t > 0) {
+            s.put(termSeparator(breaks, t));
+        }
+        writeTermWith(term, t == 0, style, s, breaks, writeOne);
     }
 }
 
@@ -273,6 +297,10 @@ void writeTermByTerm(const families::Sum& sum, const SumStyle& style, Sink& s,
                      const LineBreaks& breaks) {
     if (const auto* listed = dynamic_cast<const families::ListedSum*>(&sum)) {
         writeHeldTerms(listed->terms(), style, s, breaks);
+        return;
+    }
+    if (dynamic_cast<const families::PackedPowerSum*>(&sum) != nullptr) {
+        writeTermsOfHeldFactors(sum, style, s, breaks);
         return;
     }
     families::Term term;

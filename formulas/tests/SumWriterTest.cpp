@@ -135,7 +135,9 @@ TEST(SumWriter, TheFamiliesHyperbolicProductsAreTheEngines) {
 // arguments, quotients, variables and fractions in front, a sine in front.
 TEST(SumWriter, AnExpansionsHeldTermsWriteWhatTheyGiveOneByOne) {
     const char* expressions[] = {
-        "ch(x+y+z+w)^4",
+        "ch(x+y+z+w)^4",  // a power of a sum alone: held as packed rows
+        "sin(2t-u)^7",
+        "ch(x+1)^6",
         "sh(-3x+5y)^3*cos(a-2b)",
         "th(x+y+z)",
         "3/4*V*ch(x-y)^3+sin(2t+1)/5",
