@@ -58,7 +58,9 @@ void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layou
     if (layout.hyperbolic) {
         const bool present = hyperbolic != kConstantTag;
         column.number(present ? hyperbolic : kNoHyperbolic);
-        if (present) {
+        if constexpr (!Column::kArguments) {
+            column.skip(layout.width);
+        } else if (present) {
             argumentColumns(row, layout.width, column);
         } else {
             absentArgument(layout.width, column);
@@ -67,7 +69,9 @@ void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layou
     if (layout.circular) {
         const bool present = circular != kConstantTag;
         column.number(present ? circular : kNoCircular);
-        if (present) {
+        if constexpr (!Column::kArguments) {
+            column.skip(layout.width);
+        } else if (present) {
             argumentColumns(row + layout.circularAt, layout.width, column);
         } else {
             absentArgument(layout.width, column);
@@ -101,24 +105,44 @@ struct ColumnRange {
     }
 };
 
-// A term's columns into each column's range.
+// A term's columns into each column's range, its arguments' apart (argumentRanges).
 struct RangeColumn {
+    static constexpr bool kArguments = false;
     ColumnRange* range;
     void number(std::int64_t v) {
         range->low = std::min(range->low, v);
         range->high = std::max(range->high, v);
         ++range;
     }
-    void least() { (range++)->least = true; }
-    void greatest() { (range++)->greatest = true; }
+    void skip(std::size_t columns) { range += columns; }
 };
 
+// The ranges of one function's argument columns: each monomial's bound either way, with both
+// sentinels, as wide as the terms' columns or wider, which keeps their order and spares a
+// walk over the rows.
+void argumentRanges(const std::vector<std::int64_t>& bounds, ColumnRange* ranges) {
+    for (std::size_t s = 0; s < bounds.size(); ++s) {
+        ranges[s] = ColumnRange{-bounds[s], bounds[s], true, true};
+    }
+}
+
 std::vector<ColumnRange> rangesOf(const VectorTable& table, const RowLayout& layout,
+                                  const std::vector<std::int64_t>& bounds,
                                   const std::vector<std::size_t>& terms) {
     std::vector<ColumnRange> ranges(2 + (layout.hyperbolic + layout.circular) * (layout.width + 1));
     for (const std::size_t k : terms) {
         RangeColumn column{ranges.data()};
         termColumns(table, k, layout, column);
+    }
+    // The columns: whether a constant, then each family's function and argument, then the
+    // variables.
+    std::size_t at = 1;
+    if (layout.hyperbolic) {
+        argumentRanges(bounds, ranges.data() + at + 1);
+        at += layout.width + 1;
+    }
+    if (layout.circular) {
+        argumentRanges(bounds, ranges.data() + at + 1);
     }
     for (ColumnRange& range : ranges) {
         range.finish();
@@ -159,6 +183,7 @@ private:
 
 // A term's ranks into one wide number, a column the same in every term taking no bits.
 struct WideKeyColumn {
+    static constexpr bool kArguments = true;
     const ColumnRange* range;
     unsigned __int128 key = 0;
     void put(std::uint64_t rank) {
@@ -174,6 +199,7 @@ struct WideKeyColumn {
 
 // A term's ranks into words.
 struct WordsColumn {
+    static constexpr bool kArguments = true;
     BitKeyWriter writer;
     const ColumnRange* range;
     void put(std::uint64_t rank) {
@@ -211,8 +237,9 @@ std::vector<std::size_t> sortedByTwoWords(const VectorTable& table, const RowLay
 }  // namespace
 
 std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const RowLayout& layout,
+                                              const std::vector<std::int64_t>& bounds,
                                               std::vector<std::size_t> terms) {
-    const std::vector<ColumnRange> columns = rangesOf(table, layout, terms);
+    const std::vector<ColumnRange> columns = rangesOf(table, layout, bounds, terms);
     std::size_t total = 0;
     for (const ColumnRange& range : columns) {
         total += static_cast<std::size_t>(range.bits);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "families/VectorTable.h"
@@ -21,8 +22,10 @@ struct RowLayout {
 // function, kConstantTag for none) that terms holds, sorted in the order reducedTermBefore
 // gives the terms they make: constants last, then factor by factor (function, then argument
 // monomial by monomial, the larger number first, the shorter argument first), the fewer
-// factors first, then by the coefficient's variables.
+// factors first, then by the coefficient's variables. bounds[s] bounds the magnitude of
+// every row's number at monomial s.
 std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const RowLayout& layout,
+                                              const std::vector<std::int64_t>& bounds,
                                               std::vector<std::size_t> terms);
 
 }  // namespace families

@@ -98,12 +98,11 @@ std::optional<Row> rowOf(const Basis& basis, const Argument& argument) {
 }
 
 // Whether every sum of the term's arguments that a reduction makes, each argument taken up to
-// its exponent's times, stays within 62 bits.
-bool rowsWithinBounds(const std::vector<Factor>& factors, const std::vector<Row>& rows) {
-    if (rows.empty()) {
-        return true;
-    }
-    for (std::size_t s = 0; s < rows[0].size(); ++s) {
+// its exponent's times, stays within 62 bits; bounds[s] is made at least the largest such
+// sum's magnitude at monomial s.
+bool rowsWithinBounds(const std::vector<Factor>& factors, const std::vector<Row>& rows,
+                      std::vector<std::int64_t>& bounds) {
+    for (std::size_t s = 0; s < bounds.size() && !rows.empty(); ++s) {
         unsigned __int128 bound = 0;
         for (std::size_t f = 0; f < factors.size(); ++f) {
             const std::int64_t v = rows[f][s];
@@ -113,6 +112,7 @@ bool rowsWithinBounds(const std::vector<Factor>& factors, const std::vector<Row>
         if (bound >= (unsigned __int128)1 << 62) {
             return false;
         }
+        bounds[s] = std::max(bounds[s], static_cast<std::int64_t>(bound));
     }
     return true;
 }
@@ -265,7 +265,7 @@ std::optional<VectorTable> singleFamilyTable(std::vector<TermParts>& parts, cons
 // Every term's singles multiplied out over the least common denominator and collected, in
 // the order of reducedTermBefore.
 ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
-                     std::vector<TermParts> parts) {
+                     std::vector<TermParts> parts, const std::vector<std::int64_t>& bounds) {
     const Integer common = commonDenominator(parts);
     const RowLayout layout = layoutOf(parts, basis.monomials.size());
     std::vector<Integer> values;
@@ -283,7 +283,7 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
             order.push_back(k);
         }
     }
-    order = sortedInReducedOrder(*table, layout, std::move(order));
+    order = sortedInReducedOrder(*table, layout, bounds, std::move(order));
     for (const std::size_t k : order) {
         values[k] = Integer::divideExactly(values[k], divisor);
     }
@@ -296,7 +296,8 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
 // Each term's singles of both families; nullopt where a number would leave 64 bits.
 std::optional<std::vector<TermParts>> termParts(const std::vector<Term>& expression,
                                                 const Basis& basis,
-                                                const std::vector<std::vector<Power>>& classes) {
+                                                const std::vector<std::vector<Power>>& classes,
+                                                std::vector<std::int64_t>& bounds) {
     const std::size_t width = basis.monomials.size();
     std::vector<TermParts> parts;
     RowScratch scratch(width);
@@ -322,7 +323,7 @@ std::optional<std::vector<TermParts>> termParts(const std::vector<Term>& express
         }
         TermParts part{RowSingles(width), RowSingles(width),
                        classOf(classes, term.coefficient.variables), term.coefficient.number};
-        if (!rowsWithinBounds(term.factors, rows) ||
+        if (!rowsWithinBounds(term.factors, rows, bounds) ||
             !familySingles(term.factors, rows, Family::Hyperbolic, part.hyperbolic, scratch) ||
             !familySingles(term.factors, rows, Family::Circular, part.circular, scratch)) {
             return std::nullopt;
@@ -346,11 +347,13 @@ std::optional<ReducedSum> reduceOverRows(const std::vector<Term>& expression,
     if (termsEstimate * static_cast<double>(std::max<std::size_t>(width, 1)) > kMaxRowNumbers) {
         return std::nullopt;
     }
-    std::optional<std::vector<TermParts>> parts = termParts(expression, *basis, classes);
+    // The largest magnitude of each monomial's number in any argument the reduction makes.
+    std::vector<std::int64_t> bounds(width, 0);
+    std::optional<std::vector<TermParts>> parts = termParts(expression, *basis, classes, bounds);
     if (!parts) {
         return std::nullopt;
     }
-    return collected(std::move(*basis), std::move(classes), std::move(*parts));
+    return collected(std::move(*basis), std::move(classes), std::move(*parts), bounds);
 }
 
 }  // namespace families
