@@ -279,13 +279,17 @@ ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
     std::vector<std::size_t> order;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (!values[k].isZero()) {
-            divisor = Integer::gcd(divisor, values[k]);
+            if (!divisor.isOne()) {  // a divisor of 1 stays 1
+                divisor = Integer::gcd(divisor, values[k]);
+            }
             order.push_back(k);
         }
     }
     order = sortedInReducedOrder(*table, layout, bounds, std::move(order));
-    for (const std::size_t k : order) {
-        values[k] = Integer::divideExactly(values[k], divisor);
+    if (!divisor.isOne()) {
+        for (const std::size_t k : order) {
+            values[k] = Integer::divideExactly(values[k], divisor);
+        }
     }
     return ReducedSum{
         std::make_shared<RowSum>(std::move(basis), std::move(classes), std::move(*table),
