@@ -202,6 +202,22 @@ void scale(Terms& terms, const Rational& by) {
     }
 }
 
+// Why expand refuses the expression before the work, from its estimate; nullopt where it
+// takes it.
+std::optional<std::string> estimateRefusal(const Terms& expression) {
+    const ExpansionEstimate estimate = expansionEstimate(expression);
+    if (estimate.terms > static_cast<double>(limits::kMaxExpressionTerms)) {
+        return "expand would make about " + numberText(estimate.terms) +
+               " terms; it makes at most " + std::to_string(limits::kMaxExpressionTerms);
+    }
+    if (estimate.work > static_cast<double>(limits::kMaxExpansionWork)) {
+        return "expand would write about " + numberText(estimate.work) +
+               " symbols into the terms it makes on the way; it writes at most " +
+               std::to_string(limits::kMaxExpansionWork);
+    }
+    return std::nullopt;
+}
+
 // The expression that is a power of one sine or cosine of a sum and nothing else, which
 // factorFraction makes by the multiple angles: its identity over its packed rows, which hold
 // it in a fraction of the memory its terms would take; nullopt for any other.
@@ -234,17 +250,8 @@ std::optional<Identity> packedPowerIdentity(const Terms& expression, ExpansionWo
 Built expandedIdentity(const std::vector<Term>& expression) {
     Fraction expanded;
     try {
-        const ExpansionEstimate estimate = expansionEstimate(expression);
-        if (estimate.terms > static_cast<double>(limits::kMaxExpressionTerms)) {
-            return {std::nullopt, "expand would make about " + numberText(estimate.terms) +
-                                      " terms; it makes at most " +
-                                      std::to_string(limits::kMaxExpressionTerms)};
-        }
-        if (estimate.work > static_cast<double>(limits::kMaxExpansionWork)) {
-            return {std::nullopt, "expand would write about " + numberText(estimate.work) +
-                                      " symbols into the terms it makes on the way; it writes "
-                                      "at most " +
-                                      std::to_string(limits::kMaxExpansionWork)};
+        if (std::optional<std::string> refusal = estimateRefusal(expression)) {
+            return {std::nullopt, std::move(*refusal)};
         }
         ExpansionWork work;
         if (std::optional<Identity> packed = packedPowerIdentity(expression, work)) {

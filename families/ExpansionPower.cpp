@@ -33,8 +33,8 @@ struct PieceAngle {
 };
 
 // T_m and U_m by degree: T_(m+1) = 2c·T_m - T_(m-1), U likewise from U_0 = 1, U_1 = 2c.
-std::vector<std::vector<Integer>> chebyshev(int largest, const Integer& first) {
-    std::vector<std::vector<Integer>> p{{1}, {0, first}};
+std::vector<std::vector<Integer>> chebyshev(int largest, const Integer& linearCoefficient) {
+    std::vector<std::vector<Integer>> p{{1}, {0, linearCoefficient}};
     for (int m = 1; m < largest; ++m) {
         std::vector<Integer> next(static_cast<std::size_t>(m) + 2, 0);
         for (std::size_t d = 0; d < p[m].size(); ++d) {
@@ -187,8 +187,8 @@ std::optional<PackedPower> packedPower(const Factor& factor, ExpansionWork& work
         throw ExpansionRefusal{"expand would make a power beyond the " +
                                std::to_string(limits::kMaxExpressionExponent) + "th"};
     }
-    const auto first = chebyshev(static_cast<int>(largest), 1);
-    const auto second = chebyshev(static_cast<int>(largest), 2);
+    const auto cosineMultiples = chebyshev(static_cast<int>(largest), 1);  // T_m
+    const auto sineMultiples = chebyshev(static_cast<int>(largest), 2);    // U_m
     PackedSum sum;
     // Each number times 2^n, the closed form's denominator, which the normal form's integers
     // divide exactly.
@@ -198,8 +198,8 @@ std::optional<PackedPower> packedPower(const Factor& factor, ExpansionWork& work
         for (std::size_t j = 0; j < pieces.size(); ++j) {
             const long long m = (n - 2 * k) * pieces[j].multiple;
             const std::size_t size = static_cast<std::size_t>(m < 0 ? -m : m);
-            appendMonomials(first[size], false, false, j, angles[j].cosine);
-            appendMonomials(second[size - 1], true, m < 0, j, angles[j].sine);
+            appendMonomials(cosineMultiples[size], false, false, j, angles[j].cosine);
+            appendMonomials(sineMultiples[size - 1], true, m < 0, j, angles[j].sine);
             products *= angles[j].cosine.size() + angles[j].sine.size();
         }
         work.add(products);

@@ -36,17 +36,6 @@ std::string estimateText(double terms) {
     return text;
 }
 
-// The distinct products of n factors drawn from k terms: C(n+k-1, k-1), which bounds the
-// terms of a power of a sum of k; in double, as it may be far beyond any integer type.
-double multinomialTerms(int n, std::size_t k) {
-    double count = 1;
-    for (std::size_t i = 1; i < k && count < 1e300; ++i) {
-        count =
-            count * static_cast<double>(static_cast<std::size_t>(n) + i) / static_cast<double>(i);
-    }
-    return count;
-}
-
 Polynomial polynomialOf(const std::vector<Term>& terms) {
     std::vector<Monomial> monomials;
     for (const Term& t : terms) {

@@ -30,19 +30,31 @@ int degree(const Term& term) {
     return total;
 }
 
-// The sines' arguments compared in the order the terms hold them (sines before cosines).
+// The sines' arguments compared in the order the terms hold them, the other factors passed
+// over (a term of both families holds ch z before sin y), the fewer sines first: an order of
+// the terms themselves, which the sort needs, and not of where they came from.
 std::strong_ordering sinePlaces(const Term& a, const Term& b) {
-    for (std::size_t k = 0; k < a.factors.size() && k < b.factors.size(); ++k) {
-        const Factor& fa = a.factors[k];
-        const Factor& fb = b.factors[k];
-        if (!isSine(fa.function) || !isSine(fb.function)) {
-            break;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (true) {
+        while (i < a.factors.size() && !isSine(a.factors[i].function)) {
+            ++i;
         }
-        if (const auto order = argumentOrder(fa.argument, fb.argument); order != 0) {
+        while (j < b.factors.size() && !isSine(b.factors[j].function)) {
+            ++j;
+        }
+        const bool aEnded = i == a.factors.size();
+        const bool bEnded = j == b.factors.size();
+        if (aEnded || bEnded) {
+            return bEnded <=> aEnded;
+        }
+        if (const auto order = argumentOrder(a.factors[i].argument, b.factors[j].argument);
+            order != 0) {
             return order;
         }
+        ++i;
+        ++j;
     }
-    return std::strong_ordering::equal;
 }
 
 }  // namespace

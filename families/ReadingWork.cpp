@@ -57,6 +57,15 @@ double coefficientSumWork(const Rational& sum) {
     return denominator * (denominator + longWords(sum.numerator())) + longWords(sum.numerator());
 }
 
+double multinomialTerms(int n, std::size_t k) {
+    double count = 1;
+    for (std::size_t i = 1; i < k && count < 1e300; ++i) {
+        count =
+            count * static_cast<double>(static_cast<std::size_t>(n) + i) / static_cast<double>(i);
+    }
+    return count;
+}
+
 double termProductWeight(const std::vector<Term>& a, const std::vector<Term>& b) {
     return termProductWeight(longestNames(a), longestNames(b));
 }

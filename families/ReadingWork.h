@@ -25,6 +25,9 @@ double coefficientSumWork(const Rational& sum);
 double termProductWeight(const std::vector<Term>& a, const std::vector<Term>& b);
 // The same from the names' bytes of the longest term of each.
 double termProductWeight(std::size_t longestA, std::size_t longestB);
+// The distinct products of n factors drawn from k terms: C(n+k-1, k-1), which bounds the
+// terms of a power of a sum of k; in double, as it may be far beyond any integer type.
+double multinomialTerms(int n, std::size_t k);
 // The bytes of the names in a term: its coefficient's variables and its arguments'.
 std::size_t termNameBytes(const Term& term);
 

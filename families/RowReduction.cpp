@@ -235,8 +235,6 @@ void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
     }
 }
 
-// Every term's singles multiplied out over the least common denominator and collected, in
-// the order of reducedTermBefore.
 // One term whose functions are of one family: its singles' table is the terms' table, each
 // single's number times the term's scale; nullopt for any other expression.
 std::optional<VectorTable> singleFamilyTable(std::vector<TermParts>& parts, const RowLayout& layout,

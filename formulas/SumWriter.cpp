@@ -1,5 +1,6 @@
 #include "formulas/SumWriter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,7 +198,12 @@ public:
             writeFactor(factor, style_, s, breaks_);
             return;
         }
-        const std::size_t slot = slotOf(factor);
+        const std::optional<std::size_t> found = slotOf(factor);
+        if (!found) {
+            writeFactor(factor, style_, s, breaks_);
+            return;
+        }
+        const std::size_t slot = *found;
         if (slots_[slot] < 0) {
             Sink text(nullptr);
             writeFactor(factor, style_, text, breaks_);
@@ -216,12 +222,20 @@ public:
 private:
     static constexpr int kMaxExponent = 64;
     static constexpr std::size_t kFunctions = 8;
+    // The arguments whose factors' texts are kept: an expansion repeats a few; a sum whose
+    // every term has arguments of its own (a reduction's, term by term) is written as it
+    // comes rather than searched and kept at 2 KB an argument.
+    static constexpr std::size_t kMostArguments = 32;
 
-    std::size_t slotOf(const families::Factor& factor) {
+    // Where factor's text is kept; nullopt where its argument is past the ones kept.
+    std::optional<std::size_t> slotOf(const families::Factor& factor) {
         const std::vector<families::Monomial>* storage = &factor.argument.monomials();
         std::size_t argument = 0;
         while (argument < arguments_.size() && &arguments_[argument].monomials() != storage) {
             ++argument;
+        }
+        if (argument == kMostArguments) {
+            return std::nullopt;
         }
         if (argument == arguments_.size()) {
             arguments_.push_back(factor.argument);

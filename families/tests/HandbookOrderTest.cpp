@@ -89,3 +89,29 @@ TEST(HandbookOrder, TheRowsOrderRandomSumsAsTheTermsDo) {
 
 }  // namespace
 }  // namespace families
+
+namespace families {
+namespace {
+
+// A sum of both families' terms, where a term holds ch z before sin y, comes in one order from
+// whatever order its terms were made in: fewer sines first (sh counts), the sines on earlier
+// arguments first, then the higher degree, then factor by factor (ch before sin).
+TEST(HandbookOrder, TermsOfBothFamiliesGoOneWayFromAnyOrder) {
+    const std::vector<Term> expected =
+        readTerms("ch(z)*sin(x)+sin(x)*cos(y)+sin(y)*cos(w)^2+ch(z)*sin(y)+sh(z)*sin(x)*sin(y)");
+    ASSERT_EQ(expected.size(), 5u);
+    std::vector<std::size_t> order{0, 1, 2, 3, 4};
+    do {
+        std::vector<Term> terms;
+        for (const std::size_t k : order) {
+            terms.push_back(expected[k]);
+        }
+        sortInHandbookOrder(terms);
+        for (std::size_t k = 0; k < terms.size(); ++k) {
+            EXPECT_TRUE(likenessOrder(terms[k], expected[k]) == 0) << "term " << k;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+}  // namespace
+}  // namespace families
