@@ -45,6 +45,21 @@ void absentArgument(std::size_t width, Column& column) {
     }
 }
 
+// One family's columns: its function (absent where the term has none) and its argument.
+template <typename Column>
+void familyColumns(std::uint32_t function, std::int64_t absent, const std::int64_t* argument,
+                   std::size_t width, Column& column) {
+    const bool present = function != kConstantTag;
+    column.number(present ? function : absent);
+    if constexpr (!Column::kArguments) {
+        column.skip(width);
+    } else if (present) {
+        argumentColumns(argument, width, column);
+    } else {
+        absentArgument(width, column);
+    }
+}
+
 // A term's columns, in plain order as the terms are to be: whether it is a constant, the
 // hyperbolic function and argument, the circular ones, the variables' class. Each term has
 // the same columns, an absent function's argument all least.
@@ -56,26 +71,10 @@ void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layou
     column.number(hyperbolic == kConstantTag && circular == kConstantTag);
     const std::int64_t* row = table.row(k);
     if (layout.hyperbolic) {
-        const bool present = hyperbolic != kConstantTag;
-        column.number(present ? hyperbolic : kNoHyperbolic);
-        if constexpr (!Column::kArguments) {
-            column.skip(layout.width);
-        } else if (present) {
-            argumentColumns(row, layout.width, column);
-        } else {
-            absentArgument(layout.width, column);
-        }
+        familyColumns(hyperbolic, kNoHyperbolic, row, layout.width, column);
     }
     if (layout.circular) {
-        const bool present = circular != kConstantTag;
-        column.number(present ? circular : kNoCircular);
-        if constexpr (!Column::kArguments) {
-            column.skip(layout.width);
-        } else if (present) {
-            argumentColumns(row + layout.circularAt, layout.width, column);
-        } else {
-            absentArgument(layout.width, column);
-        }
+        familyColumns(circular, kNoCircular, row + layout.circularAt, layout.width, column);
     }
     column.number(tag >> 16);
 }
