@@ -7,15 +7,18 @@
 # counts for nothing, and what the command leaves there goes away with it. Elsewhere it
 # counts the vestrel-* files in /tmp that this user's programs made during the run, and says
 # that another run of this user's could be counted too.
+# VESTREL_LEFTOVERS_WATCH names another folder to watch (and make private) than /tmp: the
+# guard's own test, which must not write into the machine's /tmp, watches one of its own.
 # Usage: scripts/without-leftovers.sh FOLDER COMMAND [ARGS...]
 set -euo pipefail
 [[ $# -ge 2 ]] || { echo "usage: without-leftovers.sh FOLDER COMMAND [ARGS...]" >&2; exit 2; }
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 folder=$1
+watch=${VESTREL_LEFTOVERS_WATCH:-/tmp}
 
 # Inside the namespace: a fresh /tmp, then this script again.
 if [[ ${VESTREL_LEFTOVERS_TMP:-} == mount ]]; then
-    mount -t tmpfs -o mode=1777 vestrel-private-tmp /tmp
+    mount -t tmpfs -o mode=1777 vestrel-private-tmp "$watch"
     export VESTREL_LEFTOVERS_TMP=private
     exec "$self" "$@"
 fi
@@ -33,14 +36,14 @@ if [[ -z ${VESTREL_LEFTOVERS_TMP:-} ]]; then
 fi
 shift
 tmp_kind=$VESTREL_LEFTOVERS_TMP
-# A guard run by the command makes a /tmp of its own again.
-unset VESTREL_LEFTOVERS_TMP
+# A guard run by the command makes a /tmp of its own again, and watches /tmp.
+unset VESTREL_LEFTOVERS_TMP VESTREL_LEFTOVERS_WATCH
 
 in_tmp() {
     if [[ $tmp_kind == private ]]; then
-        find /tmp -maxdepth 1 -name 'vestrel-*' | sort
+        find "$watch" -maxdepth 1 -name 'vestrel-*' | sort
     else
-        find /tmp -maxdepth 1 -name 'vestrel-*' -user "$(id -u)" | sort
+        find "$watch" -maxdepth 1 -name 'vestrel-*' -user "$(id -u)" | sort
     fi
 }
 if [[ $tmp_kind != private ]]; then

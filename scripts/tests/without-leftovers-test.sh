@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
 # scripts/without-leftovers.sh against commands that leave things behind and one that leaves
-# nothing while another program puts a vestrel-* file into /tmp (the test's own /tmp, where the
-# machine allows one).
+# nothing while another program puts a vestrel-* file into "the machine's /tmp": a folder of the
+# test's own that the guard watches in /tmp's place (VESTREL_LEFTOVERS_WATCH), so that nothing
+# is written into the real /tmp.
 # Usage: without-leftovers-test.sh SCRATCH_FOLDER (outside /tmp)
 set -euo pipefail
 guard="$(cd "$(dirname "$0")/.." && pwd)/without-leftovers.sh"
 work=$1
-# The test runs under the guard itself, so that where the machine allows the guard a /tmp of its
-# own, the files it puts into "the machine's /tmp" go into that one and never reach the real one.
-if [[ -z ${VESTREL_LEFTOVERS_TEST_GUARDED:-} ]]; then
-    VESTREL_LEFTOVERS_TEST_GUARDED=1 exec "$guard" "$work.tmpdir" bash "$0" "$@"
-fi
-rm -rf "$work"
-mkdir -p "$work"
-other="/tmp/vestrel-another-program-$$"
-trap 'rm -rf "$work" "$other" /tmp/vestrel-left-by-the-command-$$' EXIT
+watch="$work.machine-tmp"
+rm -rf "$work" "$watch"
+mkdir -p "$work" "$watch"
+other="$watch/vestrel-another-program-$$"
+trap 'rm -rf "$work" "$watch"' EXIT
 failures=0
 fail() {
     echo "FAILED: $*" >&2
@@ -24,7 +21,7 @@ fail() {
 # Runs the guard over a command; sets status and err.
 guarded() {
     status=0
-    "$guard" "$work/tmpdir" "$@" 2>"$work/err" || status=$?
+    VESTREL_LEFTOVERS_WATCH="$watch" "$guard" "$work/tmpdir" "$@" 2>"$work/err" || status=$?
     err=$(cat "$work/err")
 }
 
@@ -39,11 +36,11 @@ guarded sh -c 'test -d "$TMPDIR" && test -z "$(ls -A "$TMPDIR")" && touch "$TMPD
 [[ $status -ne 0 && $err == *"left behind: kept"* ]] ||
     fail "a file left in TMPDIR: status $status ($err)"
 
-guarded sh -c "touch /tmp/vestrel-left-by-the-command-$$"
+guarded sh -c "touch '$watch/vestrel-left-by-the-command-$$'"
 [[ $status -ne 0 && $err == *"vestrel-left-by-the-command-$$"* ]] ||
-    fail "a vestrel-* file left in /tmp: status $status ($err)"
+    fail "a vestrel-* file left in the watched /tmp: status $status ($err)"
 
-# Another program puts its file into the machine's /tmp while the command runs: the command
+# Another program puts its file into the watched folder while the command runs: the command
 # says it has started, the other program makes its file, then the command ends.
 guarded_with_other_program() {
     rm -f "$work/started" "$work/made"
@@ -60,13 +57,13 @@ guarded_with_other_program() {
 guarded_with_other_program
 if [[ $err == *"no /tmp of its own here"* ]]; then
     # Where this shell can mount a /tmp of its own, the guard must have one too.
-    if unshare --mount --propagation private sh -c 'mount -t tmpfs probe /tmp' 2>/dev/null; then
+    if unshare --mount --propagation private sh -c "mount -t tmpfs probe '$watch'" 2>/dev/null; then
         fail "the guard made no /tmp of its own where a mount namespace can be had"
     fi
     echo "the guard has no /tmp of its own on this machine: another program's file is not told apart"
 else
-    [[ $status -eq 0 ]] || fail "another program's file in /tmp was counted: status $status ($err)"
-    [[ -e $other ]] || fail "the other program's file is not in the machine's /tmp"
+    [[ $status -eq 0 ]] || fail "another program's file in the watched folder was counted: status $status ($err)"
+    [[ -e $other ]] || fail "the other program's file is not in the watched folder"
 fi
 
 [[ $failures -eq 0 ]] || exit 1
