@@ -121,8 +121,7 @@ Terms powered(const Terms& base, int exponent, ExpansionWork& work) {
 
 Fraction factorFraction(const Factor& factor, ExpansionWork& work) {
     const Function f = factor.function;
-    // A power of a sum of one piece is as short multiplied out.
-    if (isSineOrCosine(f) && factor.exponent > 1 && factor.argument.monomials().size() > 1) {
+    if (takesMultipleAngles(factor)) {
         if (std::optional<Terms> power = poweredByMultipleAngles(factor, work)) {
             return {std::move(*power), kOne};
         }
@@ -227,8 +226,7 @@ std::optional<Identity> packedPowerIdentity(const Terms& expression, ExpansionWo
         return std::nullopt;
     }
     const Factor& factor = expression[0].factors[0];
-    if (!isSineOrCosine(factor.function) || factor.exponent < 2 ||
-        factor.argument.monomials().size() < 2) {
+    if (!takesMultipleAngles(factor)) {
         return std::nullopt;
     }
     std::optional<PackedPower> power = packedPower(factor, work);

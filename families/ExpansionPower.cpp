@@ -139,11 +139,11 @@ struct PlaceOfPiece {
     bool sine;
 };
 
-std::vector<PlaceOfPiece> placesInOrder(const std::vector<Piece>& pieces, Family family) {
+std::vector<PlaceOfPiece> placesInOrder(const std::vector<Polynomial>& bases, Family family) {
     std::vector<PlaceOfPiece> places;
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-        places.push_back({Factor{sineOf(family), pieces[j].base, 1}, j, true});
-        places.push_back({Factor{cosineOf(family), pieces[j].base, 1}, j, false});
+    for (std::size_t j = 0; j < bases.size(); ++j) {
+        places.push_back({Factor{sineOf(family), bases[j], 1}, j, true});
+        places.push_back({Factor{cosineOf(family), bases[j], 1}, j, false});
     }
     std::sort(places.begin(), places.end(), [](const PlaceOfPiece& a, const PlaceOfPiece& b) {
         return factorPlaceOrder(a.factor, b.factor) < 0;
@@ -171,6 +171,11 @@ std::vector<Term> termsOf(const PackedPower& power, const std::vector<PlaceOfPie
 }
 
 }  // namespace
+
+bool takesMultipleAngles(const Factor& factor) {
+    return isSineOrCosine(factor.function) && factor.exponent > 1 &&
+           factor.argument.monomials().size() > 1;
+}
 
 std::optional<PackedPower> packedPower(const Factor& factor, ExpansionWork& work) {
     const std::vector<Piece> pieces = piecesOf(factor.argument, factor.function);
@@ -235,11 +240,7 @@ std::optional<std::vector<Term>> poweredByMultipleAngles(const Factor& factor,
     if (!power) {
         return std::nullopt;
     }
-    std::vector<Piece> pieces;
-    for (const Polynomial& base : power->bases) {
-        pieces.push_back({base, 1});
-    }
-    return termsOf(*power, placesInOrder(pieces, power->family));
+    return termsOf(*power, placesInOrder(power->bases, power->family));
 }
 
 }  // namespace families

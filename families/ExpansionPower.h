@@ -17,6 +17,9 @@ namespace families {
 // order; nullopt for an argument of more pieces than a packed row holds (the caller then
 // multiplies). The refusals of a power beyond the largest exponent as the products make them.
 std::optional<std::vector<Term>> poweredByMultipleAngles(const Factor& factor, ExpansionWork& work);
+// Whether factor is a power the multiple angles make: of a sine or cosine, beyond the first,
+// of a sum (a power of one piece is as short multiplied out).
+bool takesMultipleAngles(const Factor& factor);
 
 // The same terms as rows: a byte for each piece, twice its cosine's exponent plus its sine's
 // (piece j in byte j), each with its whole number, none of them 0; the pieces' bases in

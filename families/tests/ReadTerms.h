@@ -11,4 +11,8 @@ namespace families::testing {
 // reason) and gives no terms.
 std::vector<Term> readTerms(const std::string& text);
 
+// The same terms in the same order: numbers, variables and factors.
+void expectSameTerms(const std::vector<Term>& a, const std::vector<Term>& b,
+                     const std::string& what);
+
 }  // namespace families::testing

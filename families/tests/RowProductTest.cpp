@@ -12,17 +12,8 @@
 namespace families {
 namespace {
 
+using testing::expectSameTerms;
 using testing::readTerms;
-
-void expectSameTerms(const std::vector<Term>& a, const std::vector<Term>& b,
-                     const std::string& what) {
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        EXPECT_EQ(a[k].coefficient.number, b[k].coefficient.number) << what << " term " << k;
-        EXPECT_EQ(a[k].coefficient.variables, b[k].coefficient.variables) << what << " term " << k;
-        EXPECT_EQ(a[k].factors, b[k].factors) << what << " term " << k;
-    }
-}
 
 // a·b^e by the rows and by e products term by term: the same terms in the same order.
 void expectSamePower(const std::string& a, const std::string& b, int e, bool normal) {

@@ -9,6 +9,7 @@
 namespace families {
 namespace {
 
+using testing::expectSameTerms;
 using testing::readTerms;
 
 // base written n times as a product, which the reader multiplies in one term at a time.
@@ -18,17 +19,6 @@ std::string writtenOut(const std::string& base, int n) {
         product += "*(" + base + ")";
     }
     return product;
-}
-
-// The same terms in the same order: numbers, variables and factors.
-void expectSameTerms(const std::vector<Term>& a, const std::vector<Term>& b,
-                     const std::string& text) {
-    ASSERT_EQ(a.size(), b.size()) << text;
-    for (std::size_t t = 0; t < a.size(); ++t) {
-        EXPECT_EQ(a[t].coefficient.number, b[t].coefficient.number) << text << " term " << t;
-        EXPECT_EQ(a[t].coefficient.variables, b[t].coefficient.variables) << text << " term " << t;
-        EXPECT_EQ(a[t].factors, b[t].factors) << text << " term " << t;
-    }
 }
 
 // The reading's line without its place: a power and its product written out are refused

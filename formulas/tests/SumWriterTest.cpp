@@ -80,6 +80,20 @@ TEST(SumWriter, TheFastWaysWriteWhatTheTermsGiveOneByOne) {
     }
 }
 
+// f written in every form, the page-fitting display and the C function among them, as its
+// terms written one by one give.
+void expectWrittenAsTermByTerm(const families::Identity& f, const char* text) {
+    const families::Identity slow = termByTerm(f);
+    for (const Format format : kOneLineFormats) {
+        EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+            << text << ", format " << static_cast<int>(format);
+    }
+    for (const Format format : {Format::LatexDisplay, Format::CFunction}) {
+        EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
+            << text << ", format " << static_cast<int>(format);
+    }
+}
+
 // A reduced expression's rows write what its terms written one by one give, in every form,
 // the page-fitting display and the C function among them: numbers over a monomial's
 // denominator (x/3, whose 3x/3 is the unit), variables in front, constants, both families.
@@ -100,15 +114,7 @@ TEST(SumWriter, TheRowsOfAReductionWriteWhatItsTermsGive) {
         ASSERT_TRUE(read.terms) << text << ": " << read.problem;
         const families::Identity f = described(families::reductionIdentity(*read.terms));
         ASSERT_TRUE(dynamic_cast<const families::RowSum*>(f.sum.get())) << text;
-        const families::Identity slow = termByTerm(f);
-        for (const Format format : kOneLineFormats) {
-            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
-                << text << ", format " << static_cast<int>(format);
-        }
-        for (const Format format : {Format::LatexDisplay, Format::CFunction}) {
-            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
-                << text << ", format " << static_cast<int>(format);
-        }
+        expectWrittenAsTermByTerm(f, text);
     }
 }
 
@@ -149,15 +155,7 @@ TEST(SumWriter, AnExpansionsHeldTermsWriteWhatTheyGiveOneByOne) {
         const families::ReadExpression read = families::ExpressionReader().read(text);
         ASSERT_TRUE(read.terms) << text << ": " << read.problem;
         const families::Identity f = described(families::expandedIdentity(*read.terms));
-        const families::Identity slow = termByTerm(f);
-        for (const Format format : kOneLineFormats) {
-            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
-                << text << ", format " << static_cast<int>(format);
-        }
-        for (const Format format : {Format::LatexDisplay, Format::CFunction}) {
-            EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
-                << text << ", format " << static_cast<int>(format);
-        }
+        expectWrittenAsTermByTerm(f, text);
     }
 }
 
