@@ -63,13 +63,15 @@ void familyColumns(std::uint32_t function, std::int64_t absent, const std::int64
 // A term's columns, in plain order as the terms are to be: whether it is a constant, the
 // hyperbolic function and argument, the circular ones, the variables' class. Each term has
 // the same columns, an absent function's argument all least.
+// row is room for the table's widths of numbers.
 template <typename Column>
-void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layout, Column& column) {
+void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layout,
+                 std::int64_t* row, Column& column) {
     const std::uint32_t tag = table.tag(k);
     const std::uint32_t hyperbolic = (tag >> 8) & 255;
     const std::uint32_t circular = tag & 255;
     column.number(hyperbolic == kConstantTag && circular == kConstantTag);
-    const std::int64_t* row = table.row(k);
+    table.rowInto(k, row);
     if (layout.hyperbolic) {
         familyColumns(hyperbolic, kNoHyperbolic, row, layout.width, column);
     }
@@ -129,9 +131,10 @@ std::vector<ColumnRange> rangesOf(const VectorTable& table, const RowLayout& lay
                                   const std::vector<std::int64_t>& bounds,
                                   const std::vector<std::size_t>& terms) {
     std::vector<ColumnRange> ranges(2 + (layout.hyperbolic + layout.circular) * (layout.width + 1));
+    std::vector<std::int64_t> row(table.width());
     for (const std::size_t k : terms) {
         RangeColumn column{ranges.data()};
-        termColumns(table, k, layout, column);
+        termColumns(table, k, layout, row.data(), column);
     }
     // The columns: whether a constant, then each family's function and argument, then the
     // variables.
@@ -220,9 +223,10 @@ std::vector<std::size_t> sortedByTwoWords(const VectorTable& table, const RowLay
                                           const std::vector<ColumnRange>& columns,
                                           std::vector<std::size_t> terms) {
     std::vector<TwoWordKey> keys(terms.size());
+    std::vector<std::int64_t> row(table.width());
     for (std::size_t t = 0; t < terms.size(); ++t) {
         WideKeyColumn column{columns.data()};
-        termColumns(table, terms[t], layout, column);
+        termColumns(table, terms[t], layout, row.data(), column);
         keys[t] = {column.key, terms[t]};
     }
     std::sort(keys.begin(), keys.end(),
@@ -248,9 +252,10 @@ std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const Ro
     }
     const std::size_t width = (total + 63) / 64;
     std::vector<std::uint64_t> keys(terms.size() * width, 0);
+    std::vector<std::int64_t> row(table.width());
     for (std::size_t t = 0; t < terms.size(); ++t) {
         WordsColumn column{BitKeyWriter(keys.data() + t * width), columns.data()};
-        termColumns(table, terms[t], layout, column);
+        termColumns(table, terms[t], layout, row.data(), column);
         column.writer.finish();
     }
     std::vector<std::size_t> at(terms.size());

@@ -201,8 +201,8 @@ public:
         for (std::size_t k = 0; k < numbers_.size(); ++k) {
             if (!numbers_[k].isZero()) {
                 product.tags.push_back(table_.tag(k));
-                product.rows.insert(product.rows.end(), table_.row(k),
-                                    table_.row(k) + places_.size());
+                product.rows.resize(product.rows.size() + places_.size());
+                table_.rowInto(k, product.rows.data() + product.rows.size() - places_.size());
                 product.numbers.push_back(std::move(numbers_[k]));
             }
         }

@@ -180,25 +180,21 @@ RowLayout layoutOf(const std::vector<TermParts>& parts, std::size_t width) {
                      width * (hyperbolic + circular)};
 }
 
-// The key of a term's hyperbolic single i times its circular single j, and its hash: one
-// family's row is its single's, hashed already (tables of one width hash alike).
-struct ProductKey {
-    const std::int64_t* row;
-    std::uint64_t hash;
-};
-
-ProductKey productKey(const RowSingles& h, std::size_t i, const RowSingles& c, std::size_t j,
-                      const RowLayout& layout, const VectorTable& table, Row& key) {
+// The key of a term's hyperbolic single i times its circular single j, into key, and its
+// hash: one family's row is its single's, hashed already (tables of one width hash alike).
+std::uint64_t productKey(const RowSingles& h, std::size_t i, const RowSingles& c, std::size_t j,
+                         const RowLayout& layout, const VectorTable& table, Row& key) {
     if (!layout.circular) {
-        return {h.table.row(i), h.table.rowHash(i)};
+        h.table.rowInto(i, key.data());
+        return h.table.rowHash(i);
     }
     if (!layout.hyperbolic) {
-        return {c.table.row(j), c.table.rowHash(j)};
+        c.table.rowInto(j, key.data());
+        return c.table.rowHash(j);
     }
-    std::copy(h.table.row(i), h.table.row(i) + layout.width, key.begin());
-    std::copy(c.table.row(j), c.table.row(j) + layout.width,
-              key.begin() + static_cast<std::ptrdiff_t>(layout.circularAt));
-    return {key.data(), table.rowHash(key.data())};
+    h.table.rowInto(i, key.data());
+    c.table.rowInto(j, key.data() + layout.circularAt);
+    return table.rowHash(key.data());
 }
 
 // Each term's hyperbolic singles times its circular ones, their numbers over common, into
@@ -221,9 +217,9 @@ void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
                 if (c.numbers[j] == 0) {
                     continue;
                 }
-                const ProductKey at = productKey(h, i, c, j, layout, table, key);
+                const std::uint64_t hash = productKey(h, i, c, j, layout, table, key);
                 const auto [k, fresh] = table.insert(
-                    tagOf(part.variables, h.table.tag(i), c.table.tag(j)), at.row, at.hash);
+                    tagOf(part.variables, h.table.tag(i), c.table.tag(j)), key.data(), hash);
                 Integer value = scale * Integer(h.numbers[i]) * Integer(c.numbers[j]);
                 if (fresh) {
                     values.push_back(std::move(value));

@@ -97,10 +97,13 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
     const std::size_t width = x.table.width();
     Row plus(width);
     Row minus(width);
+    Row ra(width);
+    Row rb(width);
     for (std::size_t i = 0; i < x.numbers.size(); ++i) {
         if (x.numbers[i] == 0) {
             continue;
         }
+        x.table.rowInto(i, ra.data());
         for (std::size_t j = 0; j < p.numbers.size(); ++j) {
             std::int64_t c;
             if (p.numbers[j] == 0) {
@@ -112,12 +115,10 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
             }
             const std::uint32_t a = x.table.tag(i);
             const std::uint32_t b = p.table.tag(j);
-            const std::int64_t* ra = x.table.row(i);
-            const std::int64_t* rb = p.table.row(j);
+            p.table.rowInto(j, rb.data());
             if (a == kConstantTag || b == kConstantTag) {
                 const std::uint32_t tag = a == kConstantTag ? b : a;
-                const std::int64_t* r = a == kConstantTag ? rb : ra;
-                std::copy(r, r + width, plus.begin());
+                plus = a == kConstantTag ? rb : ra;
                 const Function f = tag == kConstantTag ? cosineOf(family) : Function(tag);
                 const std::uint64_t hash =
                     a == kConstantTag ? p.table.rowHash(j) : x.table.rowHash(i);

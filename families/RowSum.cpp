@@ -32,15 +32,16 @@ void RowSum::fillArgument(const std::int64_t* row, Argument& argument) const {
     monomials.resize(used);
 }
 
-RowSum::TermRows RowSum::termRows(std::uint64_t index) const {
+RowSum::TermRows RowSum::termRows(std::uint64_t index, std::int64_t* row) const {
     const std::size_t k = order_[index];
+    table_.rowInto(k, row);
     const std::uint32_t tag = table_.tag(k);
     TermRows rows{&numbers_[k], tag >> 16, 0, {}, {}};
     const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
     for (int part = 0; part < 2; ++part) {
         if (functions[part] != kConstantTag) {
             rows.functions[rows.factors] = Function(functions[part]);
-            rows.arguments[rows.factors] = table_.row(k) + (part == 0 ? 0 : circularAt_);
+            rows.arguments[rows.factors] = row + (part == 0 ? 0 : circularAt_);
             ++rows.factors;
         }
     }
@@ -48,7 +49,8 @@ RowSum::TermRows RowSum::termRows(std::uint64_t index) const {
 }
 
 void RowSum::term(std::uint64_t index, Term& out) const {
-    const TermRows rows = termRows(index);
+    std::vector<std::int64_t> row(rowWidth());
+    const TermRows rows = termRows(index, row.data());
     out.coefficient.number = Rational(*rows.number);
     out.coefficient.variables = classes_[rows.variables];
     out.coefficient.over.reset();

@@ -35,9 +35,11 @@ public:
         std::size_t variables;  // the coefficient's variables: classes()[variables]
         int factors;            // 0 to 2, a hyperbolic one before a circular one
         Function functions[2];
-        const std::int64_t* arguments[2];  // rows over basis().monomials
+        const std::int64_t* arguments[2];  // rows over basis().monomials, in row
     };
-    TermRows termRows(std::uint64_t index) const;
+    // row is room for rowWidth() numbers, which the arguments are written into.
+    TermRows termRows(std::uint64_t index, std::int64_t* row) const;
+    std::size_t rowWidth() const { return table_.width(); }
     const Basis& basis() const { return basis_; }
     const std::vector<std::vector<Power>>& classes() const { return classes_; }
 

@@ -52,9 +52,10 @@ Products multipliedIn(const Products& products, const std::vector<Term>& base,
                      termProductWeight(products.longest, baseLongest));
     Products next(k);
     next.rows.reserve(products.numbers.size() * 2);
+    std::vector<std::int64_t> from(k);
     std::vector<std::int64_t> row(k);
     for (std::size_t x = 0; x < products.numbers.size(); ++x) {
-        const std::int64_t* from = products.rows.row(x);
+        products.rows.rowInto(x, from.data());
         for (std::size_t y = 0; y < k; ++y) {
             counter.product(products.numbers[x], base[y].coefficient.number);
             Rational number = products.numbers[x] * base[y].coefficient.number;
@@ -65,7 +66,7 @@ Products multipliedIn(const Products& products, const std::vector<Term>& base,
                 !exponentWithin(static_cast<int>(from[y] + 1) * base[y].factors[0].exponent)) {
                 counter.refuse(ProductLimit::Exponent);
             }
-            std::copy(from, from + k, row.begin());
+            row = from;
             ++row[y];
             const auto [at, fresh] = next.rows.insert(0, row.data());
             if (fresh) {
@@ -114,8 +115,9 @@ std::optional<std::vector<Term>> powerOfSingleFactors(const std::vector<Term>& b
         return factorPlaceOrder(base[a].factors[0], base[b].factors[0]) < 0;
     });
     std::vector<Term> terms(products.numbers.size());
+    std::vector<std::int64_t> row(k);
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        const std::int64_t* row = products.rows.row(t);
+        products.rows.rowInto(t, row.data());
         terms[t].coefficient.number = std::move(products.numbers[t]);
         for (const std::size_t y : places) {
             if (row[y] > 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace families {
 
@@ -13,6 +14,43 @@ std::uint64_t multiplierAt(std::size_t place) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return (z ^ (z >> 31)) | 1;
+}
+
+// The fewest bytes of the four widths that hold v.
+std::size_t bytesFor(std::int64_t v) {
+    if (v >= std::numeric_limits<std::int8_t>::min() &&
+        v <= std::numeric_limits<std::int8_t>::max()) {
+        return 1;
+    }
+    if (v >= std::numeric_limits<std::int16_t>::min() &&
+        v <= std::numeric_limits<std::int16_t>::max()) {
+        return 2;
+    }
+    if (v >= std::numeric_limits<std::int32_t>::min() &&
+        v <= std::numeric_limits<std::int32_t>::max()) {
+        return 4;
+    }
+    return 8;
+}
+
+template <typename Number>
+bool holdsRow(const std::int64_t* row, std::size_t width) {
+    if constexpr (sizeof(Number) == sizeof(std::int64_t)) {
+        return true;
+    }
+    bool holds = true;
+    for (std::size_t k = 0; k < width; ++k) {
+        holds &= static_cast<std::int64_t>(static_cast<Number>(row[k])) == row[k];
+    }
+    return holds;
+}
+
+template <typename Wider, typename Number>
+std::vector<Wider> widened(const std::vector<Number>& rows) {
+    std::vector<Wider> wider;
+    wider.reserve(rows.capacity());
+    wider.assign(rows.begin(), rows.end());
+    return wider;
 }
 
 }  // namespace
@@ -42,6 +80,21 @@ std::size_t VectorTable::slotHash(std::uint32_t tag, std::uint64_t rowHash) {
 
 std::pair<std::size_t, bool> VectorTable::insert(std::uint32_t tag, const std::int64_t* row,
                                                  std::uint64_t hash) {
+    return std::visit(
+        [&](auto& rows) {
+            using Number = typename std::decay_t<decltype(rows)>::value_type;
+            if (!holdsRow<Number>(row, width_)) {
+                widenFor(row);
+                return insert(tag, row, hash);
+            }
+            return insertInto(rows, tag, row, hash);
+        },
+        rows_);
+}
+
+template <typename Number>
+std::pair<std::size_t, bool> VectorTable::insertInto(std::vector<Number>& rows, std::uint32_t tag,
+                                                     const std::int64_t* row, std::uint64_t hash) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = slotHash(tag, hash) & mask;; at = (at + 1) & mask) {
         const std::uint32_t slot = slots_[at];
@@ -50,7 +103,7 @@ std::pair<std::size_t, bool> VectorTable::insert(std::uint32_t tag, const std::i
             slots_[at] = static_cast<std::uint32_t>(number + 1);
             tags_.push_back(tag);
             hashes_.push_back(hash);
-            rows_.insert(rows_.end(), row, row + width_);
+            rows.insert(rows.end(), row, row + width_);
             if (2 * tags_.size() > slots_.size()) {
                 grow();
             }
@@ -58,10 +111,33 @@ std::pair<std::size_t, bool> VectorTable::insert(std::uint32_t tag, const std::i
         }
         const std::size_t k = slot - 1;
         if (hashes_[k] == hash && tags_[k] == tag &&
-            std::equal(row, row + width_, rows_.data() + k * width_)) {
+            std::equal(row, row + width_, rows.data() + k * width_)) {
             return {k, false};
         }
     }
+}
+
+void VectorTable::widenFor(const std::int64_t* row) {
+    std::size_t bytes = 1;
+    for (std::size_t k = 0; k < width_; ++k) {
+        bytes = std::max(bytes, bytesFor(row[k]));
+    }
+    rows_ = std::visit(
+        [&](const auto& rows) -> decltype(rows_) {
+            if (bytes <= 2) {
+                return widened<std::int16_t>(rows);
+            }
+            if (bytes <= 4) {
+                return widened<std::int32_t>(rows);
+            }
+            return widened<std::int64_t>(rows);
+        },
+        rows_);
+}
+
+void VectorTable::rowInto(std::size_t k, std::int64_t* out) const {
+    std::visit([&](const auto& rows) { std::copy_n(rows.data() + k * width_, width_, out); },
+               rows_);
 }
 
 void VectorTable::grow() {
@@ -69,7 +145,7 @@ void VectorTable::grow() {
 }
 
 void VectorTable::reserve(std::size_t keys) {
-    rows_.reserve(keys * width_);
+    std::visit([&](auto& rows) { rows.reserve(keys * width_); }, rows_);
     tags_.reserve(keys);
     hashes_.reserve(keys);
     if (slots_.size() < 2 * keys) {
@@ -91,7 +167,7 @@ void VectorTable::placeKeys() {
 }
 
 void VectorTable::clear() {
-    rows_.clear();
+    std::visit([](auto& rows) { rows.clear(); }, rows_);
     tags_.clear();
     hashes_.clear();
     // The slots keep their number: a table cleared for the next term's singles is filled

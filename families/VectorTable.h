@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace families {
@@ -16,6 +17,11 @@ namespace families {
 // that the hash of a sum or difference of two rows, or of a row negated, is that of its
 // parts summed, subtracted or negated: a reduction that makes 2^15 rows from sums of rows
 // hashes each in one addition. Tables of the same width hash alike.
+//
+// The rows are held in the narrowest whole numbers (8, 16, 32 or 64 bits) that hold every
+// number put in so far, a wider number widening them all once: the 32768 rows of 16 small
+// numbers a long product reduces to take half a megabyte, not four, which a fresh process
+// would fault in page by page.
 class VectorTable {
 public:
     explicit VectorTable(std::size_t width);
@@ -33,7 +39,8 @@ public:
     std::size_t size() const { return tags_.size(); }
     std::size_t width() const { return width_; }
     std::uint32_t tag(std::size_t k) const { return tags_[k]; }
-    const std::int64_t* row(std::size_t k) const { return rows_.data() + k * width_; }
+    // Key k's row into out, width numbers.
+    void rowInto(std::size_t k, std::int64_t* out) const;
     void clear();
     // Room for keys keys without growing.
     void reserve(std::size_t keys);
@@ -49,12 +56,19 @@ public:
 
 private:
     void placeKeys();
+    template <typename Number>
+    std::pair<std::size_t, bool> insertInto(std::vector<Number>& rows, std::uint32_t tag,
+                                            const std::int64_t* row, std::uint64_t hash);
+    // The rows in numbers wide enough for row's as well.
+    void widenFor(const std::int64_t* row);
     static std::size_t slotHash(std::uint32_t tag, std::uint64_t rowHash);
     void grow();
 
     std::size_t width_;
     std::vector<std::uint64_t> multipliers_;  // one per place of a row
-    std::vector<std::int64_t> rows_;
+    std::variant<std::vector<std::int8_t>, std::vector<std::int16_t>, std::vector<std::int32_t>,
+                 std::vector<std::int64_t>>
+        rows_;
     std::vector<std::uint32_t> tags_;
     std::vector<std::uint64_t> hashes_;
     std::vector<std::uint32_t> slots_;  // a key's number + 1; 0 for an empty slot

@@ -82,48 +82,81 @@ void writeRowMonomial(std::int64_t v, bool first, const MonomialPieces& p,
     }
 }
 
+// One monomial's piece of an argument: its kept text where it has one, else written whole.
+void writeRowPiece(std::int64_t v, bool first, MonomialPieces& p,
+                   const families::Integer& denominator, const SumStyle& style, Sink& s) {
+    if (p.denominator != 1 || v < -kKeptMultiple || v > kKeptMultiple) {
+        writeRowMonomial(v, first, p, denominator, style, s);
+        return;
+    }
+    MonomialPieces::Kept& kept =
+        p.kept[static_cast<std::size_t>(v + kKeptMultiple) * 2 + (first ? 1 : 0)];
+    if (kept.brief.length == 0 && kept.whole.empty()) {
+        Sink text(nullptr);
+        writeRowMonomial(v, first, p, denominator, style, text);
+        const std::string written = text.take();
+        if (ShortText::fits(written)) {
+            kept.brief = ShortText(written);
+        } else {
+            kept.whole = written;
+        }
+    }
+    if (kept.brief.length > 0) {
+        s.put(kept.brief);
+    } else {
+        s.put(kept.whole);
+    }
+}
+
+// The argument last written at one factor's place, its text and where each monomial's piece
+// starts in it: terms in the reduced order share most of their arguments with the term
+// before, so each writes its monomials from its first difference on and copies the rest.
+struct KeptArgument {
+    std::vector<std::int64_t> row;    // empty before the first
+    std::vector<std::size_t> starts;  // where monomial m's piece (or its break) starts
+    std::vector<std::size_t> before;  // the monomials written before monomial m
+    Sink text{nullptr};
+};
+
 void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& basis,
-                      std::vector<MonomialPieces>& pieces, const SumStyle& style, Sink& s,
-                      const LineBreaks& breaks) {
-    bool first = true;
-    std::size_t k = 0;
-    for (std::size_t m = 0; m < pieces.size(); ++m) {
+                      std::vector<MonomialPieces>& pieces, const SumStyle& style,
+                      KeptArgument& last, Sink& s, const LineBreaks& breaks) {
+    const std::size_t width = pieces.size();
+    std::size_t from = 0;
+    if (last.row.size() == width && width > 0) {
+        while (from < width && row[from] == last.row[from]) {
+            ++from;
+        }
+        if (from == width) {
+            s.put(last.text.view());
+            return;
+        }
+    } else {
+        last.row.assign(width, 0);
+        last.starts.assign(width, 0);
+        last.before.assign(width, 0);
+    }
+    last.text.cutTo(from < width ? last.starts[from] : 0);
+    std::size_t k = from < width ? last.before[from] : 0;
+    for (std::size_t m = from; m < width; ++m) {
         const std::int64_t v = row[m];
+        last.row[m] = v;
+        last.starts[m] = last.text.size();
+        last.before[m] = k;
         if (v == 0) {
             continue;
         }
         if (breaks.monomialsPerLine > 0 && k > 0 &&
             k % static_cast<std::size_t>(breaks.monomialsPerLine) == 0) {
-            s.put(breaks.argumentBreak);
+            last.text.put(breaks.argumentBreak);
         }
+        writeRowPiece(v, k == 0, pieces[m], basis.denominators[m], style, last.text);
         ++k;
-        MonomialPieces& p = pieces[m];
-        if (p.denominator == 1 && v >= -kKeptMultiple && v <= kKeptMultiple) {
-            MonomialPieces::Kept& kept =
-                p.kept[static_cast<std::size_t>(v + kKeptMultiple) * 2 + (first ? 1 : 0)];
-            if (kept.brief.length == 0 && kept.whole.empty()) {
-                Sink text(nullptr);
-                writeRowMonomial(v, first, p, basis.denominators[m], style, text);
-                const std::string written = text.take();
-                if (ShortText::fits(written)) {
-                    kept.brief = ShortText(written);
-                } else {
-                    kept.whole = written;
-                }
-            }
-            if (kept.brief.length > 0) {
-                s.put(kept.brief);
-            } else {
-                s.put(kept.whole);
-            }
-        } else {
-            writeRowMonomial(v, first, p, basis.denominators[m], style, s);
-        }
-        first = false;
     }
-    if (first) {
-        style.number(s, "0");
+    if (k == 0) {
+        style.number(last.text, "0");
     }
+    s.put(last.text.view());
 }
 
 }  // namespace
@@ -141,8 +174,10 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
     for (const std::vector<families::Power>& powers : sum.classes()) {
         classes.push_back(renderedPowers(powers, style));
     }
+    KeptArgument last[2];  // at a term's first and second factor
+    std::vector<std::int64_t> row(sum.rowWidth());
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
-        const families::RowSum::TermRows term = sum.termRows(t);
+        const families::RowSum::TermRows term = sum.termRows(t, row.data());
         if (t > 0) {
             s.put(termSeparator(breaks, t));
         }
@@ -180,7 +215,7 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
                 s.put(style.timesFactor);
             }
             s.put(names[static_cast<int>(term.functions[k])]);
-            writeRowArgument(term.arguments[k], basis, pieces, style, s, breaks);
+            writeRowArgument(term.arguments[k], basis, pieces, style, last[k], s, breaks);
             s.put(style.close);
         }
     }

@@ -56,6 +56,10 @@ public:
     }
     // Hands on everything collected.
     void flush();
+    // What a sink without a writer behind it holds, and its first bytes kept of it.
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return std::string_view(buffer_.data(), size_); }
+    void cutTo(std::size_t size) { size_ = size < size_ ? size : size_; }
     std::string take() {
         buffer_.resize(size_);
         size_ = 0;

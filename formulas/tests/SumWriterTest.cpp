@@ -13,6 +13,7 @@
 #include "families/Reduction.h"
 #include "families/RowSum.h"
 #include "formulas/Format.h"
+#include "formulas/LatexFormat.h"
 
 namespace {
 
@@ -91,6 +92,20 @@ void expectWrittenAsTermByTerm(const families::Identity& f, const char* text) {
     for (const Format format : {Format::LatexDisplay, Format::CFunction}) {
         EXPECT_TRUE(formatIdentity(f, format) == formatIdentity(slow, format))
             << text << ", format " << static_cast<int>(format);
+    }
+    // Breaks between terms, factors and an argument's monomials, as a display may ask for.
+    for (const int perLine : {1, 2, 3}) {
+        const formulas::LineBreaks breaks{.perLine = 5,
+                                          .lineBreak = "<line>",
+                                          .factorsPerLine = 1,
+                                          .factorBreak = "<factor>",
+                                          .monomialsPerLine = perLine,
+                                          .argumentBreak = "<monomial>"};
+        formulas::Sink fast(nullptr);
+        formulas::writeSum(*f.sum, formulas::latexStyle(), fast, breaks);
+        formulas::Sink plain(nullptr);
+        formulas::writeTermByTerm(*f.sum, formulas::latexStyle(), plain, breaks);
+        EXPECT_TRUE(fast.take() == plain.take()) << text << ", " << perLine << " per line";
     }
 }
 
