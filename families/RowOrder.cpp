@@ -88,21 +88,27 @@ struct ColumnRange {
     std::int64_t high = kLeast;
     bool least = false;
     bool greatest = false;
+    // An argument's column never holds 0 as a number (a zero is a sentinel), so that its
+    // ranks skip it: a column of -1 and 1 and both sentinels takes 2 bits, not 3.
+    bool withoutZero = false;
     // Set by finish: the greatest rank (the least sentinel 0, the numbers from 1, the
     // greatest sentinel after them), and the bits a rank takes, none where every term has
     // the same number.
     std::uint64_t top = 0;
     int bits = 0;
+    std::uint64_t zeroSkipped = 0;  // 1 where the numbers skip 0
 
     void finish() {
         const bool numbers = low <= high;
-        top =
-            (numbers ? static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) : 0) + 2;
+        zeroSkipped = withoutZero && low <= 0 && 0 <= high ? 1 : 0;
+        top = (numbers ? static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) : 0) +
+              2 - zeroSkipped;
         const int kinds = numbers + least + greatest;
         bits = kinds > 1 || (numbers && low != high) ? std::bit_width(top) : 0;
     }
     std::uint64_t rank(std::int64_t v) const {
-        return static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low) + 1;
+        return static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low) + 1 -
+               (v > 0 ? zeroSkipped : 0);
     }
 };
 
@@ -123,7 +129,7 @@ struct RangeColumn {
 // walk over the rows.
 void argumentRanges(const std::vector<std::int64_t>& bounds, ColumnRange* ranges) {
     for (std::size_t s = 0; s < bounds.size(); ++s) {
-        ranges[s] = ColumnRange{-bounds[s], bounds[s], true, true};
+        ranges[s] = ColumnRange{-bounds[s], bounds[s], true, true, true};
     }
 }
 
@@ -183,20 +189,20 @@ private:
     int free_ = 64;
 };
 
-// A term's ranks into one wide number, a column the same in every term taking no bits.
-struct WideKeyColumn {
+// A term's ranks into one number of 64 or 128 bits, a column the same in every term taking
+// no bits.
+template <typename Key>
+struct NumberKeyColumn {
     static constexpr bool kArguments = true;
     const ColumnRange* range;
-    unsigned __int128 key = 0;
+    Key key = 0;
     void put(std::uint64_t rank) {
-        if (range->bits > 0) {
-            key = key << range->bits | rank;
-        }
+        key = key << range->bits | rank;  // a rank of no bits is 0
         ++range;
     }
-    void number(std::int64_t v) { put(range->rank(v)); }
+    void number(std::int64_t v) { put(range->bits > 0 ? range->rank(v) : 0); }
     void least() { put(0); }
-    void greatest() { put(range->top); }
+    void greatest() { put(range->bits > 0 ? range->top : 0); }
 };
 
 // A term's ranks into words.
@@ -213,28 +219,26 @@ struct WordsColumn {
     void greatest() { put(range->top); }
 };
 
-struct TwoWordKey {
-    unsigned __int128 key;
-    std::size_t term;
-};
-
-// Keys of at most 128 bits, the most a reduction makes: each in one wide number.
-std::vector<std::size_t> sortedByTwoWords(const VectorTable& table, const RowLayout& layout,
-                                          const std::vector<ColumnRange>& columns,
-                                          std::vector<std::size_t> terms) {
-    std::vector<TwoWordKey> keys(terms.size());
+// Keys that leave room for the term's place in terms below them: each in one number, sorted
+// as numbers.
+template <typename Key>
+std::vector<std::size_t> sortedByNumbers(const VectorTable& table, const RowLayout& layout,
+                                         const std::vector<ColumnRange>& columns, int placeBits,
+                                         std::vector<std::size_t> terms) {
+    std::vector<Key> keys(terms.size());
     std::vector<std::int64_t> row(table.width());
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        WideKeyColumn column{columns.data()};
+        NumberKeyColumn<Key> column{columns.data()};
         termColumns(table, terms[t], layout, row.data(), column);
-        keys[t] = {column.key, terms[t]};
+        keys[t] = column.key << placeBits | static_cast<Key>(t);
     }
-    std::sort(keys.begin(), keys.end(),
-              [](const TwoWordKey& a, const TwoWordKey& b) { return a.key < b.key; });
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::size_t> sorted(terms.size());
+    const Key place = (Key{1} << placeBits) - 1;
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        terms[t] = keys[t].term;
+        sorted[t] = terms[static_cast<std::size_t>(keys[t] & place)];
     }
-    return terms;
+    return sorted;
 }
 
 }  // namespace
@@ -247,8 +251,13 @@ std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const Ro
     for (const ColumnRange& range : columns) {
         total += static_cast<std::size_t>(range.bits);
     }
-    if (total <= 128) {
-        return sortedByTwoWords(table, layout, columns, std::move(terms));
+    const int placeBits = std::bit_width(terms.size());
+    if (total + static_cast<std::size_t>(placeBits) <= 64) {
+        return sortedByNumbers<std::uint64_t>(table, layout, columns, placeBits, std::move(terms));
+    }
+    if (total + static_cast<std::size_t>(placeBits) <= 128) {
+        return sortedByNumbers<unsigned __int128>(table, layout, columns, placeBits,
+                                                  std::move(terms));
     }
     const std::size_t width = (total + 63) / 64;
     std::vector<std::uint64_t> keys(terms.size() * width, 0);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -231,10 +233,31 @@ void multiplyOut(const std::vector<TermParts>& parts, const RowLayout& layout,
     }
 }
 
+// Each single's number times scale in place, where every product stays within 64 bits (the
+// least number left out, so that each has a magnitude).
+bool scaledInPlace(std::vector<std::int64_t>& numbers, const Integer& scale) {
+    if (!scale.fitsInt64()) {
+        return false;
+    }
+    const std::int64_t by = scale.toInt64();
+    for (const std::int64_t number : numbers) {
+        std::int64_t product;
+        if (__builtin_mul_overflow(number, by, &product) ||
+            product == std::numeric_limits<std::int64_t>::min()) {
+            return false;
+        }
+    }
+    for (std::int64_t& number : numbers) {
+        number *= by;
+    }
+    return true;
+}
+
 // One term whose functions are of one family: its singles' table is the terms' table, each
-// single's number times the term's scale; nullopt for any other expression.
+// single's number times the term's scale, in 64 bits where they fit; nullopt for any other
+// expression.
 std::optional<VectorTable> singleFamilyTable(std::vector<TermParts>& parts, const RowLayout& layout,
-                                             const Integer& common, std::vector<Integer>& values) {
+                                             const Integer& common, RowSum::Numbers& values) {
     if (parts.size() != 1 || layout.hyperbolic == layout.circular) {
         return std::nullopt;
     }
@@ -244,8 +267,13 @@ std::optional<VectorTable> singleFamilyTable(std::vector<TermParts>& parts, cons
     const Integer scale = part.number.numerator() * Integer(constant.numbers[0]) *
                           (common / (part.number.denominator()
                                      << static_cast<unsigned>(singles.twos + constant.twos)));
-    for (const std::int64_t number : singles.numbers) {
-        values.push_back(scale * Integer(number));
+    if (scaledInPlace(singles.numbers, scale)) {
+        values.small = std::move(singles.numbers);
+    } else {
+        values.large.reserve(singles.numbers.size());
+        for (const std::int64_t number : singles.numbers) {
+            values.large.push_back(scale * Integer(number));
+        }
     }
     const bool hyperbolic = layout.hyperbolic;
     const std::size_t variables = part.variables;
@@ -256,39 +284,54 @@ std::optional<VectorTable> singleFamilyTable(std::vector<TermParts>& parts, cons
     return std::move(singles.table);
 }
 
-// Every term's singles multiplied out over the least common denominator and collected, in
-// the order of reducedTermBefore.
-ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
-                     std::vector<TermParts> parts, const std::vector<std::int64_t>& bounds) {
-    const Integer common = commonDenominator(parts);
-    const RowLayout layout = layoutOf(parts, basis.monomials.size());
-    std::vector<Integer> values;
-    std::optional<VectorTable> table = singleFamilyTable(parts, layout, common, values);
-    if (!table) {
-        table.emplace(layout.rowWidth);
-        multiplyOut(parts, layout, common, *table, values);
-    }
-    parts.clear();
-    Integer divisor = common;
+// The keys whose numbers are not 0, and the greatest common divisor of those numbers and
+// common, which divides them out.
+template <typename Number>
+std::vector<std::size_t> dividedOut(std::vector<Number>& numbers, Integer& common) {
     std::vector<std::size_t> order;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (!values[k].isZero()) {
+    order.reserve(numbers.size());
+    Integer divisor = common;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (numbers[k] != 0) {
             if (!divisor.isOne()) {  // a divisor of 1 stays 1
-                divisor = Integer::gcd(divisor, values[k]);
+                divisor = Integer::gcd(divisor, Integer(numbers[k]));
             }
             order.push_back(k);
         }
     }
-    order = sortedInReducedOrder(*table, layout, bounds, std::move(order));
     if (!divisor.isOne()) {
         for (const std::size_t k : order) {
-            values[k] = Integer::divideExactly(values[k], divisor);
+            if constexpr (std::is_same_v<Number, Integer>) {
+                numbers[k] = Integer::divideExactly(numbers[k], divisor);
+            } else {
+                numbers[k] /= divisor.toInt64();  // divides a 64-bit number: fits
+            }
         }
+        common = Integer::divideExactly(common, divisor);
     }
+    return order;
+}
+
+// Every term's singles multiplied out over the least common denominator and collected, in
+// the order of reducedTermBefore.
+ReducedSum collected(Basis basis, std::vector<std::vector<Power>> classes,
+                     std::vector<TermParts> parts, const std::vector<std::int64_t>& bounds) {
+    Integer common = commonDenominator(parts);
+    const RowLayout layout = layoutOf(parts, basis.monomials.size());
+    RowSum::Numbers values;
+    std::optional<VectorTable> table = singleFamilyTable(parts, layout, common, values);
+    if (!table) {
+        table.emplace(layout.rowWidth);
+        multiplyOut(parts, layout, common, *table, values.large);
+    }
+    parts.clear();
+    std::vector<std::size_t> order =
+        values.large.empty() ? dividedOut(values.small, common) : dividedOut(values.large, common);
+    order = sortedInReducedOrder(*table, layout, bounds, std::move(order));
     return ReducedSum{
         std::make_shared<RowSum>(std::move(basis), std::move(classes), std::move(*table),
                                  layout.circularAt, std::move(values), std::move(order)),
-        Integer::divideExactly(common, divisor)};
+        std::move(common)};
 }
 
 // Each term's singles of both families; nullopt where a number would leave 64 bits.

@@ -5,7 +5,7 @@
 namespace families {
 
 RowSum::RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
-               std::size_t circularAt, std::vector<Integer> numbers, std::vector<std::size_t> order)
+               std::size_t circularAt, Numbers numbers, std::vector<std::size_t> order)
     : basis_(std::move(basis)),
       classes_(std::move(classes)),
       table_(std::move(table)),
@@ -36,7 +36,11 @@ RowSum::TermRows RowSum::termRows(std::uint64_t index, std::int64_t* row) const 
     const std::size_t k = order_[index];
     table_.rowInto(k, row);
     const std::uint32_t tag = table_.tag(k);
-    TermRows rows{&numbers_[k], tag >> 16, 0, {}, {}};
+    TermRows rows{numbers_.large.empty() ? Integer(numbers_.small[k]) : numbers_.large[k],
+                  tag >> 16,
+                  0,
+                  {},
+                  {}};
     const std::uint32_t functions[2] = {(tag >> 8) & 255, tag & 255};
     for (int part = 0; part < 2; ++part) {
         if (functions[part] != kConstantTag) {
@@ -51,7 +55,7 @@ RowSum::TermRows RowSum::termRows(std::uint64_t index, std::int64_t* row) const 
 void RowSum::term(std::uint64_t index, Term& out) const {
     std::vector<std::int64_t> row(rowWidth());
     const TermRows rows = termRows(index, row.data());
-    out.coefficient.number = Rational(*rows.number);
+    out.coefficient.number = Rational(rows.number);
     out.coefficient.variables = classes_[rows.variables];
     out.coefficient.over.reset();
     out.factors.resize(static_cast<std::size_t>(rows.factors));

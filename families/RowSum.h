@@ -21,17 +21,24 @@ public:
 
     // table's keys tag a term (coefficient class << 16 | hyperbolic tag << 8 | circular
     // tag, kConstantTag for no function) and row it by its hyperbolic argument from 0 and
-    // its circular argument from circularAt; numbers[k] is key k's whole number, order the
-    // keys in the sum's order.
+    // its circular argument from circularAt; numbers holds key k's whole number at k, order
+    // the keys in the sum's order.
+    // Each key's whole number: held in 64 bits where every one fits (small), else as
+    // Integers (large), the other one empty.
+    struct Numbers {
+        std::vector<std::int64_t> small;
+        std::vector<Integer> large;
+    };
+
     RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
-           std::size_t circularAt, std::vector<Integer> numbers, std::vector<std::size_t> order);
+           std::size_t circularAt, Numbers numbers, std::vector<std::size_t> order);
 
     std::uint64_t count() const override { return order_.size(); }
     void term(std::uint64_t index, Term& out) const override;
 
     // A term as its rows, for a writer that reads it without making it.
     struct TermRows {
-        const Integer* number;
+        Integer number;
         std::size_t variables;  // the coefficient's variables: classes()[variables]
         int factors;            // 0 to 2, a hyperbolic one before a circular one
         Function functions[2];
@@ -50,7 +57,7 @@ private:
     std::vector<std::vector<Power>> classes_;
     VectorTable table_;
     std::size_t circularAt_;
-    std::vector<Integer> numbers_;
+    Numbers numbers_;
     std::vector<std::size_t> order_;
 };
 

@@ -181,7 +181,7 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
         if (t > 0) {
             s.put(termSeparator(breaks, t));
         }
-        const bool minus = term.number->sign() < 0;
+        const bool minus = term.number.sign() < 0;
         if (t > 0) {
             s.put(minus ? style.minusTerm : style.plusTerm);
         } else if (minus) {
@@ -189,14 +189,14 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
         }
         // writeCoefficient: the number where it is not 1, or stands alone.
         const bool variables = !sum.classes()[term.variables].empty();
-        const bool number = !(term.number->isOne() || *term.number == families::Integer(-1)) ||
+        const bool number = !(term.number.isOne() || term.number == families::Integer(-1)) ||
                             (term.factors == 0 && !variables);
-        if (number && term.number->fitsInt64() &&
-            term.number->toInt64() != std::numeric_limits<std::int64_t>::min()) {
-            const std::int64_t n = term.number->toInt64();
+        if (number && term.number.fitsInt64() &&
+            term.number.toInt64() != std::numeric_limits<std::int64_t>::min()) {
+            const std::int64_t n = term.number.toInt64();
             writeWhole(n < 0 ? -n : n, style, s);
         } else if (number) {
-            writeMagnitude(families::Rational(*term.number), style, s);
+            writeMagnitude(families::Rational(term.number), style, s);
         }
         if (variables) {
             if (number) {
