@@ -22,6 +22,11 @@ constexpr std::int64_t kNoCircular = -1;
 // the greatest, a zero after the last number the least (the shorter argument first).
 template <typename Column>
 void argumentColumns(const std::int64_t* row, std::size_t width, Column& column) {
+    if constexpr (requires { column.argument(row, width); }) {
+        if (column.argument(row, width)) {
+            return;
+        }
+    }
     std::size_t last = width;
     while (last > 0 && row[last - 1] == 0) {
         --last;
@@ -71,7 +76,9 @@ void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layou
     const std::uint32_t hyperbolic = (tag >> 8) & 255;
     const std::uint32_t circular = tag & 255;
     column.number(hyperbolic == kConstantTag && circular == kConstantTag);
-    table.rowInto(k, row);
+    if constexpr (Column::kArguments) {
+        table.rowInto(k, row);
+    }
     if (layout.hyperbolic) {
         familyColumns(hyperbolic, kNoHyperbolic, row, layout.width, column);
     }
@@ -97,6 +104,11 @@ struct ColumnRange {
     std::uint64_t top = 0;
     int bits = 0;
     std::uint64_t zeroSkipped = 0;  // 1 where the numbers skip 0
+    // Set by argumentLookups for an argument's columns of small bounds: each row number's
+    // rank as argumentColumns gives it (0 where the column takes no bits), from -bound; and
+    // the bits of this column and the rest of the argument's.
+    std::vector<std::uint16_t> lookup = {};
+    int restBits = 0;
 
     void finish() {
         const bool numbers = low <= high;
@@ -129,7 +141,36 @@ struct RangeColumn {
 // walk over the rows.
 void argumentRanges(const std::vector<std::int64_t>& bounds, ColumnRange* ranges) {
     for (std::size_t s = 0; s < bounds.size(); ++s) {
-        ranges[s] = ColumnRange{-bounds[s], bounds[s], true, true, true};
+        ranges[s] = ColumnRange{.low = -bounds[s],
+                                .high = bounds[s],
+                                .least = true,
+                                .greatest = true,
+                                .withoutZero = true};
+    }
+}
+
+// The bounds up to which an argument's ranks are looked up rather than worked out: tables
+// of a few kilobytes at most.
+constexpr std::int64_t kLookupBound = 1024;
+
+// An argument's finished ranges given their lookups, where every bound allows.
+void argumentLookups(ColumnRange* ranges, std::size_t width) {
+    for (std::size_t s = 0; s < width; ++s) {
+        if (ranges[s].high > kLookupBound) {
+            return;
+        }
+    }
+    int rest = 0;
+    for (std::size_t s = width; s-- > 0;) {
+        ColumnRange& range = ranges[s];
+        rest += range.bits;
+        range.restBits = rest;
+        const std::int64_t bound = range.high;
+        range.lookup.assign(static_cast<std::size_t>(2 * bound + 1), 0);
+        for (std::int64_t v = -bound; v <= bound && range.bits > 0; ++v) {
+            range.lookup[static_cast<std::size_t>(v + bound)] =
+                static_cast<std::uint16_t>(v == 0 ? range.top : range.rank(-v));
+        }
     }
 }
 
@@ -154,6 +195,12 @@ std::vector<ColumnRange> rangesOf(const VectorTable& table, const RowLayout& lay
     }
     for (ColumnRange& range : ranges) {
         range.finish();
+    }
+    if (layout.hyperbolic) {
+        argumentLookups(ranges.data() + 2, layout.width);
+    }
+    if (layout.circular) {
+        argumentLookups(ranges.data() + at + 1, layout.width);
     }
     return ranges;
 }
@@ -203,6 +250,26 @@ struct NumberKeyColumn {
     void number(std::int64_t v) { put(range->bits > 0 ? range->rank(v) : 0); }
     void least() { put(0); }
     void greatest() { put(range->bits > 0 ? range->top : 0); }
+    // An argument's ranks from its columns' lookups, the least after its last number in one
+    // shift; false where its columns have none.
+    bool argument(const std::int64_t* row, std::size_t width) {
+        if (width == 0 || range->lookup.empty()) {
+            return false;
+        }
+        std::size_t last = width;
+        while (last > 0 && row[last - 1] == 0) {
+            --last;
+        }
+        for (std::size_t s = 0; s < last; ++s) {
+            const ColumnRange& r = range[s];
+            key = key << r.bits | r.lookup[static_cast<std::size_t>(row[s] + r.high)];
+        }
+        if (last < width) {
+            key <<= range[last].restBits;
+        }
+        range += width;
+        return true;
+    }
 };
 
 // A term's ranks into words.

@@ -183,6 +183,7 @@ bool productOfFirstPowers(const std::vector<const Factor*>& factors,
     std::vector<bool> minus(n, false);
     out.clear(static_cast<int>(n) - 1);
     out.table.reserve(std::size_t{1} << (n - 1));
+    out.numbers.reserve(std::size_t{1} << (n - 1));
     Row row(width);
     for (std::uint64_t k = 0;; ++k) {
         row = sum;

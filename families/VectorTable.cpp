@@ -39,6 +39,7 @@ bool holdsRow(const std::int64_t* row, std::size_t width) {
         return true;
     }
     bool holds = true;
+#pragma GCC unroll 8
     for (std::size_t k = 0; k < width; ++k) {
         holds &= static_cast<std::int64_t>(static_cast<Number>(row[k])) == row[k];
     }
@@ -51,6 +52,25 @@ std::vector<Wider> widened(const std::vector<Number>& rows) {
     wider.reserve(rows.capacity());
     wider.assign(rows.begin(), rows.end());
     return wider;
+}
+
+// from's width numbers into out, unrolled: a row is a few machine words, read for every
+// term that is ordered or written.
+template <typename Number>
+void widenRow(const Number* __restrict from, std::size_t width, std::int64_t* __restrict out) {
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < width; ++k) {
+        out[k] = from[k];
+    }
+}
+
+// A row into numbers that hold each of its numbers.
+template <typename Number>
+void narrowRow(const std::int64_t* __restrict row, std::size_t width, Number* __restrict out) {
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < width; ++k) {
+        out[k] = static_cast<Number>(row[k]);
+    }
 }
 
 }  // namespace
@@ -103,7 +123,9 @@ std::pair<std::size_t, bool> VectorTable::insertInto(std::vector<Number>& rows, 
             slots_[at] = static_cast<std::uint32_t>(number + 1);
             tags_.push_back(tag);
             hashes_.push_back(hash);
-            rows.insert(rows.end(), row, row + width_);
+            const std::size_t end = rows.size();
+            rows.resize(end + width_);
+            narrowRow(row, width_, rows.data() + end);
             if (2 * tags_.size() > slots_.size()) {
                 grow();
             }
@@ -136,8 +158,7 @@ void VectorTable::widenFor(const std::int64_t* row) {
 }
 
 void VectorTable::rowInto(std::size_t k, std::int64_t* out) const {
-    std::visit([&](const auto& rows) { std::copy_n(rows.data() + k * width_, width_, out); },
-               rows_);
+    std::visit([&](const auto& rows) { widenRow(rows.data() + k * width_, width_, out); }, rows_);
 }
 
 void VectorTable::grow() {
