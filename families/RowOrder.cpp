@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "families/RowSingles.h"
+#include "families/WholeNumberSort.h"
 
 namespace families {
 
@@ -299,7 +301,11 @@ std::vector<std::size_t> sortedByNumbers(const VectorTable& table, const RowLayo
         termColumns(table, terms[t], layout, row.data(), column);
         keys[t] = column.key << placeBits | static_cast<Key>(t);
     }
-    std::sort(keys.begin(), keys.end());
+    if constexpr (std::is_same_v<Key, std::uint64_t>) {
+        sortWholeNumbers(keys);
+    } else {
+        std::sort(keys.begin(), keys.end());
+    }
     std::vector<std::size_t> sorted(terms.size());
     const Key place = (Key{1} << placeBits) - 1;
     for (std::size_t t = 0; t < terms.size(); ++t) {
