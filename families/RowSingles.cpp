@@ -155,6 +155,75 @@ constexpr double kMostReservedSingles = 1 << 20;
 
 namespace {
 
+// Whether the rows are linearly independent, by their rank modulo the prime 2^61 - 1: a
+// minor that is not 0 there is not 0 over the rationals. Independent arguments make the
+// 2^(n-1) sums a1 ± a2 ± … ± an distinct, none 0 and none another's negation (each of those
+// would be a relation of the rows with numbers 0, 2 or -2).
+bool linearlyIndependent(const std::vector<const Row*>& rows) {
+    constexpr std::uint64_t p = (std::uint64_t{1} << 61) - 1;
+    const auto times = [](std::uint64_t a, std::uint64_t b) {
+        return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % p);
+    };
+    const auto inverse = [&](std::uint64_t a) {
+        std::uint64_t result = 1;
+        for (std::uint64_t e = p - 2; e > 0; e >>= 1, a = times(a, a)) {
+            if (e & 1) {
+                result = times(result, a);
+            }
+        }
+        return result;
+    };
+    const std::size_t width = rows.empty() ? 0 : rows[0]->size();
+    std::vector<std::vector<std::uint64_t>> m;
+    for (const Row* row : rows) {
+        std::vector<std::uint64_t>& r = m.emplace_back(width);
+        for (std::size_t s = 0; s < width; ++s) {
+            const std::int64_t v = (*row)[s] % static_cast<std::int64_t>(p);
+            r[s] = static_cast<std::uint64_t>(v < 0 ? v + static_cast<std::int64_t>(p) : v);
+        }
+    }
+    std::size_t rank = 0;
+    for (std::size_t s = 0; s < width && rank < m.size(); ++s) {
+        std::size_t pivot = rank;
+        while (pivot < m.size() && m[pivot][s] == 0) {
+            ++pivot;
+        }
+        if (pivot == m.size()) {
+            continue;
+        }
+        std::swap(m[rank], m[pivot]);
+        const std::uint64_t scale = inverse(m[rank][s]);
+        for (std::size_t r = rank + 1; r < m.size(); ++r) {
+            const std::uint64_t factor = times(m[r][s], scale);
+            for (std::size_t c = s; c < width; ++c) {
+                m[r][c] = (m[r][c] + p - times(factor, m[rank][c])) % p;
+            }
+        }
+        ++rank;
+    }
+    return rank == m.size();
+}
+
+// A single of a product of first powers of independent arguments, new by their making:
+// its row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u), appended.
+void appendSingle(Function f, std::int64_t* row, std::uint64_t hash, std::int64_t c,
+                  RowSingles& singles) {
+    const std::size_t width = singles.table.width();
+    std::size_t first = 0;
+    while (first < width && row[first] == 0) {
+        ++first;  // to a number: independent arguments make no row of zeros
+    }
+    if (first < width && row[first] < 0) {
+        for (std::size_t k = first; k < width; ++k) {
+            row[k] = -row[k];
+        }
+        hash = 0 - hash;
+        c = isSine(f) ? -c : c;
+    }
+    singles.table.append(static_cast<std::uint32_t>(f), row, hash);
+    singles.numbers.push_back(c);
+}
+
 // f1(a1)·…·fn(an), each a first power, as the exponentials give it: the sum over the signs
 // e2 … en of ±F(a1 + e2·a2 + … + en·an) over 2^(n-1), F the sine where the sines are odd in
 // number, the sign the product of the sines' e, times (-1)^(sines / 2) for sin and cos.
@@ -182,12 +251,19 @@ bool productOfFirstPowers(const std::vector<const Factor*>& factors,
     }
     std::vector<bool> minus(n, false);
     out.clear(static_cast<int>(n) - 1);
-    out.table.reserve(std::size_t{1} << (n - 1));
+    const bool distinct = linearlyIndependent(rows);
+    if (distinct) {
+        out.table.reserveRows(std::size_t{1} << (n - 1));
+    } else {
+        out.table.reserve(std::size_t{1} << (n - 1));
+    }
     out.numbers.reserve(std::size_t{1} << (n - 1));
     Row row(width);
     for (std::uint64_t k = 0;; ++k) {
         row = sum;
-        if (!addSingle(single, row.data(), hash, sign, out)) {
+        if (distinct) {
+            appendSingle(single, row.data(), hash, sign, out);
+        } else if (!addSingle(single, row.data(), hash, sign, out)) {
             return false;
         }
         if (k + 1 == std::uint64_t{1} << (n - 1)) {

@@ -100,6 +100,7 @@ std::size_t VectorTable::slotHash(std::uint32_t tag, std::uint64_t rowHash) {
 
 std::pair<std::size_t, bool> VectorTable::insert(std::uint32_t tag, const std::int64_t* row,
                                                  std::uint64_t hash) {
+    placeWhereNeeded();
     return std::visit(
         [&](auto& rows) {
             using Number = typename std::decay_t<decltype(rows)>::value_type;
@@ -139,6 +140,36 @@ std::pair<std::size_t, bool> VectorTable::insertInto(std::vector<Number>& rows, 
     }
 }
 
+void VectorTable::append(std::uint32_t tag, const std::int64_t* row, std::uint64_t hash) {
+    std::visit(
+        [&](auto& rows) {
+            using Number = typename std::decay_t<decltype(rows)>::value_type;
+            if (!holdsRow<Number>(row, width_)) {
+                widenFor(row);
+                append(tag, row, hash);
+                return;
+            }
+            const std::size_t end = rows.size();
+            rows.resize(end + width_);
+            narrowRow(row, width_, rows.data() + end);
+            tags_.push_back(tag);
+            hashes_.push_back(hash);
+            placed_ = false;
+        },
+        rows_);
+}
+
+void VectorTable::placeWhereNeeded() {
+    if (placed_) {
+        return;
+    }
+    if (slots_.size() < 2 * tags_.size()) {
+        slots_.assign(std::bit_ceil(2 * tags_.size()), 0);
+    }
+    placeKeys();
+    placed_ = true;
+}
+
 void VectorTable::widenFor(const std::int64_t* row) {
     std::size_t bytes = 1;
     for (std::size_t k = 0; k < width_; ++k) {
@@ -165,10 +196,15 @@ void VectorTable::grow() {
     reserve(slots_.size());
 }
 
-void VectorTable::reserve(std::size_t keys) {
+void VectorTable::reserveRows(std::size_t keys) {
     std::visit([&](auto& rows) { rows.reserve(keys * width_); }, rows_);
     tags_.reserve(keys);
     hashes_.reserve(keys);
+}
+
+void VectorTable::reserve(std::size_t keys) {
+    reserveRows(keys);
+    placeWhereNeeded();
     if (slots_.size() < 2 * keys) {
         slots_.assign(std::bit_ceil(2 * keys), 0);
         placeKeys();
@@ -194,6 +230,7 @@ void VectorTable::clear() {
     // The slots keep their number: a table cleared for the next term's singles is filled
     // about as far again.
     std::fill(slots_.begin(), slots_.end(), 0);
+    placed_ = true;
 }
 
 }  // namespace families

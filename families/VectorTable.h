@@ -33,6 +33,11 @@ public:
     // The same, where hash is rowHash(row), found from the rows it was made of.
     std::pair<std::size_t, bool> insert(std::uint32_t tag, const std::int64_t* row,
                                         std::uint64_t hash);
+    // A key known to be new, numbered next without a look at the others: the keys are
+    // placed in their slots when one is next looked for, so that a table whose keys are all
+    // distinct by their making (a product of first powers of independent arguments) never
+    // places them.
+    void append(std::uint32_t tag, const std::int64_t* row, std::uint64_t hash);
     std::uint64_t rowHash(const std::int64_t* row) const;
     // Key k's rowHash.
     std::uint64_t rowHash(std::size_t k) const { return hashes_[k]; }
@@ -42,8 +47,10 @@ public:
     // Key k's row into out, width numbers.
     void rowInto(std::size_t k, std::int64_t* out) const;
     void clear();
-    // Room for keys keys without growing.
+    // Room for keys keys without growing, their slots among them, or without their slots
+    // (for keys that are appended).
     void reserve(std::size_t keys);
+    void reserveRows(std::size_t keys);
     // Every key's tag t made retag(t), which keeps distinct keys distinct: a table of one
     // family's singles becomes the table of the terms they make without a copy of its rows.
     template <typename Retag>
@@ -51,11 +58,13 @@ public:
         for (std::uint32_t& tag : tags_) {
             tag = retag(tag);
         }
-        placeKeys();
+        placed_ = false;
     }
 
 private:
     void placeKeys();
+    // Every key in its slot, where appends or a retag left them out.
+    void placeWhereNeeded();
     template <typename Number>
     std::pair<std::size_t, bool> insertInto(std::vector<Number>& rows, std::uint32_t tag,
                                             const std::int64_t* row, std::uint64_t hash);
@@ -72,6 +81,7 @@ private:
     std::vector<std::uint32_t> tags_;
     std::vector<std::uint64_t> hashes_;
     std::vector<std::uint32_t> slots_;  // a key's number + 1; 0 for an empty slot
+    bool placed_ = true;                // whether slots_ holds every key
 };
 
 }  // namespace families

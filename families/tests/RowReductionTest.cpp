@@ -132,6 +132,43 @@ TEST(RowReduction, OrdersTermsWhoseFirstDifferenceCrossesAKeysWord) {
     }
 }
 
+// Products of first powers of one family, whose terms are all distinct where the arguments
+// are independent: independent ones, and ones where an argument is a sum, a multiple or
+// the negation of others (their terms collect and cancel), with numbers up to 2^40 that
+// take the rows past 8, 16 and 32 bits.
+TEST(RowReduction, GivesTheTermByTermReductionOfProductsOfFirstPowers) {
+    std::mt19937_64 random(20270104);
+    const char* functions[] = {"sh", "ch", "sin", "cos"};
+    const long long reaches[] = {3, 200, 40000, 1LL << 40};
+    for (int k = 0; k < 120; ++k) {
+        const int variables = 2 + static_cast<int>(random() % 5);
+        const int factors = 2 + static_cast<int>(random() % 7);
+        const long long reach = reaches[random() % 4];
+        std::uniform_int_distribution<long long> number(-reach, reach);
+        std::vector<std::vector<long long>> arguments;
+        for (int f = 0; f < factors; ++f) {
+            std::vector<long long> a(static_cast<std::size_t>(variables));
+            const std::size_t kind = f >= 2 ? random() % 4 : 0;
+            for (std::size_t v = 0; v < a.size(); ++v) {
+                const long long x = arguments.empty() ? 0 : arguments[0][v];
+                const long long y = arguments.size() < 2 ? 0 : arguments[1][v];
+                a[v] = kind == 1 ? x + y : kind == 2 ? -2 * y : kind == 3 ? -x : number(random);
+            }
+            arguments.push_back(a);
+        }
+        const std::size_t family = 2 * (random() % 2);
+        std::string text = std::to_string(1 + random() % 5);
+        for (const std::vector<long long>& a : arguments) {
+            text += std::string("*") + functions[family + random() % 2] + "(0";
+            for (std::size_t v = 0; v < a.size(); ++v) {
+                text += "+" + std::to_string(a[v]) + "x" + std::to_string(v + 1);
+            }
+            text += ")";
+        }
+        expectSameReduction(text);
+    }
+}
+
 TEST(RowReduction, LeavesToTheTermByTermWayWhatLeaves64Bits) {
     const char* expressions[] = {
         "sh(36893488147419103232x)*ch(y)",     // 2^65: an argument's number
