@@ -27,7 +27,8 @@ Row randomRow(std::mt19937_64& random, std::size_t width, std::int64_t reach) {
 }
 
 // The table against a map of (tag, row) to the number each key was given: the same keys
-// found again, each new one numbered next, every row read back as it went in.
+// found again, each new one numbered next (half of them appended unlooked for), every row
+// read back as it went in.
 TEST(VectorTable, KeepsEveryRowAsTheNumbersWidenFromEightToSixtyFourBits) {
     const std::int64_t reaches[] = {3,
                                     std::numeric_limits<std::int8_t>::max(),
@@ -49,10 +50,14 @@ TEST(VectorTable, KeepsEveryRowAsTheNumbersWidenFromEightToSixtyFourBits) {
                     row = rows[random() % rows.size()];
                 }
                 const std::uint32_t tag = static_cast<std::uint32_t>(random() % 3);
-                const auto [number, fresh] = table.insert(tag, row.data());
                 const auto [place, added] = model.try_emplace({tag, row}, model.size());
-                ASSERT_EQ(fresh, added);
-                ASSERT_EQ(number, place->second);
+                if (added && random() % 2 == 0) {
+                    table.append(tag, row.data(), table.rowHash(row.data()));
+                } else {
+                    const auto [number, fresh] = table.insert(tag, row.data());
+                    ASSERT_EQ(fresh, added);
+                    ASSERT_EQ(number, place->second);
+                }
                 if (added) {
                     rows.push_back(row);
                 }
