@@ -205,23 +205,25 @@ bool linearlyIndependent(const std::vector<const Row*>& rows) {
 }
 
 // A single of a product of first powers of independent arguments, new by their making:
-// its row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u), appended.
-void appendSingle(Function f, std::int64_t* row, std::uint64_t hash, std::int64_t c,
+// sum with its first number made positive (sh(-u) = -sh u, ch(-u) = ch u) in negated,
+// appended.
+void appendSingle(Function f, const Row& sum, std::uint64_t hash, std::int64_t c, Row& negated,
                   RowSingles& singles) {
-    const std::size_t width = singles.table.width();
+    const std::size_t width = sum.size();
     std::size_t first = 0;
-    while (first < width && row[first] == 0) {
+    while (first < width && sum[first] == 0) {
         ++first;  // to a number: independent arguments make no row of zeros
     }
-    if (first < width && row[first] < 0) {
-        for (std::size_t k = first; k < width; ++k) {
-            row[k] = -row[k];
-        }
-        hash = 0 - hash;
-        c = isSine(f) ? -c : c;
+    if (first == width || sum[first] > 0) {
+        singles.table.append(static_cast<std::uint32_t>(f), sum.data(), hash);
+        singles.numbers.push_back(c);
+        return;
     }
-    singles.table.append(static_cast<std::uint32_t>(f), row, hash);
-    singles.numbers.push_back(c);
+    for (std::size_t k = 0; k < width; ++k) {
+        negated[k] = -sum[k];
+    }
+    singles.table.append(static_cast<std::uint32_t>(f), negated.data(), 0 - hash);
+    singles.numbers.push_back(isSine(f) ? -c : c);
 }
 
 // f1(a1)·…·fn(an), each a first power, as the exponentials give it: the sum over the signs
@@ -260,11 +262,13 @@ bool productOfFirstPowers(const std::vector<const Factor*>& factors,
     out.numbers.reserve(std::size_t{1} << (n - 1));
     Row row(width);
     for (std::uint64_t k = 0;; ++k) {
-        row = sum;
         if (distinct) {
-            appendSingle(single, row.data(), hash, sign, out);
-        } else if (!addSingle(single, row.data(), hash, sign, out)) {
-            return false;
+            appendSingle(single, sum, hash, sign, row, out);
+        } else {
+            row = sum;
+            if (!addSingle(single, row.data(), hash, sign, out)) {
+                return false;
+            }
         }
         if (k + 1 == std::uint64_t{1} << (n - 1)) {
             break;
@@ -272,6 +276,7 @@ bool productOfFirstPowers(const std::vector<const Factor*>& factors,
         // The sign of argument f turns: twice it is taken off the sum, or added.
         const std::size_t f = 1 + static_cast<std::size_t>(std::countr_zero(k + 1));
         const std::int64_t twice = minus[f] ? 2 : -2;
+#pragma GCC unroll 8
         for (std::size_t s = 0; s < width; ++s) {
             sum[s] += twice * (*rows[f])[s];
         }

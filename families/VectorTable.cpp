@@ -38,12 +38,14 @@ bool holdsRow(const std::int64_t* row, std::size_t width) {
     if constexpr (sizeof(Number) == sizeof(std::int64_t)) {
         return true;
     }
-    bool holds = true;
+    // v fits where v, or -v - 1 for a negative v, has no bit above Number's greatest: so
+    // where their bits together have none.
+    std::uint64_t bits = 0;
 #pragma GCC unroll 8
     for (std::size_t k = 0; k < width; ++k) {
-        holds &= static_cast<std::int64_t>(static_cast<Number>(row[k])) == row[k];
+        bits |= static_cast<std::uint64_t>(row[k] ^ (row[k] >> 63));
     }
-    return holds;
+    return bits <= static_cast<std::uint64_t>(std::numeric_limits<Number>::max());
 }
 
 template <typename Wider, typename Number>

@@ -108,35 +108,60 @@ void writeRowPiece(std::int64_t v, bool first, MonomialPieces& p,
     }
 }
 
-// The argument last written at one factor's place, its text and where each monomial's piece
-// starts in it: terms in the reduced order share most of their arguments with the term
-// before, so each writes its monomials from its first difference on and copies the rest.
-struct KeptArgument {
-    std::vector<std::int64_t> row;    // empty before the first
+// The factor last written at one place of a term, its text (the function's name, its
+// argument, the closing parenthesis) and where each monomial's piece starts in it: terms in
+// the reduced order share most of their arguments with the term before, so each writes its
+// monomials from its first difference on and copies the rest.
+struct KeptFactor {
+    int function = -1;                // none before the first
+    std::vector<std::int64_t> row;    // the argument
     std::vector<std::size_t> starts;  // where monomial m's piece (or its break) starts
     std::vector<std::size_t> before;  // the monomials written before monomial m
     Sink text{nullptr};
 };
 
-void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& basis,
-                      std::vector<MonomialPieces>& pieces, const SumStyle& style,
-                      KeptArgument& last, Sink& s, const LineBreaks& breaks) {
-    const std::size_t width = pieces.size();
-    std::size_t from = 0;
-    if (last.row.size() == width && width > 0) {
+// The pieces every factor of the rows is written from.
+struct FactorPieces {
+    const families::RowSum::Basis& basis;
+    std::vector<MonomialPieces>& monomials;
+    const std::string* names;  // each function's name and the parenthesis after it
+    const SumStyle& style;
+    const LineBreaks& breaks;
+};
+
+// The first monomial at which row differs from the kept factor's, from which it is to be
+// written; the kept text cut there, or begun anew with the function's name.
+std::size_t firstDifference(families::Function function, const std::int64_t* row,
+                            const FactorPieces& pieces, KeptFactor& last) {
+    const std::size_t width = pieces.monomials.size();
+    if (last.function == static_cast<int>(function) && last.row.size() == width && width > 0) {
+        std::size_t from = 0;
         while (from < width && row[from] == last.row[from]) {
             ++from;
         }
-        if (from == width) {
-            s.put(last.text.view());
-            return;
+        if (from < width) {
+            last.text.cutTo(last.starts[from]);
         }
-    } else {
-        last.row.assign(width, 0);
-        last.starts.assign(width, 0);
-        last.before.assign(width, 0);
+        return from;
     }
-    last.text.cutTo(from < width ? last.starts[from] : 0);
+    last.function = static_cast<int>(function);
+    last.row.assign(width, 0);
+    last.starts.assign(width, 0);
+    last.before.assign(width, 0);
+    last.text.cutTo(0);
+    last.text.put(pieces.names[static_cast<int>(function)]);
+    return 0;
+}
+
+void writeRowFactor(families::Function function, const std::int64_t* row,
+                    const FactorPieces& pieces, KeptFactor& last, Sink& s) {
+    const std::size_t width = pieces.monomials.size();
+    const std::size_t from = firstDifference(function, row, pieces, last);
+    if (from == width && width > 0) {
+        s.put(last.text);
+        return;
+    }
+    const LineBreaks& breaks = pieces.breaks;
     std::size_t k = from < width ? last.before[from] : 0;
     for (std::size_t m = from; m < width; ++m) {
         const std::int64_t v = row[m];
@@ -150,63 +175,70 @@ void writeRowArgument(const std::int64_t* row, const families::RowSum::Basis& ba
             k % static_cast<std::size_t>(breaks.monomialsPerLine) == 0) {
             last.text.put(breaks.argumentBreak);
         }
-        writeRowPiece(v, k == 0, pieces[m], basis.denominators[m], style, last.text);
+        writeRowPiece(v, k == 0, pieces.monomials[m], pieces.basis.denominators[m], pieces.style,
+                      last.text);
         ++k;
     }
     if (k == 0) {
-        style.number(last.text, "0");
+        pieces.style.number(last.text, "0");
     }
-    s.put(last.text.view());
+    last.text.put(pieces.style.close);
+    s.put(last.text);
+}
+
+// A term's sign and coefficient, writeCoefficient's: the number where it is not 1, or stands
+// alone.
+void writeRowCoefficient(const families::RowSum::TermRows& term, bool first,
+                         const std::string& variables, const SumStyle& style, Sink& s) {
+    const bool minus = term.number.sign() < 0;
+    if (!first) {
+        s.put(minus ? style.minusTerm : style.plusTerm);
+    } else if (minus) {
+        s.put(style.firstMinus);
+    }
+    const bool number = !(term.number.isOne() || term.number == families::Integer(-1)) ||
+                        (term.factors == 0 && variables.empty());
+    if (number && term.number.fitsInt64() &&
+        term.number.toInt64() != std::numeric_limits<std::int64_t>::min()) {
+        const std::int64_t n = term.number.toInt64();
+        writeWhole(n < 0 ? -n : n, style, s);
+    } else if (number) {
+        writeMagnitude(families::Rational(term.number), style, s);
+    }
+    if (!variables.empty()) {
+        if (number) {
+            s.put(style.timesVariable);
+        }
+        s.put(variables);
+    }
+    if ((number || !variables.empty()) && term.factors > 0) {
+        s.put(style.timesName);
+    }
 }
 
 }  // namespace
 
 void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
                  const LineBreaks& breaks) {
-    const families::RowSum::Basis& basis = sum.basis();
-    std::vector<MonomialPieces> pieces = piecesOf(basis, style);
-    std::string names[8];  // each function's name and the parenthesis after it
+    std::vector<MonomialPieces> monomials = piecesOf(sum.basis(), style);
+    std::string names[8];
     for (int f = 0; f < 8; ++f) {
         names[f] = rendered(style.name, families::functionName(families::Function(f))) +
                    std::string(style.open);
     }
+    const FactorPieces pieces{sum.basis(), monomials, names, style, breaks};
     std::vector<std::string> classes;
     for (const std::vector<families::Power>& powers : sum.classes()) {
         classes.push_back(renderedPowers(powers, style));
     }
-    KeptArgument last[2];  // at a term's first and second factor
+    KeptFactor last[2];  // at a term's first and second factor
     std::vector<std::int64_t> row(sum.rowWidth());
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
         const families::RowSum::TermRows term = sum.termRows(t, row.data());
         if (t > 0) {
             s.put(termSeparator(breaks, t));
         }
-        const bool minus = term.number.sign() < 0;
-        if (t > 0) {
-            s.put(minus ? style.minusTerm : style.plusTerm);
-        } else if (minus) {
-            s.put(style.firstMinus);
-        }
-        // writeCoefficient: the number where it is not 1, or stands alone.
-        const bool variables = !sum.classes()[term.variables].empty();
-        const bool number = !(term.number.isOne() || term.number == families::Integer(-1)) ||
-                            (term.factors == 0 && !variables);
-        if (number && term.number.fitsInt64() &&
-            term.number.toInt64() != std::numeric_limits<std::int64_t>::min()) {
-            const std::int64_t n = term.number.toInt64();
-            writeWhole(n < 0 ? -n : n, style, s);
-        } else if (number) {
-            writeMagnitude(families::Rational(term.number), style, s);
-        }
-        if (variables) {
-            if (number) {
-                s.put(style.timesVariable);
-            }
-            s.put(classes[term.variables]);
-        }
-        if ((number || variables) && term.factors > 0) {
-            s.put(style.timesName);
-        }
+        writeRowCoefficient(term, t == 0, classes[term.variables], style, s);
         for (int k = 0; k < term.factors; ++k) {
             if (k > 0) {
                 if (breaks.factorsPerLine > 0 && k % breaks.factorsPerLine == 0) {
@@ -214,9 +246,7 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
                 }
                 s.put(style.timesFactor);
             }
-            s.put(names[static_cast<int>(term.functions[k])]);
-            writeRowArgument(term.arguments[k], basis, pieces, style, last[k], s, breaks);
-            s.put(style.close);
+            writeRowFactor(term.functions[k], term.arguments[k], pieces, last[k], s);
         }
     }
 }

@@ -44,6 +44,24 @@ public:
             handOnWholePages();
         }
     }
+    // Another sink's bytes, in whole blocks of 32 where both buffers have room for them:
+    // a kept factor's text of some 50 bytes is copied without a call.
+    void put(const Sink& text) {
+        const std::size_t blocks = (text.size_ + kBlock - 1) / kBlock;
+        if (blocks > kMostBlocks || blocks * kBlock > text.buffer_.size() ||
+            blocks * kBlock > buffer_.size() - size_) {
+            put(text.view());
+            return;
+        }
+        for (std::size_t b = 0; b < blocks; ++b) {
+            std::memcpy(buffer_.data() + size_ + b * kBlock, text.buffer_.data() + b * kBlock,
+                        kBlock);
+        }
+        size_ += text.size_;
+        if (out_ && size_ >= kChunk) {
+            handOnWholePages();
+        }
+    }
     void put(char c) {
         if (size_ == buffer_.size()) {
             makeRoom(1);
@@ -73,6 +91,8 @@ private:
     void handOnWholePages();
 
     static constexpr std::size_t kChunk = 1 << 16;
+    static constexpr std::size_t kBlock = 32;
+    static constexpr std::size_t kMostBlocks = 4;
     static constexpr std::size_t kPage = 4096;
     const std::function<void(std::string_view)>* out_;
     std::string buffer_;  // its first size_ bytes are the output; the rest is room
