@@ -288,8 +288,8 @@ struct WordsColumn {
     void greatest() { put(range->top); }
 };
 
-// Keys that leave room for the term's place in terms below them: each in one number, sorted
-// as numbers.
+// Keys that leave room below them for the term's number in the table (placeBits): each in
+// one number, sorted as numbers, the terms read back from them.
 template <typename Key>
 std::vector<std::size_t> sortedByNumbers(const VectorTable& table, const RowLayout& layout,
                                          const std::vector<ColumnRange>& columns, int placeBits,
@@ -299,19 +299,18 @@ std::vector<std::size_t> sortedByNumbers(const VectorTable& table, const RowLayo
     for (std::size_t t = 0; t < terms.size(); ++t) {
         NumberKeyColumn<Key> column{columns.data()};
         termColumns(table, terms[t], layout, row.data(), column);
-        keys[t] = column.key << placeBits | static_cast<Key>(t);
+        keys[t] = column.key << placeBits | static_cast<Key>(terms[t]);
     }
     if constexpr (std::is_same_v<Key, std::uint64_t>) {
-        sortWholeNumbers(keys);
+        sortWholeNumbers(keys, placeBits);  // the numbers are distinct above placeBits
     } else {
         std::sort(keys.begin(), keys.end());
     }
-    std::vector<std::size_t> sorted(terms.size());
     const Key place = (Key{1} << placeBits) - 1;
     for (std::size_t t = 0; t < terms.size(); ++t) {
-        sorted[t] = terms[static_cast<std::size_t>(keys[t] & place)];
+        terms[t] = static_cast<std::size_t>(keys[t] & place);
     }
-    return sorted;
+    return terms;
 }
 
 }  // namespace
@@ -324,7 +323,7 @@ std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const Ro
     for (const ColumnRange& range : columns) {
         total += static_cast<std::size_t>(range.bits);
     }
-    const int placeBits = std::bit_width(terms.size());
+    const int placeBits = std::bit_width(table.size());
     if (total + static_cast<std::size_t>(placeBits) <= 64) {
         return sortedByNumbers<std::uint64_t>(table, layout, columns, placeBits, std::move(terms));
     }

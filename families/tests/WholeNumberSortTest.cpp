@@ -30,5 +30,28 @@ TEST(WholeNumberSort, SortsAsTheComparisonsDo) {
     }
 }
 
+// Sorted by the bits from fromBit on only, keys alike there in the order they came: the high
+// bits drawn from a few values so that many are alike, the low ones at random.
+TEST(WholeNumberSort, SortsByTheHighBitsKeepingTheOrderOfKeysAlikeThere) {
+    std::mt19937_64 random(20270105);
+    for (const int fromBit : {0, 3, 8, 13, 16, 63, 64}) {
+        for (const std::size_t size : {100, 5000}) {
+            std::vector<std::uint64_t> keys(size);
+            for (std::uint64_t& key : keys) {
+                const std::uint64_t high = (random() % 7) * 0x0101010101010101ULL;
+                const std::uint64_t low = fromBit == 0 ? 0 : random() >> (64 - fromBit);
+                key = fromBit == 64 ? random() : (high << fromBit) | low;
+            }
+            std::vector<std::uint64_t> expected = keys;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](std::uint64_t a, std::uint64_t b) {
+                                 return fromBit < 64 && (a >> fromBit) < (b >> fromBit);
+                             });
+            sortWholeNumbers(keys, fromBit);
+            EXPECT_EQ(keys, expected) << size << " keys from bit " << fromBit;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace families
