@@ -22,8 +22,8 @@ constexpr std::int64_t kNoCircular = -1;
 
 // An argument's columns: a number negated (the larger first), a zero before a later number
 // the greatest, a zero after the last number the least (the shorter argument first).
-template <typename Column>
-void argumentColumns(const std::int64_t* row, std::size_t width, Column& column) {
+template <typename Column, typename Number>
+void argumentColumns(const Number* row, std::size_t width, Column& column) {
     if constexpr (requires { column.argument(row, width); }) {
         if (column.argument(row, width)) {
             return;
@@ -37,7 +37,7 @@ void argumentColumns(const std::int64_t* row, std::size_t width, Column& column)
         if (row[s] == 0) {
             column.greatest();
         } else {
-            column.number(-row[s]);
+            column.number(-static_cast<std::int64_t>(row[s]));
         }
     }
     for (std::size_t s = last; s < width; ++s) {
@@ -53,8 +53,8 @@ void absentArgument(std::size_t width, Column& column) {
 }
 
 // One family's columns: its function (absent where the term has none) and its argument.
-template <typename Column>
-void familyColumns(std::uint32_t function, std::int64_t absent, const std::int64_t* argument,
+template <typename Column, typename Number>
+void familyColumns(std::uint32_t function, std::int64_t absent, const Number* argument,
                    std::size_t width, Column& column) {
     const bool present = function != kConstantTag;
     column.number(present ? function : absent);
@@ -70,17 +70,14 @@ void familyColumns(std::uint32_t function, std::int64_t absent, const std::int64
 // A term's columns, in plain order as the terms are to be: whether it is a constant, the
 // hyperbolic function and argument, the circular ones, the variables' class. Each term has
 // the same columns, an absent function's argument all least.
-// row is room for the table's widths of numbers.
-template <typename Column>
+// row is key k's row as the table holds it (read only by columns that take the arguments).
+template <typename Column, typename Number>
 void termColumns(const VectorTable& table, std::size_t k, const RowLayout& layout,
-                 std::int64_t* row, Column& column) {
+                 const Number* row, Column& column) {
     const std::uint32_t tag = table.tag(k);
     const std::uint32_t hyperbolic = (tag >> 8) & 255;
     const std::uint32_t circular = tag & 255;
     column.number(hyperbolic == kConstantTag && circular == kConstantTag);
-    if constexpr (Column::kArguments) {
-        table.rowInto(k, row);
-    }
     if (layout.hyperbolic) {
         familyColumns(hyperbolic, kNoHyperbolic, row, layout.width, column);
     }
@@ -180,10 +177,10 @@ std::vector<ColumnRange> rangesOf(const VectorTable& table, const RowLayout& lay
                                   const std::vector<std::int64_t>& bounds,
                                   const std::vector<std::size_t>& terms) {
     std::vector<ColumnRange> ranges(2 + (layout.hyperbolic + layout.circular) * (layout.width + 1));
-    std::vector<std::int64_t> row(table.width());
+    const std::vector<std::int64_t> unread(table.width());  // the ranges take no arguments
     for (const std::size_t k : terms) {
         RangeColumn column{ranges.data()};
-        termColumns(table, k, layout, row.data(), column);
+        termColumns(table, k, layout, unread.data(), column);
     }
     // The columns: whether a constant, then each family's function and argument, then the
     // variables.
@@ -254,7 +251,8 @@ struct NumberKeyColumn {
     void greatest() { put(range->bits > 0 ? range->top : 0); }
     // An argument's ranks from its columns' lookups, the least after its last number in one
     // shift; false where its columns have none.
-    bool argument(const std::int64_t* row, std::size_t width) {
+    template <typename Number>
+    bool argument(const Number* row, std::size_t width) {
         if (width == 0 || range->lookup.empty()) {
             return false;
         }
@@ -295,12 +293,14 @@ std::vector<std::size_t> sortedByNumbers(const VectorTable& table, const RowLayo
                                          const std::vector<ColumnRange>& columns, int placeBits,
                                          std::vector<std::size_t> terms) {
     std::vector<Key> keys(terms.size());
-    std::vector<std::int64_t> row(table.width());
-    for (std::size_t t = 0; t < terms.size(); ++t) {
-        NumberKeyColumn<Key> column{columns.data()};
-        termColumns(table, terms[t], layout, row.data(), column);
-        keys[t] = column.key << placeBits | static_cast<Key>(terms[t]);
-    }
+    const std::size_t width = table.width();
+    table.visitRows([&](const auto* rows) {
+        for (std::size_t t = 0; t < terms.size(); ++t) {
+            NumberKeyColumn<Key> column{columns.data()};
+            termColumns(table, terms[t], layout, rows + terms[t] * width, column);
+            keys[t] = column.key << placeBits | static_cast<Key>(terms[t]);
+        }
+    });
     if constexpr (std::is_same_v<Key, std::uint64_t>) {
         sortWholeNumbers(keys, placeBits);  // the numbers are distinct above placeBits
     } else {
@@ -333,12 +333,13 @@ std::vector<std::size_t> sortedInReducedOrder(const VectorTable& table, const Ro
     }
     const std::size_t width = (total + 63) / 64;
     std::vector<std::uint64_t> keys(terms.size() * width, 0);
-    std::vector<std::int64_t> row(table.width());
-    for (std::size_t t = 0; t < terms.size(); ++t) {
-        WordsColumn column{BitKeyWriter(keys.data() + t * width), columns.data()};
-        termColumns(table, terms[t], layout, row.data(), column);
-        column.writer.finish();
-    }
+    table.visitRows([&](const auto* rows) {
+        for (std::size_t t = 0; t < terms.size(); ++t) {
+            WordsColumn column{BitKeyWriter(keys.data() + t * width), columns.data()};
+            termColumns(table, terms[t], layout, rows + terms[t] * table.width(), column);
+            column.writer.finish();
+        }
+    });
     std::vector<std::size_t> at(terms.size());
     for (std::size_t t = 0; t < at.size(); ++t) {
         at[t] = t;

@@ -46,6 +46,12 @@ public:
     std::uint32_t tag(std::size_t k) const { return tags_[k]; }
     // Key k's row into out, width numbers.
     void rowInto(std::size_t k, std::int64_t* out) const;
+    // f(rows), rows the first of every key's numbers as they are held (key k's from
+    // rows + k * width()), for a walk over all rows that reads them unwidened.
+    template <typename F>
+    void visitRows(F f) const {
+        std::visit([&](const auto& rows) { f(rows.data()); }, rows_);
+    }
     void clear();
     // Room for keys keys without growing, their slots among them, or without their slots
     // (for keys that are appended).
