@@ -33,17 +33,18 @@ std::size_t bytesFor(std::int64_t v) {
     return 8;
 }
 
+// row's numbers into out, and whether out's numbers hold them all: v fits where v, or -v - 1
+// for a negative v, has no bit above Number's greatest, so where their bits together have
+// none. One pass, unrolled: a row is a few machine words.
 template <typename Number>
-bool holdsRow(const std::int64_t* row, std::size_t width) {
-    if constexpr (sizeof(Number) == sizeof(std::int64_t)) {
-        return true;
-    }
-    // v fits where v, or -v - 1 for a negative v, has no bit above Number's greatest: so
-    // where their bits together have none.
+bool narrowedInto(const std::int64_t* __restrict row, std::size_t width, Number* __restrict out) {
     std::uint64_t bits = 0;
 #pragma GCC unroll 8
     for (std::size_t k = 0; k < width; ++k) {
-        bits |= static_cast<std::uint64_t>(row[k] ^ (row[k] >> 63));
+        out[k] = static_cast<Number>(row[k]);
+        if constexpr (sizeof(Number) < sizeof(std::int64_t)) {
+            bits |= static_cast<std::uint64_t>(row[k] ^ (row[k] >> 63));
+        }
     }
     return bits <= static_cast<std::uint64_t>(std::numeric_limits<Number>::max());
 }
@@ -63,15 +64,6 @@ void widenRow(const Number* __restrict from, std::size_t width, std::int64_t* __
 #pragma GCC unroll 8
     for (std::size_t k = 0; k < width; ++k) {
         out[k] = from[k];
-    }
-}
-
-// A row into numbers that hold each of its numbers.
-template <typename Number>
-void narrowRow(const std::int64_t* __restrict row, std::size_t width, Number* __restrict out) {
-#pragma GCC unroll 8
-    for (std::size_t k = 0; k < width; ++k) {
-        out[k] = static_cast<Number>(row[k]);
     }
 }
 
@@ -103,62 +95,60 @@ std::size_t VectorTable::slotHash(std::uint32_t tag, std::uint64_t rowHash) {
 std::pair<std::size_t, bool> VectorTable::insert(std::uint32_t tag, const std::int64_t* row,
                                                  std::uint64_t hash) {
     placeWhereNeeded();
-    return std::visit(
-        [&](auto& rows) {
-            using Number = typename std::decay_t<decltype(rows)>::value_type;
-            if (!holdsRow<Number>(row, width_)) {
-                widenFor(row);
-                return insert(tag, row, hash);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = slotHash(tag, hash) & mask;
+    // A row that its numbers do not hold is no key of the table: it ends at an empty slot.
+    const bool found = std::visit(
+        [&](const auto& rows) {
+            for (;; at = (at + 1) & mask) {
+                const std::uint32_t slot = slots_[at];
+                if (slot == 0) {
+                    return false;
+                }
+                const std::size_t k = slot - 1;
+                if (hashes_[k] == hash && tags_[k] == tag &&
+                    std::equal(row, row + width_, rows.data() + k * width_)) {
+                    return true;
+                }
             }
-            return insertInto(rows, tag, row, hash);
         },
         rows_);
-}
-
-template <typename Number>
-std::pair<std::size_t, bool> VectorTable::insertInto(std::vector<Number>& rows, std::uint32_t tag,
-                                                     const std::int64_t* row, std::uint64_t hash) {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = slotHash(tag, hash) & mask;; at = (at + 1) & mask) {
-        const std::uint32_t slot = slots_[at];
-        if (slot == 0) {
-            const std::size_t number = tags_.size();
-            slots_[at] = static_cast<std::uint32_t>(number + 1);
-            tags_.push_back(tag);
-            hashes_.push_back(hash);
-            const std::size_t end = rows.size();
-            rows.resize(end + width_);
-            narrowRow(row, width_, rows.data() + end);
-            if (2 * tags_.size() > slots_.size()) {
-                grow();
-            }
-            return {number, true};
-        }
-        const std::size_t k = slot - 1;
-        if (hashes_[k] == hash && tags_[k] == tag &&
-            std::equal(row, row + width_, rows.data() + k * width_)) {
-            return {k, false};
-        }
+    if (found) {
+        return {slots_[at] - 1, false};
     }
+    const std::size_t number = tags_.size();
+    slots_[at] = static_cast<std::uint32_t>(number + 1);
+    addKey(tag, row, hash);
+    if (2 * tags_.size() > slots_.size()) {
+        grow();
+    }
+    return {number, true};
 }
 
 void VectorTable::append(std::uint32_t tag, const std::int64_t* row, std::uint64_t hash) {
-    std::visit(
+    addKey(tag, row, hash);
+    placed_ = false;
+}
+
+void VectorTable::addKey(std::uint32_t tag, const std::int64_t* row, std::uint64_t hash) {
+    const bool held = std::visit(
         [&](auto& rows) {
-            using Number = typename std::decay_t<decltype(rows)>::value_type;
-            if (!holdsRow<Number>(row, width_)) {
-                widenFor(row);
-                append(tag, row, hash);
-                return;
-            }
             const std::size_t end = rows.size();
             rows.resize(end + width_);
-            narrowRow(row, width_, rows.data() + end);
-            tags_.push_back(tag);
-            hashes_.push_back(hash);
-            placed_ = false;
+            if (narrowedInto(row, width_, rows.data() + end)) {
+                return true;
+            }
+            rows.resize(end);
+            return false;
         },
         rows_);
+    if (!held) {
+        widenFor(row);
+        addKey(tag, row, hash);
+        return;
+    }
+    tags_.push_back(tag);
+    hashes_.push_back(hash);
 }
 
 void VectorTable::placeWhereNeeded() {

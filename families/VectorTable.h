@@ -71,9 +71,8 @@ private:
     void placeKeys();
     // Every key in its slot, where appends or a retag left them out.
     void placeWhereNeeded();
-    template <typename Number>
-    std::pair<std::size_t, bool> insertInto(std::vector<Number>& rows, std::uint32_t tag,
-                                            const std::int64_t* row, std::uint64_t hash);
+    // The key added last, its row in numbers that hold it.
+    void addKey(std::uint32_t tag, const std::int64_t* row, std::uint64_t hash);
     // The rows in numbers wide enough for row's as well.
     void widenFor(const std::int64_t* row);
     static std::size_t slotHash(std::uint32_t tag, std::uint64_t rowHash);
