@@ -207,7 +207,7 @@ bool linearlyIndependent(const std::vector<const Row*>& rows) {
 // A single of a product of first powers of independent arguments, new by their making:
 // sum with its first number made positive (sh(-u) = -sh u, ch(-u) = ch u) in negated,
 // appended.
-void appendSingle(Function f, const Row& sum, std::uint64_t hash, std::int64_t c, Row& negated,
+void appendSingle(Function f, const Row& sum, std::uint64_t hash, std::int64_t sign, Row& negated,
                   RowSingles& singles) {
     const std::size_t width = sum.size();
     std::size_t first = 0;
@@ -216,14 +216,14 @@ void appendSingle(Function f, const Row& sum, std::uint64_t hash, std::int64_t c
     }
     if (first == width || sum[first] > 0) {
         singles.table.append(static_cast<std::uint32_t>(f), sum.data(), hash);
-        singles.numbers.push_back(c);
+        singles.numbers.push_back(sign);
         return;
     }
     for (std::size_t k = 0; k < width; ++k) {
         negated[k] = -sum[k];
     }
     singles.table.append(static_cast<std::uint32_t>(f), negated.data(), 0 - hash);
-    singles.numbers.push_back(isSine(f) ? -c : c);
+    singles.numbers.push_back(isSine(f) ? -sign : sign);  // a sign, 1 or -1: no overflow
 }
 
 // f1(a1)·…·fn(an), each a first power, as the exponentials give it: the sum over the signs

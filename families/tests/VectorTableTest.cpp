@@ -91,5 +91,27 @@ TEST(VectorTable, TakesRowsAnewAfterClear) {
     EXPECT_EQ(out, wide);
 }
 
+// Keys retagged, then looked for under their new tags: a retag moves every key's slot, so a
+// table that kept the old places would miss them and number them again.
+TEST(VectorTable, FindsRetaggedKeysUnderTheirNewTags) {
+    for (const bool appended : {false, true}) {
+        VectorTable table(3);
+        std::vector<Row> rows;
+        for (std::int64_t k = 0; k < 200; ++k) {
+            rows.push_back({k - 100, 3 * k, k % 7 == 0 ? 200 : -1});
+            if (appended) {
+                table.append(1, rows.back().data(), table.rowHash(rows.back().data()));
+            } else {
+                table.insert(1, rows.back().data());
+            }
+        }
+        table.retag([](std::uint32_t tag) { return tag + 40; });
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_EQ(table.insert(41, rows[k].data()), std::make_pair(k, false)) << k;
+        }
+        EXPECT_EQ(table.insert(1, rows[0].data()), std::make_pair(rows.size(), true));
+    }
+}
+
 }  // namespace
 }  // namespace families
