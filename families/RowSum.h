@@ -19,10 +19,6 @@ public:
         std::vector<Integer> denominators;          // each monomial's, positive
     };
 
-    // table's keys tag a term (coefficient class << 16 | hyperbolic tag << 8 | circular
-    // tag, kConstantTag for no function) and row it by its hyperbolic argument from 0 and
-    // its circular argument from circularAt; numbers holds key k's whole number at k, order
-    // the keys in the sum's order.
     // Each key's whole number: held in 64 bits where every one fits (small), else as
     // Integers (large), the other one empty.
     struct Numbers {
@@ -30,6 +26,10 @@ public:
         std::vector<Integer> large;
     };
 
+    // table's keys tag a term (coefficient class << 16 | hyperbolic tag << 8 | circular
+    // tag, kConstantTag for no function) and row it by its hyperbolic argument from 0 and
+    // its circular argument from circularAt; numbers holds key k's whole number at k, order
+    // the keys in the sum's order.
     RowSum(Basis basis, std::vector<std::vector<Power>> classes, VectorTable table,
            std::size_t circularAt, Numbers numbers, std::vector<std::size_t> order);
 
