@@ -12,7 +12,7 @@ namespace families {
 // c·f(row) with the row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u),
 // sh(0) dropped and ch(0) a constant; row is changed. False where a number overflows.
 bool addSingle(Function f, std::int64_t* row, std::uint64_t hash, std::int64_t c,
-               RowSingles& singles) {
+               RowSingles& singles, bool knownNew) {
     const std::size_t width = singles.table.width();
     std::size_t first = 0;
     while (first < width && row[first] == 0) {
@@ -35,6 +35,11 @@ bool addSingle(Function f, std::int64_t* row, std::uint64_t hash, std::int64_t c
             }
             c = -c;
         }
+    }
+    if (knownNew) {
+        singles.table.append(tag, row, hash);
+        singles.numbers.push_back(c);
+        return true;
     }
     const auto [k, fresh] = singles.table.insert(tag, row, hash);
     if (fresh) {
@@ -98,7 +103,10 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
     Row plus(width);
     Row minus(width);
     Row ra(width);
-    Row rb(width);
+    Row pRows(p.numbers.size() * width);  // p's rows widened once, read for every i
+    for (std::size_t j = 0; j < p.numbers.size(); ++j) {
+        p.table.rowInto(j, pRows.data() + j * width);
+    }
     for (std::size_t i = 0; i < x.numbers.size(); ++i) {
         if (x.numbers[i] == 0) {
             continue;
@@ -115,10 +123,11 @@ bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, Ro
             }
             const std::uint32_t a = x.table.tag(i);
             const std::uint32_t b = p.table.tag(j);
-            p.table.rowInto(j, rb.data());
+            const std::int64_t* rb = pRows.data() + j * width;
             if (a == kConstantTag || b == kConstantTag) {
                 const std::uint32_t tag = a == kConstantTag ? b : a;
-                plus = a == kConstantTag ? rb : ra;
+                const std::int64_t* r = a == kConstantTag ? rb : ra.data();
+                std::copy(r, r + width, plus.begin());
                 const Function f = tag == kConstantTag ? cosineOf(family) : Function(tag);
                 const std::uint64_t hash =
                     a == kConstantTag ? p.table.rowHash(j) : x.table.rowHash(i);
@@ -204,28 +213,6 @@ bool linearlyIndependent(const std::vector<const Row*>& rows) {
     return rank == m.size();
 }
 
-// A single of a product of first powers of independent arguments, new by their making:
-// sum with its first number made positive (sh(-u) = -sh u, ch(-u) = ch u) in negated,
-// appended.
-void appendSingle(Function f, const Row& sum, std::uint64_t hash, std::int64_t sign, Row& negated,
-                  RowSingles& singles) {
-    const std::size_t width = sum.size();
-    std::size_t first = 0;
-    while (first < width && sum[first] == 0) {
-        ++first;  // to a number: independent arguments make no row of zeros
-    }
-    if (first == width || sum[first] > 0) {
-        singles.table.append(static_cast<std::uint32_t>(f), sum.data(), hash);
-        singles.numbers.push_back(sign);
-        return;
-    }
-    for (std::size_t k = 0; k < width; ++k) {
-        negated[k] = -sum[k];
-    }
-    singles.table.append(static_cast<std::uint32_t>(f), negated.data(), 0 - hash);
-    singles.numbers.push_back(isSine(f) ? -sign : sign);  // a sign, 1 or -1: no overflow
-}
-
 // f1(a1)·…·fn(an), each a first power, as the exponentials give it: the sum over the signs
 // e2 … en of ±F(a1 + e2·a2 + … + en·an) over 2^(n-1), F the sine where the sines are odd in
 // number, the sign the product of the sines' e, times (-1)^(sines / 2) for sin and cos.
@@ -262,13 +249,9 @@ bool productOfFirstPowers(const std::vector<const Factor*>& factors,
     out.numbers.reserve(std::size_t{1} << (n - 1));
     Row row(width);
     for (std::uint64_t k = 0;; ++k) {
-        if (distinct) {
-            appendSingle(single, sum, hash, sign, row, out);
-        } else {
-            row = sum;
-            if (!addSingle(single, row.data(), hash, sign, out)) {
-                return false;
-            }
+        row = sum;
+        if (!addSingle(single, row.data(), hash, sign, out, distinct)) {
+            return false;
         }
         if (k + 1 == std::uint64_t{1} << (n - 1)) {
             break;

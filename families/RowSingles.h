@@ -31,8 +31,10 @@ struct RowSingles {
 
 // c·f(row) with the row's first number made positive (sh(-u) = -sh u, ch(-u) = ch u),
 // sh(0) dropped and ch(0) a constant; row is changed. hash is the table's rowHash(row).
+// A single known to be new (of a product of first powers of independent arguments) is
+// appended without a look at the others.
 bool addSingle(Function f, std::int64_t* row, std::uint64_t hash, std::int64_t c,
-               RowSingles& singles);
+               RowSingles& singles, bool knownNew = false);
 // f(a)·g(b) = (F(a+b) ± F(a-b))/2 for every pair of x and p, into y.
 bool multiplySingles(const RowSingles& x, const RowSingles& p, Family family, RowSingles& y);
 // The tables familySingles works in, kept from one term to the next.

@@ -196,11 +196,11 @@ void VectorTable::reserveRows(std::size_t keys) {
 
 void VectorTable::reserve(std::size_t keys) {
     reserveRows(keys);
-    placeWhereNeeded();
     if (slots_.size() < 2 * keys) {
         slots_.assign(std::bit_ceil(2 * keys), 0);
-        placeKeys();
+        placed_ = false;
     }
+    placeWhereNeeded();
 }
 
 void VectorTable::placeKeys() {

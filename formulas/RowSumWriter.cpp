@@ -129,20 +129,6 @@ struct FactorPieces {
     const LineBreaks& breaks;
 };
 
-// A short text as a ShortText where it fits, else whole: the signs between terms.
-struct PieceText {
-    explicit PieceText(std::string_view text) : brief(text), whole(text) {}
-    ShortText brief;
-    std::string_view whole;
-    void put(Sink& s) const {
-        if (brief.length > 0 || whole.empty()) {
-            s.put(brief);
-        } else {
-            s.put(whole);
-        }
-    }
-};
-
 // The first monomial at which row differs from the kept factor's, from which it is to be
 // written; the kept text cut there, or begun anew with the function's name.
 std::size_t firstDifference(families::Function function, const std::int64_t* row,
@@ -203,11 +189,10 @@ void writeRowFactor(families::Function function, const std::int64_t* row,
 // A term's sign and coefficient, writeCoefficient's: the number where it is not 1, or stands
 // alone.
 void writeRowCoefficient(const families::RowSum::TermRows& term, bool first,
-                         const std::string& variables, const PieceText signs[2],
-                         const SumStyle& style, Sink& s) {
+                         const std::string& variables, const SumStyle& style, Sink& s) {
     const bool minus = term.number.sign() < 0;
     if (!first) {
-        signs[minus ? 1 : 0].put(s);
+        s.put(minus ? style.minusTerm : style.plusTerm);
     } else if (minus) {
         s.put(style.firstMinus);
     }
@@ -247,7 +232,6 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
     for (const std::vector<families::Power>& powers : sum.classes()) {
         classes.push_back(renderedPowers(powers, style));
     }
-    const PieceText signs[2] = {PieceText(style.plusTerm), PieceText(style.minusTerm)};
     KeptFactor last[2];  // at a term's first and second factor
     std::vector<std::int64_t> row(sum.rowWidth());
     for (std::uint64_t t = 0; t < sum.count(); ++t) {
@@ -255,7 +239,7 @@ void writeRowSum(const families::RowSum& sum, const SumStyle& style, Sink& s,
         if (t > 0) {
             s.put(termSeparator(breaks, t));
         }
-        writeRowCoefficient(term, t == 0, classes[term.variables], signs, style, s);
+        writeRowCoefficient(term, t == 0, classes[term.variables], style, s);
         for (int k = 0; k < term.factors; ++k) {
             if (k > 0) {
                 if (breaks.factorsPerLine > 0 && k % breaks.factorsPerLine == 0) {
